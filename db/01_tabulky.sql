@@ -1,6 +1,8 @@
 -- VuradeDE database: base tables, code-list tables, work tables and
--- history tables. Loaded once into an empty database `VuradeDE`; the
--- server runs with lower_case_table_names=1 and a strict SQL mode.
+-- history tables. Loaded into an empty database `VuradeDE`; the server runs
+-- with lower_case_table_names=1 and a strict SQL mode. It creates only what
+-- is missing, so an installation that was interrupted can load it again
+-- over what it had loaded without touching any data.
 --
 -- Text is stored as UTF-8 (utf8mb4, Slovak collation). Only `pohybymax`
 -- keeps latin1, because the program drops and creates it again with that
@@ -17,7 +19,7 @@ SET NAMES utf8mb4 COLLATE utf8mb4_slovak_ci;
 -- Farma_ID 0 (or NULL) = the animal is on none of the own farms;
 -- Vlastnik_ID 0 = no owner.
 -- ---------------------------------------------------------------------
-CREATE TABLE RegZv (
+CREATE TABLE IF NOT EXISTS RegZv (
   Farma_ID        int unsigned DEFAULT 0,
   Vlastnik_ID     int unsigned DEFAULT 0,
   ZVStat          varchar(2)  NOT NULL,
@@ -62,7 +64,7 @@ CREATE TABLE RegZv (
 -- id_pohybu grows with the time of recording. The column order is shared
 -- with `pohybypom` (filled by INSERT ... SELECT * FROM pohyby).
 -- ---------------------------------------------------------------------
-CREATE TABLE pohyby (
+CREATE TABLE IF NOT EXISTS pohyby (
   id_pohybu    int NOT NULL AUTO_INCREMENT,
   Farma_ID     int         DEFAULT NULL,
   Vlastnik_ID  int         DEFAULT NULL,
@@ -121,7 +123,7 @@ CREATE TABLE pohyby (
 -- windows. PreHlasenie: 'Z' reported in the change report, 'P' reported
 -- through the movement document.
 -- ---------------------------------------------------------------------
-CREATE TABLE kodudal (
+CREATE TABLE IF NOT EXISTS kodudal (
   Udal_ID     int NOT NULL AUTO_INCREMENT,
   Kod         varchar(2)  NOT NULL,
   Popis       varchar(75) DEFAULT NULL,
@@ -139,7 +141,7 @@ CREATE TABLE kodudal (
 -- Own farms kept by this installation. HlasOd/HlasDo: the period of the
 -- farm's last confirmed change report.
 -- ---------------------------------------------------------------------
-CREATE TABLE FarlLic (
+CREATE TABLE IF NOT EXISTS FarlLic (
   Farma_ID    int NOT NULL AUTO_INCREMENT,
   CisFarmy    varchar(6)  NOT NULL,
   Nazov       varchar(64) DEFAULT NULL,
@@ -172,7 +174,7 @@ CREATE TABLE FarlLic (
 -- ---------------------------------------------------------------------
 -- All farms of Slovakia (loaded by farmy.sql).
 -- ---------------------------------------------------------------------
-CREATE TABLE Farmy (
+CREATE TABLE IF NOT EXISTS Farmy (
   CisFarmy varchar(6)   NOT NULL,
   Nazov    varchar(64)  DEFAULT NULL,
   NazovP   varchar(100) DEFAULT NULL,
@@ -189,7 +191,7 @@ CREATE TABLE Farmy (
 -- ---------------------------------------------------------------------
 -- Owners of animals. ICO_RC: company number (IČO) or birth number.
 -- ---------------------------------------------------------------------
-CREATE TABLE vlastnik (
+CREATE TABLE IF NOT EXISTS vlastnik (
   Vlastnik_ID int NOT NULL AUTO_INCREMENT,
   ICO_RC      varchar(10) DEFAULT NULL,
   PNazov      varchar(64) DEFAULT NULL,
@@ -217,7 +219,7 @@ CREATE TABLE vlastnik (
 -- HlasDo: from when movements may be reported; TypHlas, PomHlasOd,
 -- PomHlasDo, KodUdal: parameters of the change report read by its views.
 -- ---------------------------------------------------------------------
-CREATE TABLE irpar (
+CREATE TABLE IF NOT EXISTS irpar (
   IRPar_ID  int NOT NULL DEFAULT 0,
   CisFarmy  varchar(6) DEFAULT NULL,
   Typ_Zv    char(1)    DEFAULT '1',
@@ -228,32 +230,33 @@ CREATE TABLE irpar (
   KodUdal   varchar(2) DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-INSERT INTO irpar (IRPar_ID, CisFarmy, Typ_Zv) VALUES (0, NULL, '1');
+INSERT INTO irpar (IRPar_ID, CisFarmy, Typ_Zv)
+  SELECT 0, NULL, '1' FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM irpar);
 
 -- ---------------------------------------------------------------------
 -- Code lists (loaded by ciselniky.sql; `linie` is also edited by users).
 -- ---------------------------------------------------------------------
-CREATE TABLE cpohl (
+CREATE TABLE IF NOT EXISTS cpohl (
   Pohl   char(1)    NOT NULL,
   Popis  varchar(7) DEFAULT NULL,
   platny smallint   DEFAULT 1,
   PRIMARY KEY (Pohl)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE TABLE tabstat (
+CREATE TABLE IF NOT EXISTS tabstat (
   KodSt varchar(2)  NOT NULL,
   NazSt varchar(50) DEFAULT NULL,
   EU    char(1)     DEFAULT '0',
   PRIMARY KEY (KodSt)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE TABLE plemena (
+CREATE TABLE IF NOT EXISTS plemena (
   KodPl12 varchar(2)  NOT NULL,
   Nazov   varchar(40) DEFAULT NULL,
   PRIMARY KEY (KodPl12)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE TABLE podkrvi (
+CREATE TABLE IF NOT EXISTS podkrvi (
   CisKod char(2) NOT NULL,
   Pl1    float   DEFAULT 0,
   Pl2    float   DEFAULT 0,
@@ -262,13 +265,13 @@ CREATE TABLE podkrvi (
   PRIMARY KEY (CisKod)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE TABLE farby (
+CREATE TABLE IF NOT EXISTS farby (
   kod   char(2)     NOT NULL,
   nazov varchar(30) DEFAULT NULL,
   PRIMARY KEY (kod)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE TABLE linie (
+CREATE TABLE IF NOT EXISTS linie (
   skratka varchar(3)  NOT NULL,
   nazov   varchar(40) DEFAULT NULL,
   PRIMARY KEY (skratka)
@@ -280,14 +283,14 @@ CREATE TABLE linie (
 -- exactly this statement; it must exist before the first start because
 -- the data module opens a query on it.
 -- ---------------------------------------------------------------------
-CREATE TABLE  `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, `DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=latin1;
+CREATE TABLE IF NOT EXISTS `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, `DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=latin1;
 
 -- ---------------------------------------------------------------------
 -- Copies of selected movements (movement document, owner assignment,
 -- production type change): made from `pohyby`, so its columns stay those of
 -- `pohyby` in the same order (without auto-increment) for INSERT ... SELECT *.
 -- ---------------------------------------------------------------------
-CREATE TABLE pohybypom (
+CREATE TABLE IF NOT EXISTS pohybypom (
   KEY pohybypom_id (id_pohybu),
   KEY pohybypom_zviera (ZVStat, JCNARV)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci
@@ -300,7 +303,7 @@ CREATE TABLE pohybypom (
 -- (snapshot created by the program), and the history `hlaszmien`.
 -- Dates in the report lines are text laid out for the printed form.
 -- ---------------------------------------------------------------------
-CREATE TABLE pohyby03por01 (
+CREATE TABLE IF NOT EXISTS pohyby03por01 (
   id_pohybu          int         DEFAULT NULL,
   Farma_id           int         DEFAULT NULL,
   vlastnik_id        int         DEFAULT NULL,
@@ -352,7 +355,7 @@ CREATE TABLE pohyby03por01 (
   KEY pohyby03por01_id (id_pohybu)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE TABLE pohyby06por01 (
+CREATE TABLE IF NOT EXISTS pohyby06por01 (
   id_pohybu       int         DEFAULT NULL,
   Farma_id        int         DEFAULT NULL,
   vlastnik_id     int         DEFAULT NULL,
@@ -387,7 +390,7 @@ CREATE TABLE pohyby06por01 (
 
 -- Every confirmed line of a change report; never empty once the report
 -- window has been shown (it writes a seed row with KOD 0).
-CREATE TABLE hlaszmien (
+CREATE TABLE IF NOT EXISTS hlaszmien (
   id_pohybu       int         DEFAULT NULL,
   Farma_id        int         DEFAULT NULL,
   vlastnik_id     int         DEFAULT NULL,
@@ -421,7 +424,7 @@ CREATE TABLE hlaszmien (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- Owners listed with a change report; emptied when a report is selected.
-CREATE TABLE ZozMaj (
+CREATE TABLE IF NOT EXISTS ZozMaj (
   Vlastnik_ID int         DEFAULT NULL,
   ICO_RC      varchar(10) DEFAULT NULL,
   Nazov       varchar(64) DEFAULT NULL,
@@ -438,7 +441,7 @@ CREATE TABLE ZozMaj (
 -- document lines (pohybypom -> pohyby01por02 -> pohyby09por01 ->
 -- pohyby10por01 / pohyby13por01) and the history `presun`.
 -- ---------------------------------------------------------------------
-CREATE TABLE pohyby09por01 (
+CREATE TABLE IF NOT EXISTS pohyby09por01 (
   id_pohybu       int         DEFAULT NULL,
   Farma_id        int         DEFAULT NULL,
   vlastnik_id     int         DEFAULT NULL,
@@ -459,7 +462,7 @@ CREATE TABLE pohyby09por01 (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- Every confirmed line of a movement document.
-CREATE TABLE presun (
+CREATE TABLE IF NOT EXISTS presun (
   id_pohybu       int         DEFAULT NULL,
   Farma_id        int         DEFAULT NULL,
   vlastnik_id     int         DEFAULT NULL,
@@ -486,7 +489,7 @@ CREATE TABLE presun (
 -- pohyby17por01 each time the farm view's register tab is shown;
 -- riadok numbers the lines from 1 after every TRUNCATE.
 -- ---------------------------------------------------------------------
-CREATE TABLE pohyby18por01 (
+CREATE TABLE IF NOT EXISTS pohyby18por01 (
   riadok     int NOT NULL AUTO_INCREMENT,
   CisFarmy   varchar(6)  DEFAULT NULL,
   ZVStat     varchar(2)  DEFAULT NULL,

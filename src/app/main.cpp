@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TOLVA"));
     QApplication::setApplicationName(QStringLiteral("VuradeDE"));
-    return SpustiVuradeDE(TNastavenia::Nacitaj(), CestaIni(QApplication::applicationFilePath()));
+    return SpustiVuradeDE(TNastavenia::CestaSuboru(), CestaIni(QApplication::applicationFilePath()));
 }

@@ -20,6 +20,18 @@ const char *const sqlTabuliekStartu =
 // The program's statements rely on this session mode whatever the server's own default.
 const QString sqlRezimRelacie = QStringLiteral("SET SESSION sql_mode='%1'").arg(QLatin1String(RezimSql));
 
+// A server that accepts the connection but never answers must not hang the
+// program: the connection gives up after a few seconds, a statement whose
+// answer stops coming after a minute (a report on a big herd takes seconds).
+const QString volbyCasuMariaDB =
+    QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
+const QString volbyCasuOdbc = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=8;SQL_ATTR_CONNECTION_TIMEOUT=60");
+
+QString VolbyMariaDB(const QString &socket)
+{
+    return socket.isEmpty() ? volbyCasuMariaDB : QStringLiteral("UNIX_SOCKET=") + socket + QLatin1Char(';') + volbyCasuMariaDB;
+}
+
 } // namespace
 
 TDataModuleHlavny::TDataModuleHlavny(const TNastavenia &nastavenia, QObject *parent)
@@ -62,6 +74,7 @@ void TDataModuleHlavny::Pripoj()
         db.setDatabaseName(m_nastavenia.OdbcZdroj);
         db.setUserName(m_nastavenia.Pouzivatel);
         db.setPassword(m_nastavenia.Heslo);
+        db.setConnectOptions(volbyCasuOdbc);
         break;
     case TNastavenia::Sposob::Server:
         db = QSqlDatabase::addDatabase(QStringLiteral("QMARIADB"), NazovSpojenia);
@@ -70,8 +83,7 @@ void TDataModuleHlavny::Pripoj()
         db.setPort(m_nastavenia.Port);
         db.setUserName(m_nastavenia.Pouzivatel);
         db.setPassword(m_nastavenia.Heslo);
-        if (!m_nastavenia.Socket.isEmpty())
-            db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + m_nastavenia.Socket);
+        db.setConnectOptions(VolbyMariaDB(m_nastavenia.Socket));
         break;
     case TNastavenia::Sposob::SukromnyServer:
         m_server = std::make_unique<TSukromnyServer>(
@@ -85,7 +97,7 @@ void TDataModuleHlavny::Pripoj()
         db.setDatabaseName(NazovDatabazy);
         db.setUserName(TSukromnyServer::Pouzivatel);
         db.setPassword(TSukromnyServer::Heslo);
-        db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + m_server->Socket());
+        db.setConnectOptions(VolbyMariaDB(m_server->Socket()));
         break;
     }
     if (!db.isValid())
@@ -95,6 +107,13 @@ void TDataModuleHlavny::Pripoj()
     QSqlQuery rezim(db);
     if (!rezim.exec(sqlRezimRelacie))
         throw TChybaPripojenia(TextChyby(rezim.lastError()));
+}
+
+QString TDataModuleHlavny::SocketServera() const
+{
+    if (m_server)
+        return m_server->Socket();
+    return m_nastavenia.Pripojenie == TNastavenia::Sposob::Server ? m_nastavenia.Socket : QString();
 }
 
 void TDataModuleHlavny::OtvorZdielaneDotazy()

@@ -41,6 +41,9 @@ public:
 
     QSqlDatabase ADOConnectionVuradeDE() const;
     const TNastavenia &Nastavenia() const { return m_nastavenia; }
+    // The Unix socket of the server the program works with: its private
+    // server's or the one the settings name; empty for a host or an ODBC source.
+    QString SocketServera() const;
 
     // Whether the installation keeps at least one own farm.
     bool JeVlastnaFarma();

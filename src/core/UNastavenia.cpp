@@ -1,8 +1,39 @@
 #include "UNastavenia.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+namespace {
+
+const QString sekciaDatabazy = QStringLiteral("databaza");
+const QString sekciaInstalacie = QStringLiteral("instalacia");
+
+QString Problem(const QSettings &s)
+{
+    const QStringList kluceDatabazy = {QStringLiteral("odbc"),       QStringLiteral("server"),
+                                       QStringLiteral("socket"),     QStringLiteral("port"),
+                                       QStringLiteral("pouzivatel"), QStringLiteral("heslo")};
+    if (s.status() != QSettings::NoError)
+        return QStringLiteral("nemá tvar súboru nastavení");
+    if (const QStringList mimo = s.childKeys(); !mimo.isEmpty())
+        return QStringLiteral("kľúč %1 nepatrí do žiadnej sekcie").arg(mimo.first());
+    for (const QString &sekcia : s.childGroups()) {
+        const QStringList dovolene =
+            sekcia == sekciaDatabazy ? kluceDatabazy
+            : sekcia == sekciaInstalacie ? QStringList{QStringLiteral("koren")}
+                                         : QStringList();
+        if (dovolene.isEmpty())
+            return QStringLiteral("neznáma sekcia [%1] (platné sú [databaza] a [instalacia])").arg(sekcia);
+        for (const QString &kluc : s.allKeys())
+            if (kluc.startsWith(sekcia + QLatin1Char('/')) && !dovolene.contains(kluc.mid(sekcia.size() + 1)))
+                return QStringLiteral("neznámy kľúč %1 v sekcii [%2]").arg(kluc.mid(sekcia.size() + 1), sekcia);
+    }
+    return {};
+}
+
+} // namespace
 
 QString TNastavenia::CestaSuboru()
 {
@@ -13,21 +44,41 @@ QString TNastavenia::CestaSuboru()
 TNastavenia TNastavenia::Nacitaj(const QString &cestaSuboru)
 {
     TNastavenia n;
+    n.Koren = QDir::home().filePath(QStringLiteral("TOLVA/VuradeDE"));
+    const QFileInfo subor(cestaSuboru);
+    if (!subor.exists())
+        return n;
+    // A file that says something the program does not understand must not
+    // quietly leave it on a new empty database of its own.
+    const auto chyba = [&cestaSuboru](const QString &problem) {
+        return TChybaNastaveni(QStringLiteral("Súbor nastavení %1 sa nedá použiť: %2.").arg(cestaSuboru, problem));
+    };
+    if (!subor.isFile() || !subor.isReadable())
+        throw chyba(QStringLiteral("nedá sa prečítať"));
     const QSettings s(cestaSuboru, QSettings::IniFormat);
-    const QString odbc = s.value(QStringLiteral("databaza/odbc")).toString().trimmed();
-    n.Server = s.value(QStringLiteral("databaza/server")).toString().trimmed();
-    n.Socket = s.value(QStringLiteral("databaza/socket")).toString().trimmed();
+    if (const QString problem = Problem(s); !problem.isEmpty())
+        throw chyba(problem);
+
+    const auto text = [&s](const QString &kluc) { return s.value(sekciaDatabazy + QLatin1Char('/') + kluc).toString().trimmed(); };
+    const QString odbc = text(QStringLiteral("odbc"));
+    n.Server = text(QStringLiteral("server"));
+    n.Socket = text(QStringLiteral("socket"));
     if (!odbc.isEmpty()) {
         n.Pripojenie = Sposob::Odbc;
         n.OdbcZdroj = odbc;
     } else if (!n.Server.isEmpty() || !n.Socket.isEmpty()) {
         n.Pripojenie = Sposob::Server;
+    } else if (s.childGroups().contains(sekciaDatabazy)) {
+        throw chyba(QStringLiteral("sekcia [databaza] neurčuje databázu (chýba odbc, server alebo socket)"));
     }
-    n.Port = s.value(QStringLiteral("databaza/port"), n.Port).toInt();
+    if (const QString port = text(QStringLiteral("port")); !port.isEmpty()) {
+        bool cislo = false;
+        n.Port = port.toInt(&cislo);
+        if (!cislo || n.Port < 1 || n.Port > 65535)
+            throw chyba(QStringLiteral("port %1 nie je číslo od 1 do 65535").arg(port));
+    }
     n.Pouzivatel = s.value(QStringLiteral("databaza/pouzivatel"), n.Pouzivatel).toString();
     n.Heslo = s.value(QStringLiteral("databaza/heslo"), n.Heslo).toString();
-    n.Koren = s.value(QStringLiteral("instalacia/koren"),
-                      QDir::home().filePath(QStringLiteral("TOLVA/VuradeDE")))
-                  .toString();
+    n.Koren = s.value(QStringLiteral("instalacia/koren"), n.Koren).toString();
     return n;
 }

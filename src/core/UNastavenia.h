@@ -2,6 +2,15 @@
 
 #include <QString>
 
+#include "UChyba.h"
+
+// The settings file exists but cannot be used; Text() names the file and the problem.
+class TChybaNastaveni : public TChyba
+{
+public:
+    using TChyba::TChyba;
+};
+
 // Where the database is and where the installation keeps its files, read
 // from the settings file in the user's configuration directory:
 //
@@ -15,8 +24,10 @@
 //   [instalacia]
 //   koren=/home/jano/TOLVA/VuradeDE
 //
-// With neither odbc nor server nor socket set, the program runs its own
-// private database server.
+// Without the file, or with a file that names no database (only the
+// installation root), the program runs its own private database server. A
+// file that cannot be read, or has sections, keys or values the program does
+// not know, or a [databaza] section without odbc, server or socket, is refused.
 struct TNastavenia
 {
     enum class Sposob { SukromnyServer, Odbc, Server };
@@ -31,6 +42,7 @@ struct TNastavenia
     QString Koren;  // installation root: Vystup/, vstup/, zalohaDB/
 
     static QString CestaSuboru();
+    // Throws TChybaNastaveni.
     static TNastavenia Nacitaj(const QString &cestaSuboru = CestaSuboru());
 };
 

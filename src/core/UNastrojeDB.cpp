@@ -36,19 +36,23 @@ TVolbyKlienta::TVolbyKlienta(TDataModuleHlavny &dm)
     const TNastavenia &n = dm.Nastavenia();
     QByteArray text = "[client]\nuser=" + HodnotaVolby(dm.ADOConnectionVuradeDE().userName()).toUtf8() +
                       "\npassword=" + HodnotaVolby(dm.ADOConnectionVuradeDE().password()).toUtf8() + '\n';
-    if (n.Pripojenie == TNastavenia::Sposob::Server && !n.Server.isEmpty() && n.Socket.isEmpty()) {
+    // The tool must reach the program's own server and no other: without a
+    // socket or host of its own it would try the system's default server.
+    if (const QString socket = dm.SocketServera(); !socket.isEmpty()) {
+        text += "socket=" + HodnotaVolby(socket).toUtf8() + '\n';
+    } else if (n.Pripojenie == TNastavenia::Sposob::Server) {
         text += "host=" + HodnotaVolby(n.Server).toUtf8() + "\nport=" + QByteArray::number(n.Port) + '\n';
     } else {
-        // The private server, a local socket, or an ODBC source: the server
-        // itself tells where it listens.
+        // An ODBC source names its server in the driver's settings; the
+        // server itself tells where it listens, or the tool has nowhere to go.
         QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-        if (dotaz.exec(QStringLiteral("SELECT @@socket")) && dotaz.next())
-            text += "socket=" + HodnotaVolby(dotaz.value(0).toString()).toUtf8() + '\n';
+        if (!dotaz.exec(QStringLiteral("SELECT @@socket")) || !dotaz.next() || dotaz.value(0).toString().isEmpty())
+            throw TChyba(QStringLiteral("Databázový server neodpovedá: ") + TextChyby(dotaz.lastError()));
+        text += "socket=" + HodnotaVolby(dotaz.value(0).toString()).toUtf8() + '\n';
     }
-    if (m_subor->open()) {
-        m_subor->write(text);
-        m_subor->close();
-    }
+    if (!m_subor->open() || m_subor->write(text) != text.size() || !m_subor->flush())
+        throw TChyba(QStringLiteral("Nepodarilo sa zapísať súbor %1: %2").arg(m_subor->fileName(), m_subor->errorString()));
+    m_subor->close();
 }
 
 QString TVolbyKlienta::Argument() const
@@ -79,6 +83,10 @@ QString NastrojZalohy()
 QString HodnotaVolby(const QString &text)
 {
     QString v = text;
-    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    // A line break must not end the value and start an option of its own.
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     return QLatin1Char('"') + v + QLatin1Char('"');
 }

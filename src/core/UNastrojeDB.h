@@ -18,6 +18,7 @@ int SpustiProgram(const QString &program, const QStringList &argumenty, const QS
 // A client option file with the connection of the running program (server,
 // user and password), for the database's command-line tools: the password
 // never appears on a command line. The file lives as long as this object.
+// Throws TChyba when the file cannot be written or the server's place is unknown.
 class TVolbyKlienta
 {
 public:

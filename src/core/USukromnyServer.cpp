@@ -1,21 +1,28 @@
 #include "USukromnyServer.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 #include "UNastavenia.h"
 #include "UNastrojeDB.h"
@@ -64,6 +71,59 @@ void ZapisSubor(const QString &cesta, const QByteArray &obsah, QFileDevice::Perm
     f.setPermissions(prava);
 }
 
+// A lock on a file of the base directory, held while the object lives.
+// Opened close-on-exec, so that the server and the tools started meanwhile
+// do not inherit it and keep it after this program has gone.
+class TZamok
+{
+public:
+    TZamok(const QString &cesta, int operacia)
+        : m_fd(::open(QFile::encodeName(cesta).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_fd < 0)
+            return;
+        int vysledok;
+        do
+            vysledok = ::flock(m_fd, operacia);
+        while (vysledok != 0 && errno == EINTR);
+        if (vysledok != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~TZamok()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TZamok(const TZamok &) = delete;
+    TZamok &operator=(const TZamok &) = delete;
+
+    bool Drzi() const { return m_fd >= 0; }
+    // Hands the open, locked file over to the caller.
+    int Uvolni() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Makes the folder if needed and keeps it for this user alone: whoever can
+// enter the socket's folder can log in to the server. A folder in a shared
+// place that someone else made (or a link planted there) is refused.
+void SukromnyAdresar(const QString &cesta)
+{
+    const QByteArray c = QFile::encodeName(cesta);
+    if (::mkdir(c.constData(), 0700) != 0 && errno != EEXIST)
+        throw TChybaServera(QStringLiteral("Nepodarilo sa vytvoriť adresár databázy %1: %2")
+                                .arg(cesta, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat st{};
+    if (::lstat(c.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        throw TChybaServera(QStringLiteral("Adresár %1 nepatrí tomuto používateľovi; databázový server ho nepoužije.")
+                                .arg(cesta));
+    if ((st.st_mode & 07777) != 0700 && ::chmod(c.constData(), 0700) != 0)
+        throw TChybaServera(QStringLiteral("Adresár databázy %1 sa nedá uzavrieť pred ostatnými používateľmi.").arg(cesta));
+}
+
 // What a tool said; its processes run with merged output channels.
 QString VystupProcesu(QProcess &proces)
 {
@@ -87,14 +147,23 @@ TSukromnyServer::TSukromnyServer(const QString &zakladnyAdresar, const QString &
     : m_zaklad(QDir(zakladnyAdresar).absolutePath()), m_skripty(skriptyDB)
 {
     // A Unix socket path must stay under about 100 characters; a deep home
-    // directory puts the socket into the temporary folder instead.
+    // directory puts the socket into a private folder of the temporary folder.
     m_socket = Cesta(QStringLiteral("mariadb.sock"));
     if (m_socket.toLocal8Bit().size() > 100) {
         const QByteArray odtlacok =
             QCryptographicHash::hash(m_zaklad.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
         m_socket = QDir(QDir::tempPath())
-                       .filePath(QStringLiteral("vuradede-%1-%2.sock").arg(::getuid()).arg(QString::fromLatin1(odtlacok)));
+                       .filePath(QStringLiteral("vuradede-%1-%2/mariadb.sock")
+                                     .arg(::geteuid())
+                                     .arg(QString::fromLatin1(odtlacok)));
     }
+}
+
+TSukromnyServer::~TSukromnyServer()
+{
+    // Like a program that ends without Zastav(): the server stays for the others.
+    if (m_pouzivanie >= 0)
+        ::close(m_pouzivanie);
 }
 
 QString TSukromnyServer::PredvolenyAdresar()
@@ -111,6 +180,16 @@ QString TSukromnyServer::Cesta(const QString &meno) const
 QString TSukromnyServer::CestaLogu() const
 {
     return Cesta(QStringLiteral("mariadb.err"));
+}
+
+void TSukromnyServer::PripravAdresare() const
+{
+    if (!QDir().mkpath(QFileInfo(m_zaklad).path()))
+        throw TChybaServera(QStringLiteral("Nepodarilo sa vytvoriť adresár databázy %1.").arg(m_zaklad));
+    SukromnyAdresar(m_zaklad);
+    SukromnyAdresar(QFileInfo(m_socket).path());
+    if (!QDir().mkpath(Cesta(QStringLiteral("tmp"))))
+        throw TChybaServera(QStringLiteral("Nepodarilo sa vytvoriť adresár databázy %1.").arg(m_zaklad));
 }
 
 void TSukromnyServer::ZapisNastavenia() const
@@ -164,48 +243,74 @@ void TSukromnyServer::Spusti()
 {
     m_mariadbd = PotrebnyProgram({QStringLiteral("mariadbd"), QStringLiteral("mysqld")},
                                  QStringLiteral("mariadb-server"));
-    if (!QDir().mkpath(m_zaklad) || !QDir().mkpath(Cesta(QStringLiteral("tmp"))))
-        throw TChybaServera(QStringLiteral("Nepodarilo sa vytvoriť adresár databázy %1.").arg(m_zaklad));
+    PripravAdresare();
+    // Programs starting at the same moment take turns: the first one starts
+    // (or installs) the server, the others find it running.
+    const TZamok spustenie(Cesta(QStringLiteral("spustenie.lock")), LOCK_EX);
+    if (!spustenie.Drzi())
+        throw TChybaServera(QStringLiteral("Nepodarilo sa zamknúť adresár databázy %1.").arg(m_zaklad));
+    if (m_pouzivanie < 0) {
+        TZamok pouzivanie(Cesta(QStringLiteral("pouzivatelia.lock")), LOCK_SH);
+        if (!pouzivanie.Drzi())
+            throw TChybaServera(QStringLiteral("Nepodarilo sa zamknúť adresár databázy %1.").arg(m_zaklad));
+        m_pouzivanie = pouzivanie.Uvolni();
+    }
     ZapisNastavenia();
 
     if (const qint64 pid = BeziaciProces()) {
         qCInfo(logServer) << "using the running server" << pid;
         m_pid = pid;
         CakajNaSocket(pid, 15);
-        return;
+    } else {
+        SpustiServer();
     }
+    if (!QFile::exists(Cesta(QStringLiteral("instalacia-dokoncena"))))
+        DokonciInstalaciu();
+}
+
+void TSukromnyServer::SpustiServer()
+{
     QFile::remove(Cesta(QStringLiteral("mariadb.pid")));
     QFile::remove(m_socket);
 
-    const bool novaInstalacia = !QFile::exists(Cesta(QStringLiteral("instalacia-dokoncena")));
-    if (novaInstalacia)
-        Instaluj();
+    const bool dokoncena = QFile::exists(Cesta(QStringLiteral("instalacia-dokoncena")));
+    // An older installation has no mark of its system tables; its database folder stands for it.
+    if (!dokoncena && !QFile::exists(Cesta(QStringLiteral("systemove-tabulky"))) &&
+        !QDir(Cesta(QStringLiteral("data/vuradede"))).exists())
+        VytvorSystemoveTabulky();
 
     QStringList argumenty{QStringLiteral("--defaults-file=") + Cesta(QStringLiteral("my.cnf"))};
-    if (novaInstalacia)
+    if (!dokoncena) {
+        // Sets the password and creates the database; harmless when an
+        // interrupted start already did so.
+        ZapisSubor(Cesta(QStringLiteral("prvy-start.sql")),
+                   "ALTER USER 'root'@'localhost' IDENTIFIED BY '" + Heslo.toUtf8() + "';\n"
+                   "CREATE DATABASE IF NOT EXISTS " + NazovDatabazy.toUtf8() +
+                       " CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci;\n",
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         argumenty << QStringLiteral("--init-file=") + Cesta(QStringLiteral("prvy-start.sql"));
+    }
     qint64 pid = 0;
     if (!QProcess::startDetached(m_mariadbd, argumenty, m_zaklad, &pid))
         throw TChybaServera(QStringLiteral("Databázový server %1 sa nepodarilo spustiť.").arg(m_mariadbd));
     m_pid = pid;
     m_spustenyNami = true;
-    CakajNaSocket(pid, novaInstalacia ? 60 : 30);
-
-    if (novaInstalacia) {
-        NacitajSkripty();
-        ZapisSubor(Cesta(QStringLiteral("instalacia-dokoncena")), QByteArray(),
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile::remove(Cesta(QStringLiteral("prvy-start.sql")));
-    }
+    CakajNaSocket(pid, dokoncena ? 30 : 60);
 }
 
-void TSukromnyServer::Instaluj()
+void TSukromnyServer::VytvorSystemoveTabulky()
 {
-    // A data directory without the completion mark is what an interrupted
-    // first start left behind; it holds no user data yet.
+    // What an interrupted installer left behind holds no database of the
+    // program; it is kept aside rather than deleted, and the installer
+    // starts on an empty folder.
     QDir data(Cesta(QStringLiteral("data")));
-    if (data.exists() && !data.removeRecursively())
-        throw TChybaServera(QStringLiteral("Nepodarilo sa vyčistiť adresár databázy %1.").arg(data.path()));
+    if (data.exists() && !data.isEmpty()) {
+        const QString nabok =
+            Cesta(QStringLiteral("data-nedokoncene-%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        if (!QDir().rename(data.path(), nabok))
+            throw TChybaServera(QStringLiteral("Nepodarilo sa odložiť nedokončenú inštaláciu databázy %1.").arg(data.path()));
+        qCWarning(logServer) << "unfinished installation moved to" << nabok;
+    }
     if (!QDir().mkpath(data.path()))
         throw TChybaServera(QStringLiteral("Nepodarilo sa vytvoriť adresár databázy %1.").arg(data.path()));
 
@@ -228,12 +333,17 @@ void TSukromnyServer::Instaluj()
         argumenty << QStringLiteral("--user=root");
     QProcess proces;
     SpustiNastroj(proces, instalator, argumenty, 180000, QStringLiteral("Nepodarilo sa vytvoriť databázu servera MariaDB."));
+    ZapisSubor(Cesta(QStringLiteral("systemove-tabulky")), QByteArray(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 
-    ZapisSubor(Cesta(QStringLiteral("prvy-start.sql")),
-               "ALTER USER 'root'@'localhost' IDENTIFIED BY '" + Heslo.toUtf8() + "';\n"
-               "CREATE DATABASE IF NOT EXISTS " + NazovDatabazy.toUtf8() +
-                   " CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci;\n",
+// The installation scripts may run again over what an interrupted start
+// loaded: they create only what is missing and reload the code lists.
+void TSukromnyServer::DokonciInstalaciu()
+{
+    NacitajSkripty();
+    ZapisSubor(Cesta(QStringLiteral("instalacia-dokoncena")), QByteArray(),
                QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(Cesta(QStringLiteral("prvy-start.sql")));
 }
 
 void TSukromnyServer::NacitajSkripty()
@@ -278,13 +388,26 @@ QString TSukromnyServer::KoniecLogu() const
 
 void TSukromnyServer::Zastav()
 {
-    if (!m_spustenyNami)
+    if (m_pouzivanie < 0)
         return;
+    const TZamok spustenie(Cesta(QStringLiteral("spustenie.lock")), LOCK_EX);
+    ::close(m_pouzivanie);
+    m_pouzivanie = -1;
     m_spustenyNami = false;
-    ZastavBeziaci();
+    // Another program that still uses the server holds its shared lock.
+    if (const TZamok posledny(Cesta(QStringLiteral("pouzivatelia.lock")), LOCK_EX | LOCK_NB); posledny.Drzi())
+        ZastavProces();
+    else
+        qCInfo(logServer) << "server left running for the other programs";
 }
 
 void TSukromnyServer::ZastavBeziaci()
+{
+    const TZamok spustenie(Cesta(QStringLiteral("spustenie.lock")), LOCK_EX);
+    ZastavProces();
+}
+
+void TSukromnyServer::ZastavProces()
 {
     const qint64 beziaci = BeziaciProces();
     const qint64 pid = beziaci ? beziaci : m_pid;

@@ -239,6 +239,16 @@ void TFormHlavny::KoniecClick()
     close();
 }
 
+void TFormHlavny::UkonciSedenie()
+{
+    KoniecBezZalohy = true;
+    // Every event loop ends first, so that a message box on the way returns
+    // at once instead of waiting for an answer.
+    QCoreApplication::exit(0);
+    if (m_zobrazene)
+        UlozAktFarmu();
+}
+
 void TFormHlavny::UkonciBezZalohy()
 {
     KoniecBezZalohy = true;
@@ -270,17 +280,22 @@ void TFormHlavny::ZalohaDatabazy1Click()
     }
     if (!subor.toLower().contains(QLatin1String(".sql")))
         subor += QStringLiteral(".sql");
-    const TVolbyKlienta volby(m_dm);
-    const int kod = SpustiProgram(NastrojZalohy(), {volby.Argument(), QStringLiteral("--single-transaction"),
-                                                    QStringLiteral("VUradeDE")},
-                                  {}, subor);
+    QString chyba = QStringLiteral("Chyba počas behu zálohy databázy !");
+    int kod = -1;
+    try {
+        const TVolbyKlienta volby(m_dm);
+        kod = SpustiProgram(NastrojZalohy(),
+                            {volby.Argument(), QStringLiteral("--single-transaction"), QStringLiteral("VUradeDE")}, {},
+                            subor);
+    } catch (const TChyba &c) {
+        chyba = c.Text();
+    }
     QApplication::restoreOverrideCursor();
     if (kod == 0) {
         UkazSpravu(QStringLiteral("Záloha databázy prebehla úspešne."), titulok, TIkona::Informacia);
     } else {
         // A broken dump must not pass for a backup later.
         QFile::remove(subor);
-        UkazSpravu(QStringLiteral("Záloha databázy zlyhala: Chyba počas behu zálohy databázy !"), titulok,
-                   TIkona::Chyba);
+        UkazSpravu(QStringLiteral("Záloha databázy zlyhala: ") + chyba, titulok, TIkona::Chyba);
     }
 }

@@ -32,6 +32,9 @@ public:
     void NastavPriradenieMajitela() override;
     // Closes the program without the backup question (after a restore or update).
     void UkonciBezZalohy();
+    // The user's session ends (shutdown, logout): as "&Koniec" without the
+    // backup question, which nobody is there to answer; open dialogs end too.
+    void UkonciSedenie();
 
     // When set, closing the main window does not ask for a backup.
     static inline bool KoniecBezZalohy = false;

@@ -8,10 +8,14 @@
 #include "DMHlavny.h"
 #include "FHlavny.h"
 #include "FUvodny.h"
+#include "UNastavenia.h"
+#include "USignaly.h"
 #include "USpravy.h"
 
 int SpustiVuradeDE(const TNastavenia &nastavenia, const QString &cestaIni, int pauzaUvodu)
 {
+    // Lives longest, so that a signal cannot cut the server's stop short.
+    const TSignalyKonca signaly;
     std::unique_ptr<TDataModuleHlavny> dm;
     try {
         dm = std::make_unique<TDataModuleHlavny>(nastavenia);
@@ -31,9 +35,30 @@ int SpustiVuradeDE(const TNastavenia &nastavenia, const QString &cestaIni, int p
         do {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             QThread::msleep(20);
-        } while (!pauza.hasExpired());
+        } while (!pauza.hasExpired() && !signaly.Prisiel());
+        if (signaly.Prisiel())
+            return 0;
         hlavny = std::make_unique<TFormHlavny>(*dm);
     }
+    QObject::connect(&signaly, &TSignalyKonca::Koniec, hlavny.get(), &TFormHlavny::UkonciSedenie);
     hlavny->showMaximized();
+    // A signal that came while the window was being shown has ended its
+    // dialogs already; the event loop would not learn of it any more.
+    if (signaly.Prisiel())
+        return 0;
     return QApplication::exec();
+}
+
+int SpustiVuradeDE(const QString &cestaNastaveni, const QString &cestaIni)
+{
+    TNastavenia nastavenia;
+    try {
+        nastavenia = TNastavenia::Nacitaj(cestaNastaveni);
+    } catch (const TChybaNastaveni &chyba) {
+        UkazSpravu(chyba.Text() + QStringLiteral("\n\nOpravte ho alebo ho odstráňte (bez neho program pracuje "
+                                                 "s vlastnou databázou). Program sa ukončí."),
+                   QStringLiteral("VuradeDE"), TIkona::Chyba);
+        return 1;
+    }
+    return SpustiVuradeDE(nastavenia, cestaIni);
 }
