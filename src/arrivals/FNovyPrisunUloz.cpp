@@ -315,6 +315,12 @@ void TFormNovyPrisun::BitBtnUlozClick()
 {
     OpustenyDatumPrisunu = false;
     OpustenyDatumNarodenia = false;
+    // The main window offers the window only with a farm current; without
+    // one the animal would be recorded on no farm.
+    if (FarmaID == 0) {
+        VyzvaNaVyberFarmy();
+        return;
+    }
     try {
         NacitajPrisun();
         if (!KontrolaPrisunu())

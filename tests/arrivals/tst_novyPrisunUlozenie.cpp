@@ -292,6 +292,23 @@ private slots:
         QCOMPARE(okno->DBEditZvieraCislo->text(), QString());
     }
 
+    // Without a current farm the animal would land on no farm: the save asks
+    // for a farm first and writes nothing.
+    void bezAktualnejFarmyNeuklada()
+    {
+        Zvol("00");
+        okno->FarmaID = 0;
+        const QStringList pohyby = TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu");
+        const QStringList register_ = TestDB::Riadky(db(), "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV");
+        VyplnAUloz(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}},
+                   {});
+        QCOMPARE(spravy->Texty(), QStringList{" Vyber aktuálnu farmu !"});
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral(" Počiatočné parametre aplikácie RuvENA-ov "));
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pohyby);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV"), register_);
+    }
+
     void chybaRegistraNenechaPohyb()
     {
         TestDB::Vykonaj(db(), "CREATE TRIGGER test_regzv_zamknuty BEFORE INSERT ON RegZv FOR EACH ROW "
