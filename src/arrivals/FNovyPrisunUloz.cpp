@@ -7,6 +7,7 @@
 
 #include "DMHlavny.h"
 #include "UOvladaceDB.h"
+#include "UOvladanie.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -109,7 +110,7 @@ void TFormNovyPrisun::NacitajPrisun()
     z.KodFarby = DBLookupComboBoxFarba->Kluc();
     z.OtLinia = DBLookupComboBoxLinia->Kluc();
     z.KodPKrvi = DBLookupComboBoxPodielKrvi->Kluc();
-    z.OtRegister = EditOtecRegister->text().trimmed().toInt();
+    z.OtRegister = CisloRegistraOtca(EditOtecRegister->text()).value_or(0);
     z.OtStat = DBLookupComboBoxOtecStat->Kluc();
     z.OtJCNARV = DBEditOtecCislo->text();
     z.MaStat = DBLookupComboBoxMatkaStat->Kluc();
@@ -155,15 +156,21 @@ bool TFormNovyPrisun::KontrolaPrisunu()
                                        "reg.držiteľovi !"));
     if (!farma && !bezFarmy)
         return Odmietni(QStringLiteral("Nie je zadaná farma prísunu !"), DBEditFarmaPrisunu);
+    if (!KontrolaFarmyPrisunu())
+        return false;
     const bool sStatom = JeSkupina(skupina, "39");
     if (!m_prisun.POStat.isEmpty() && !sStatom)
         return Odmietni(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !"));
     if (m_prisun.POStat.isEmpty() && sStatom)
         return Odmietni(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
                         DBLookupComboBoxStatPrisunu);
+    if (!KontrolaStatuPrisunu())
+        return false;
     if (skupina == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
         return Odmietni(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
                         DBLookupComboBoxDonorkaStat);
+    if (!KontrolaDonorky())
+        return false;
     if (!PohlaviePodlaUdalosti(m_prisun.Zviera.Pohlavie))
         return false;
     const bool naFarme = JeSkupina(skupina, "67");
@@ -201,8 +208,19 @@ bool TFormNovyPrisun::KontrolaPrisunu()
             continue;
         return Odmietni(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"), m_plemena[i]);
     }
+    // With breed 5 given the sum above is not checked.
+    if (!KontrolaPodielovNad100())
+        return false;
+    if (!KontrolaRegistraOtca())
+        return false;
     if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
         return Odmietni(QStringLiteral("Nezadaná matka zvieraťa !"), DBLookupComboBoxMatkaStat);
+    // The dam as the save finds her now, not as her field was last left.
+    const QString stavMatky = StavMatky();
+    if (!KontrolaPohlaviaMatky(stavMatky))
+        return false;
+    if (!stavMatky.isEmpty())
+        MatkaVRegistri = stavMatky > QLatin1String("0");
     if (z.KodFarby.isEmpty() &&
         (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
         return Odmietni(QStringLiteral("Nezadaná farba zvieraťa !"), DBLookupComboBoxFarba);
@@ -321,7 +339,19 @@ void TFormNovyPrisun::BitBtnUlozClick()
         VyzvaNaVyberFarmy();
         return;
     }
+    // The save puts the focus on a refused field or on the next animal: no
+    // field is left by the user meanwhile.
+    const TBezOdchodov bezOdchodov(this);
     try {
+        // The numbers as leaving their fields completes them, before anything
+        // else: a save by the button's shortcut leaves no field. An empty
+        // animal number is refused by the checks below.
+        if (!DBEditZvieraCislo->text().trimmed().isEmpty() && !KontrolaCislaZvierata()) {
+            DBEditZvieraCislo->setFocus();
+            return;
+        }
+        DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+        DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
         NacitajPrisun();
         if (!KontrolaPrisunu())
             return;
