@@ -78,10 +78,12 @@ QString HodnotyOtca(const TZviera &z)
     return Texty({z.OtStat, z.OtJCNARV, z.OtLinia}) + "   " + N(z.OtRegister) + ", ";
 }
 
-QString PrikazUzitZam(const QString &uzitZam, const QString &stat, const QString &cislo)
+// One column of an animal's register row: a cow's production type, or the
+// sex that a correction puts right.
+QString PrikazZvierata(const char *stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
 {
-    return "UPDATE regzv SET    uzitzam = '" + SqlEsc(uzitZam) + "' " + "WHERE zvstat = '" + SqlEsc(stat) + "' AND " +
-           "   jcnarv = '" + SqlEsc(cislo) + "'";
+    return "UPDATE regzv SET    " + QLatin1String(stlpec) + " = '" + SqlEsc(hodnota) + "' " + "WHERE zvstat = '" +
+           SqlEsc(stat) + "' AND " + "   jcnarv = '" + SqlEsc(cislo) + "'";
 }
 
 } // namespace
@@ -372,7 +374,11 @@ void TFormNovyPrisun::BitBtnUlozClick()
         else if (AktSkupina < QLatin1String("6") || AktSkupina > QLatin1String("7"))
             prikazRegistra = PrikazObnoveniaZvierata(et, import);
         else if (AktSkupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
-            prikazRegistra = PrikazUzitZam(z.UzitZam, z.ZVStat, z.JCNARV);
+            prikazRegistra = PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV);
+        // The register keeps the corrected sex: a second correction the same
+        // way is refused, and so is a cow's event on an animal corrected to a bull.
+        else if (AktSkupina == QLatin1String("6"))
+            prikazRegistra = PrikazZvierata("pohlavie", z.Pohlavie, z.ZVStat, z.JCNARV);
         m_dm.ADOCommandPrisun.Execute();
         if (!prikazRegistra.isEmpty()) {
             m_dm.ADOCommandRegZv.CommandText = prikazRegistra;
@@ -380,7 +386,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
         }
         if (JeSkupina(AktSkupina, "14") && JeUzitZam(z.UzitZam) && !z.MaJCNARV.trimmed().isEmpty() &&
             m_dm.NajdiZviera2(z.MaStat, z.MaJCNARV) > QLatin1String("0")) {
-            m_dm.ADOCommandRegZv.CommandText = PrikazUzitZam(z.UzitZam, z.MaStat, z.MaJCNARV);
+            m_dm.ADOCommandRegZv.CommandText = PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
             m_dm.ADOCommandRegZv.Execute();
         }
         transakcia.Commit();

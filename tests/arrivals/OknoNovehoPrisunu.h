@@ -122,6 +122,19 @@ protected:
         return TestDB::Hodnota(db(), "SELECT CONCAT_WS('|', " + stlpce +
                                          ") FROM pohyby ORDER BY id_pohybu DESC LIMIT 1").toString();
     }
+    // The newest movement, all columns; its id and its recording time (which
+    // must be today) read "id" and "teraz".
+    QString NovyPohyb()
+    {
+        QStringList pohyb =
+            TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu DESC LIMIT 1").value(0).split('|');
+        const int datumEvid = 36;
+        if (pohyb.size() != 42 || !pohyb[datumEvid].startsWith(QDate::currentDate().toString(Qt::ISODate)))
+            return "unexpected movement: " + pohyb.join('|');
+        pohyb[0] = "id";
+        pohyb[datumEvid] = "teraz";
+        return pohyb.join('|');
+    }
     QString Zviera(const QString &cislo, const QString &stlpce)
     {
         return TestDB::Hodnota(db(), "SELECT CONCAT_WS('|', " + stlpce + ") FROM RegZv WHERE JCNARV='" + cislo + "'")

@@ -103,7 +103,7 @@ private slots:
             << "A1" << TPolia{{"cislo", "000000000101"}, {"uzit", "2"}}
             << "000000000101" << "37|||1||0.0||0.0|2||" << "1|1|SS|100.0|2|0|0|-|";
         QTest::newRow("oprava pohlavia")
-            << "31" << TPolia{{"cislo", "000000000103"}} << "000000000103" << "8|||2||0.0||0.0|||" << "1|1|SS|100.0|0|0|0|-|";
+            << "31" << TPolia{{"cislo", "000000000103"}} << "000000000103" << "8|||2||0.0||0.0|||" << "1|2|SS|100.0|0|0|0|-|";
     }
     void ulozenie()
     {
@@ -292,6 +292,46 @@ private slots:
         QCOMPARE(okno->DBEditZvieraCislo->text(), QString());
     }
 
+    // A sex correction writes the corrected sex into the register row as
+    // well: a second correction the same way is refused, a correction back
+    // is recorded, and a cow corrected to a bull is reported no abortion.
+    void opravaPohlavia()
+    {
+        const QString riadok103 = "1|1|SK|000000000103|NULL|NULL|NULL|NULL|NULL|NULL|SK|000000000101|2025-11-20|NULL|%1|SS|100|"
+                                  "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0|0|0|||||";
+        const auto zviera103 = [this] { return TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV = '000000000103'"); };
+        const auto ostatne = [this] {
+            return TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV <> '000000000103' ORDER BY ZVStat, JCNARV");
+        };
+        const QStringList ostatnePredtym = ostatne();
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(1)});
+        const auto oprav = [this](const QString &kod) {
+            Zvol(kod);
+            Vypln({{"cislo", "000000000103"}});
+            spravy->Vymaz();
+            Uloz();
+            return spravy->Texty();
+        };
+        const QString pohyb = "id|1|0|%1|SK|000000000103|" + QDate::currentDate().toString(Qt::ISODate) +
+                              "||NULL||||||0|||||2025-11-20|NULL|%2||0||0||0||0||||NULL|||teraz||NULL|||NULL";
+
+        QCOMPARE(oprav("31"), QStringList{"Prísun bol vložený."});
+        QCOMPARE(NovyPohyb(), pohyb.arg(8).arg(2));
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(2)});
+
+        const QStringList pohyby = Pohyby();
+        QCOMPARE(oprav("31"), QStringList{"Zviera má požadované pohlavie. Netreba robiť opravu"});
+        QVERIFY(okno->DBEditZvieraCislo->hasFocus());
+        QCOMPARE(oprav("08"), QStringList{"Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"});
+        QCOMPARE(Pohyby(), pohyby);
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(2)});
+
+        QCOMPARE(oprav("32"), QStringList{"Prísun bol vložený."});
+        QCOMPARE(NovyPohyb(), pohyb.arg(9).arg(1));
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(1)});
+        QCOMPARE(ostatne(), ostatnePredtym);
+    }
+
     // Without a current farm the animal would land on no farm: the save asks
     // for a farm first and writes nothing.
     void bezAktualnejFarmyNeuklada()
@@ -398,14 +438,9 @@ private slots:
         UlozKlavesou();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
         QCOMPARE(PocetPohybov(), pohyby + 1);
-        QStringList pohyb = TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu DESC LIMIT 1").value(0).split('|');
-        QCOMPARE(pohyb.size(), 42);
         const QString dnes = QDate::currentDate().toString(Qt::ISODate);
-        QVERIFY2(pohyb[36].startsWith(dnes), qPrintable(pohyb[36]));  // DatumEvid: now
-        pohyb[0] = "id";
-        pohyb[36] = "teraz";
-        QCOMPARE(pohyb.join('|'), "id|1|0|18|SK|000000000555|" + dnes + "|C33333|NULL||||||0|||SK|000000000101|" + dnes +
-                                      "|NULL|2|SS|100||0||0||0||||NULL|||teraz||NULL|||NULL");
+        QCOMPARE(NovyPohyb(), "id|1|0|18|SK|000000000555|" + dnes + "|C33333|NULL||||||0|||SK|000000000101|" + dnes +
+                                  "|NULL|2|SS|100||0||0||0||||NULL|||teraz||NULL|||NULL");
         QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV LIKE '%555'"),
                  QStringList{"1|0|SK|000000000555||||||0|SK|000000000101|" + dnes +
                              "|NULL|2|SS|100||0||0||0||||NULL|0|0|||||"});
