@@ -165,6 +165,26 @@ private:
     std::optional<int> DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo);
     void OznamVekMatky(const QString &text);
     bool Odmietni(const QString &text, QWidget *fokus = nullptr);
+    // What leaving a field checks and completes, where it guards a value the
+    // save writes: a save by the button's shortcut leaves no field, so the
+    // save repeats it. A check refuses with the field's own message (false).
+    //
+    // An ear tag typed: the number padded with zeros, the home state given
+    // to a number without one.
+    void DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo);
+    // The animal's number must be a positive integer (error box); then its ear tag is completed.
+    bool KontrolaCislaZvierata();
+    bool KontrolaFarmyPrisunu();
+    // An import needs a foreign state of origin.
+    bool KontrolaStatuPrisunu();
+    // The dam's register state ("0" to "3"), empty when no number is given;
+    // her register row stays current for KontrolaPohlaviaMatky.
+    QString StavMatky();
+    bool KontrolaPohlaviaMatky(const QString &stav);
+    bool KontrolaDonorky();
+    bool KontrolaRegistraOtca();
+    // No share may bring the sum of the shares so far above 100 %.
+    bool KontrolaPodielovNad100();
     // The sex the event asks for in groups 1 to 4: a different one is put right
     // when the user agrees; false (after the error box) when the user declines.
     bool PohlaviePodlaUdalosti(QString &pohlavie);

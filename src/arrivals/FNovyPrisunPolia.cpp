@@ -17,7 +17,7 @@
 namespace {
 
 const QString textVekMatky = QStringLiteral("Vek matky je menší ako 18 mesiacov.");
-const int NajvacsiRegisterOtca = 32767;
+const QString textCisloNARV = QStringLiteral("Nekorektne uvedené číslo NARV !");
 
 void Sprava(const QString &text)
 {
@@ -47,6 +47,11 @@ QString TextPodielu(const QVariant &hodnota)
     return hodnota.isNull() ? QString() : FormatujCislo(hodnota.toDouble(), FormatSQL);
 }
 
+void ChybaPodieluNad100()
+{
+    UkazSpravu(QStringLiteral("Chyba: Podiel krvi > 100"), QString(), TIkona::Chyba);
+}
+
 } // namespace
 
 QString TFormNovyPrisun::NacitajCisloFarmy(const QVariant &farmaId)
@@ -56,15 +61,28 @@ QString TFormNovyPrisun::NacitajCisloFarmy(const QVariant &farmaId)
     return m_dm.ADOQueryFarLic.first() ? m_dm.ADOQueryFarLic.value(0).toString() : QString();
 }
 
-void TFormNovyPrisun::DBEditZvieraCisloExit()
+void TFormNovyPrisun::DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo)
+{
+    DoplnNuly(cislo);
+    if (!cislo->text().isEmpty() && stat->Kluc().isEmpty())
+        stat->NastavKluc(m_hlavny.DomaciStat);
+}
+
+bool TFormNovyPrisun::KontrolaCislaZvierata()
 {
     if (!JeKladneCislo(DBEditZvieraCislo->text())) {
-        ChybovyBoxPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"));
-        return;
+        ChybovyBoxPrisunu(textCisloNARV);
+        return false;
     }
-    DoplnNuly(DBEditZvieraCislo);
-    if (DBLookupComboBoxZvieraStat->Kluc().isEmpty())
-        DBLookupComboBoxZvieraStat->NastavKluc(m_hlavny.DomaciStat);
+    DoplnZnacku(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
+    return true;
+}
+
+void TFormNovyPrisun::DBEditZvieraCisloExit()
+{
+    // Leaving a wrong number keeps the focus where the user went.
+    if (!KontrolaCislaZvierata())
+        return;
     KontrolaStavuZvierata(DBLookupComboBoxZvieraStat->Kluc(), DBEditZvieraCislo->text(), true, AktKod, AktSkupina);
     if (AktKod == QLatin1String("08") || AktKod == QLatin1String("09"))
         KontrolaMedziobdobia();
@@ -249,21 +267,23 @@ void TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
         OznamVekMatky(textVekMatky + QLatin1Char(')'));
 }
 
-void TFormNovyPrisun::DBEditFarmaPrisunuExit()
+bool TFormNovyPrisun::KontrolaFarmyPrisunu()
 {
-    if (ZvolenaUdalost() == 0)
-        return;
     switch (KontrolaOznaceniaFarmy(DBEditFarmaPrisunu->text(), AktSkupina)) {
     case TOznacenieFarmy::Spravne:
-        return;
+        break;
     case TOznacenieFarmy::KratkeOznacenie:
-        ChybovyBoxPrisunu(QStringLiteral("Nesprávne označenie farmy. Má mať 6 znakov !"));
-        break;
+        return Odmietni(QStringLiteral("Nesprávne označenie farmy. Má mať 6 znakov !"), DBEditFarmaPrisunu);
     case TOznacenieFarmy::Nekorektne:
-        ChybovyBoxPrisunu(QStringLiteral("Nekorektne uvedené označenie farmy !"));
-        break;
+        return Odmietni(QStringLiteral("Nekorektne uvedené označenie farmy !"), DBEditFarmaPrisunu);
     }
-    DBEditFarmaPrisunu->setFocus();
+    return true;
+}
+
+void TFormNovyPrisun::DBEditFarmaPrisunuExit()
+{
+    if (ZvolenaUdalost() != 0)
+        KontrolaFarmyPrisunu();
 }
 
 void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
@@ -275,80 +295,95 @@ void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
     DBEditFarmaPrisunu->setFocus();
 }
 
+bool TFormNovyPrisun::KontrolaStatuPrisunu()
+{
+    const QString stat = DBLookupComboBoxStatPrisunu->Kluc();
+    if (AktSkupina != QLatin1String("3") || (!stat.isEmpty() && stat != m_hlavny.DomaciStat))
+        return true;
+    return Odmietni(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"),
+                    DBLookupComboBoxStatPrisunu);
+}
+
 void TFormNovyPrisun::NastavZvStat()
 {
-    if (AktSkupina != QLatin1String("3"))
-        return;
-    const QString stat = DBLookupComboBoxStatPrisunu->Kluc();
-    if (stat.isEmpty() || stat == m_hlavny.DomaciStat) {
-        ChybovyBoxPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"));
-        DBLookupComboBoxStatPrisunu->setFocus();
-        return;
-    }
-    DBLookupComboBoxZvieraStat->NastavKluc(stat);
+    if (AktSkupina == QLatin1String("3") && KontrolaStatuPrisunu())
+        DBLookupComboBoxZvieraStat->NastavKluc(DBLookupComboBoxStatPrisunu->Kluc());
+}
+
+QString TFormNovyPrisun::StavMatky()
+{
+    const QString cislo = DBEditMatkaCislo->text();
+    return cislo.isEmpty() ? QString() : m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
+}
+
+bool TFormNovyPrisun::KontrolaPohlaviaMatky(const QString &stav)
+{
+    if (stav <= QLatin1String("0") || m_dm.Zviera(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
+        return true;
+    return Odmietni(QStringLiteral("Zviera uvedené ako matka je samec !"), DBEditMatkaCislo);
 }
 
 void TFormNovyPrisun::DBEditMatkaCisloExit()
 {
-    DoplnNuly(DBEditMatkaCislo);
-    const QString cislo = DBEditMatkaCislo->text();
-    if (!cislo.isEmpty() && DBLookupComboBoxMatkaStat->Kluc().isEmpty())
-        DBLookupComboBoxMatkaStat->NastavKluc(m_hlavny.DomaciStat);
-    if (!cislo.isEmpty()) {
-        StavZvierata = m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
-        const QString pohlavie = m_dm.Zviera(QStringLiteral("pohlavie")).toString();
+    DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+    const QString stav = StavMatky();
+    if (!stav.isEmpty()) {
+        StavZvierata = stav;
         const QString uzitZam = m_dm.Zviera(QStringLiteral("UzitZam")).toString();
-        const bool vRegistri = StavZvierata > QLatin1String("0");
         if (JeSkupina(AktSkupina, "147")) {
             bool spravne = true;
-            if (StavZvierata == QLatin1String("0") || StavZvierata == QLatin1String("1"))
+            if (stav == QLatin1String("0") || stav == QLatin1String("1"))
                 spravne = Otazka(QStringLiteral("Matka nie je na farme. Je to správne  ? "));
-            else if (StavZvierata == QLatin1String("3"))
+            else if (stav == QLatin1String("3"))
                 spravne = Otazka(QStringLiteral("Matka je na farme ") +
                                  NacitajCisloFarmy(m_dm.Zviera(QStringLiteral("Farma_ID"))) +
                                  QStringLiteral(". Je to správne  ? "));
             if (!spravne)
                 DBEditMatkaCislo->setFocus();
         }
-        if (vRegistri && pohlavie == m_hlavny.KodSamec) {
-            ChybovyBoxPrisunu(QStringLiteral("Zviera uvedené ako matka je samec !"));
-            DBEditMatkaCislo->setFocus();
-        }
-        MatkaVRegistri = vRegistri;
+        KontrolaPohlaviaMatky(stav);
+        MatkaVRegistri = stav > QLatin1String("0");
         if (MatkaVRegistri && JeSkupina(AktSkupina, "14") && JeUzitZam(uzitZam))
             DBRadioGroupUzitZam->NastavHodnotu(uzitZam);
     }
     KontrolaMedziobdobia();
 }
 
-void TFormNovyPrisun::DBEditDonorkaCisloExit()
+bool TFormNovyPrisun::KontrolaDonorky()
 {
-    DoplnNuly(DBEditDonorkaCislo);
     const QString cislo = DBEditDonorkaCislo->text();
     if (cislo.isEmpty())
-        return;
-    if (DBLookupComboBoxDonorkaStat->Kluc().isEmpty())
-        DBLookupComboBoxDonorkaStat->NastavKluc(m_hlavny.DomaciStat);
+        return true;
     DonorkaNaFarme = m_dm.NajdiZviera(DBLookupComboBoxDonorkaStat->Kluc(), cislo);
-    if (DonorkaNaFarme && m_dm.Zviera(QStringLiteral("pohlavie")).toString() == m_hlavny.KodSamec) {
-        ChybovyBoxPrisunu(QStringLiteral("Zviera uvedené ako donorka je samec !"));
-        DBEditDonorkaCislo->setFocus();
-    }
+    if (!DonorkaNaFarme || m_dm.Zviera(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
+        return true;
+    return Odmietni(QStringLiteral("Zviera uvedené ako donorka je samec !"), DBEditDonorkaCislo);
+}
+
+void TFormNovyPrisun::DBEditDonorkaCisloExit()
+{
+    DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
+    KontrolaDonorky();
 }
 
 void TFormNovyPrisun::DBEditOtecCisloExit()
 {
-    DoplnNuly(DBEditOtecCislo);
-    if (!DBEditOtecCislo->text().isEmpty() && DBLookupComboBoxOtecStat->Kluc().isEmpty())
-        DBLookupComboBoxOtecStat->NastavKluc(m_hlavny.DomaciStat);
+    DoplnZnacku(DBLookupComboBoxOtecStat, DBEditOtecCislo);
+}
+
+// An empty field means no register number and is written as 0.
+bool TFormNovyPrisun::KontrolaRegistraOtca()
+{
+    return CisloRegistraOtca(EditOtecRegister->text()).has_value() || Odmietni(textCisloNARV, EditOtecRegister);
 }
 
 void TFormNovyPrisun::EditOtecRegisterExit()
 {
+    // Leaving the field wants a number: an empty one is refused too, and the
+    // focus stays where the user went.
     const QString text = EditOtecRegister->text().trimmed();
-    // The register keeps the number in a small integer column.
-    if (!JeKladneCislo(text) || text.toInt() > NajvacsiRegisterOtca) {
-        ChybovyBoxPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"));
+    if (CisloRegistraOtca(text).value_or(0) == 0) {
+        ChybovyBoxPrisunu(textCisloNARV);
         return;
     }
     if (text.size() < 3)
@@ -380,7 +415,7 @@ void TFormNovyPrisun::DBEditkrvExit(int n)
     using TFokus = TVysledokPodielu::TFokus;
     const TVysledokPodielu vysledok = PravidloPodielu(n, PodielyKrvi());
     if (vysledok.ChybaNad100)
-        UkazSpravu(QStringLiteral("Chyba: Podiel krvi > 100"), QString(), TIkona::Chyba);
+        ChybaPodieluNad100();
     if (vysledok.ChybaBezPlemena)
         UkazSpravu(QStringLiteral("Chyba: Podiel krvi zadaný a plemeno nezadané"), QString(), TIkona::Chyba);
     if (vysledok.NovyPodiel)
@@ -398,6 +433,18 @@ void TFormNovyPrisun::DBEditkrvExit(int n)
     case TFokus::Farba: DBLookupComboBoxFarba->setFocus(); break;
     case TFokus::LiniaOtca: DBLookupComboBoxLinia->setFocus(); break;
     }
+}
+
+bool TFormNovyPrisun::KontrolaPodielovNad100()
+{
+    for (int n = 1; n <= 4; ++n) {
+        if (PravidloPodielu(n, PodielyKrvi()).ChybaNad100) {
+            ChybaPodieluNad100();
+            m_podiely[n - 1]->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TFormNovyPrisun::DBRadioGroupUzitZamClick()

@@ -7,6 +7,7 @@
 
 #include "DMHlavny.h"
 #include "UOvladaceDB.h"
+#include "UOvladanie.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -77,10 +78,12 @@ QString HodnotyOtca(const TZviera &z)
     return Texty({z.OtStat, z.OtJCNARV, z.OtLinia}) + "   " + N(z.OtRegister) + ", ";
 }
 
-QString PrikazUzitZam(const QString &uzitZam, const QString &stat, const QString &cislo)
+// One column of an animal's register row: a cow's production type, or the
+// sex that a correction puts right.
+QString PrikazZvierata(const char *stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
 {
-    return "UPDATE regzv SET    uzitzam = '" + SqlEsc(uzitZam) + "' " + "WHERE zvstat = '" + SqlEsc(stat) + "' AND " +
-           "   jcnarv = '" + SqlEsc(cislo) + "'";
+    return "UPDATE regzv SET    " + QLatin1String(stlpec) + " = '" + SqlEsc(hodnota) + "' " + "WHERE zvstat = '" +
+           SqlEsc(stat) + "' AND " + "   jcnarv = '" + SqlEsc(cislo) + "'";
 }
 
 } // namespace
@@ -109,7 +112,7 @@ void TFormNovyPrisun::NacitajPrisun()
     z.KodFarby = DBLookupComboBoxFarba->Kluc();
     z.OtLinia = DBLookupComboBoxLinia->Kluc();
     z.KodPKrvi = DBLookupComboBoxPodielKrvi->Kluc();
-    z.OtRegister = EditOtecRegister->text().trimmed().toInt();
+    z.OtRegister = CisloRegistraOtca(EditOtecRegister->text()).value_or(0);
     z.OtStat = DBLookupComboBoxOtecStat->Kluc();
     z.OtJCNARV = DBEditOtecCislo->text();
     z.MaStat = DBLookupComboBoxMatkaStat->Kluc();
@@ -155,15 +158,21 @@ bool TFormNovyPrisun::KontrolaPrisunu()
                                        "reg.držiteľovi !"));
     if (!farma && !bezFarmy)
         return Odmietni(QStringLiteral("Nie je zadaná farma prísunu !"), DBEditFarmaPrisunu);
+    if (!KontrolaFarmyPrisunu())
+        return false;
     const bool sStatom = JeSkupina(skupina, "39");
     if (!m_prisun.POStat.isEmpty() && !sStatom)
         return Odmietni(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !"));
     if (m_prisun.POStat.isEmpty() && sStatom)
         return Odmietni(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
                         DBLookupComboBoxStatPrisunu);
+    if (!KontrolaStatuPrisunu())
+        return false;
     if (skupina == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
         return Odmietni(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
                         DBLookupComboBoxDonorkaStat);
+    if (!KontrolaDonorky())
+        return false;
     if (!PohlaviePodlaUdalosti(m_prisun.Zviera.Pohlavie))
         return false;
     const bool naFarme = JeSkupina(skupina, "67");
@@ -201,8 +210,19 @@ bool TFormNovyPrisun::KontrolaPrisunu()
             continue;
         return Odmietni(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"), m_plemena[i]);
     }
+    // With breed 5 given the sum above is not checked.
+    if (!KontrolaPodielovNad100())
+        return false;
+    if (!KontrolaRegistraOtca())
+        return false;
     if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
         return Odmietni(QStringLiteral("Nezadaná matka zvieraťa !"), DBLookupComboBoxMatkaStat);
+    // The dam as the save finds her now, not as her field was last left.
+    const QString stavMatky = StavMatky();
+    if (!KontrolaPohlaviaMatky(stavMatky))
+        return false;
+    if (!stavMatky.isEmpty())
+        MatkaVRegistri = stavMatky > QLatin1String("0");
     if (z.KodFarby.isEmpty() &&
         (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
         return Odmietni(QStringLiteral("Nezadaná farba zvieraťa !"), DBLookupComboBoxFarba);
@@ -315,7 +335,25 @@ void TFormNovyPrisun::BitBtnUlozClick()
 {
     OpustenyDatumPrisunu = false;
     OpustenyDatumNarodenia = false;
+    // The main window offers the window only with a farm current; without
+    // one the animal would be recorded on no farm.
+    if (FarmaID == 0) {
+        VyzvaNaVyberFarmy();
+        return;
+    }
+    // The save puts the focus on a refused field or on the next animal: no
+    // field is left by the user meanwhile.
+    const TBezOdchodov bezOdchodov(this);
     try {
+        // The numbers as leaving their fields completes them, before anything
+        // else: a save by the button's shortcut leaves no field. An empty
+        // animal number is refused by the checks below.
+        if (!DBEditZvieraCislo->text().trimmed().isEmpty() && !KontrolaCislaZvierata()) {
+            DBEditZvieraCislo->setFocus();
+            return;
+        }
+        DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+        DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
         NacitajPrisun();
         if (!KontrolaPrisunu())
             return;
@@ -336,7 +374,11 @@ void TFormNovyPrisun::BitBtnUlozClick()
         else if (AktSkupina < QLatin1String("6") || AktSkupina > QLatin1String("7"))
             prikazRegistra = PrikazObnoveniaZvierata(et, import);
         else if (AktSkupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
-            prikazRegistra = PrikazUzitZam(z.UzitZam, z.ZVStat, z.JCNARV);
+            prikazRegistra = PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV);
+        // The register keeps the corrected sex: a second correction the same
+        // way is refused, and so is a cow's event on an animal corrected to a bull.
+        else if (AktSkupina == QLatin1String("6"))
+            prikazRegistra = PrikazZvierata("pohlavie", z.Pohlavie, z.ZVStat, z.JCNARV);
         m_dm.ADOCommandPrisun.Execute();
         if (!prikazRegistra.isEmpty()) {
             m_dm.ADOCommandRegZv.CommandText = prikazRegistra;
@@ -344,7 +386,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
         }
         if (JeSkupina(AktSkupina, "14") && JeUzitZam(z.UzitZam) && !z.MaJCNARV.trimmed().isEmpty() &&
             m_dm.NajdiZviera2(z.MaStat, z.MaJCNARV) > QLatin1String("0")) {
-            m_dm.ADOCommandRegZv.CommandText = PrikazUzitZam(z.UzitZam, z.MaStat, z.MaJCNARV);
+            m_dm.ADOCommandRegZv.CommandText = PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
             m_dm.ADOCommandRegZv.Execute();
         }
         transakcia.Commit();

@@ -1,6 +1,7 @@
 #include "UPravidlaPrisunu.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -9,6 +10,13 @@ namespace {
 QChar DruhyZnak(const QString &kod)
 {
     return kod.size() > 1 ? kod.at(1) : QChar();
+}
+
+// Text made of the digits 0 to 9 only, at least one.
+bool SuCislice(const QString &text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128 && c.isDigit(); });
 }
 
 double Sucet(const TPodielyKrvi &p, int pocet)
@@ -128,15 +136,20 @@ TVysledokPodielu PravidloPodielu(int n, const TPodielyKrvi &podiely)
 bool JeKladneCislo(const QString &text)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool nenulove = false;
-    for (QChar c : t) {
-        if (!c.isDigit() || c.unicode() > 127)
-            return false;
-        nenulove = nenulove || c != QLatin1Char('0');
-    }
-    return nenulove;
+    return SuCislice(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); });
+}
+
+std::optional<int> CisloRegistraOtca(const QString &text)
+{
+    constexpr int najvacsi = 32767;
+    const QString cislo = text.trimmed();
+    if (cislo.isEmpty())
+        return 0;
+    bool cele = false;
+    const int hodnota = cislo.toInt(&cele);
+    if (!SuCislice(cislo) || !cele || hodnota > najvacsi)
+        return std::nullopt;
+    return hodnota;
 }
 
 TOznacenieFarmy KontrolaOznaceniaFarmy(const QString &text, const QString &skupina)
@@ -146,11 +159,8 @@ TOznacenieFarmy KontrolaOznaceniaFarmy(const QString &text, const QString &skupi
         return TOznacenieFarmy::KratkeOznacenie;
     if (farma.size() != 6 || skupina != QLatin1String("0"))
         return TOznacenieFarmy::Spravne;
-    const auto jeCele = [](const QString &t) {
-        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 128 && c.isDigit(); });
-    };
     const QString cislo = farma.mid(1, 5);
-    const bool tvar = jeCele(cislo) || (jeCele(farma.mid(3, 3)) && farma.startsWith(QLatin1String("VZP")));
+    const bool tvar = SuCislice(cislo) || (SuCislice(farma.mid(3, 3)) && farma.startsWith(QLatin1String("VZP")));
     return tvar && cislo.trimmed().size() >= 5 ? TOznacenieFarmy::Spravne : TOznacenieFarmy::Nekorektne;
 }
 

@@ -89,6 +89,11 @@ std::pair<QString, QString> RozsahSkladby(const QString &plemeno2, const QString
 // A typed number made of digits only, not all zeros.
 bool JeKladneCislo(const QString &text);
 
+// The sire's register number as typed, trimmed: 0 for an empty field (none);
+// nothing for text that is not digits or a number above what the register's
+// small integer column holds (32767).
+std::optional<int> CisloRegistraOtca(const QString &text);
+
 // Whether the edit group is one of the given ones ("14": group 1 or 4).
 bool JeSkupina(const QString &skupina, const char *skupiny);
 

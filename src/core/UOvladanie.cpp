@@ -73,6 +73,10 @@ public:
     }
 };
 
+// Set on a window while one of its exit handlers runs, or while an action
+// moves the focus itself: no exit handler of the window starts meanwhile.
+constexpr const char *bezOdchodov = "vuradede_bezOdchodov";
+
 class TFilterOdchodu final : public QObject
 {
 public:
@@ -91,21 +95,31 @@ public:
         QWidget *okno = static_cast<QWidget *>(objekt)->window();
         // A window that is closed or torn down leaves no field: its focus goes
         // away without the user having finished a field.
-        if (!okno->isVisible() || okno->property(vObsluhe).toBool())
+        if (!okno->isVisible() || okno->property(bezOdchodov).toBool())
             return false;
-        okno->setProperty(vObsluhe, true);
+        okno->setProperty(bezOdchodov, true);
         // A handler that throws must not leave every exit of the window switched off.
-        const auto koniec = qScopeGuard([okno] { okno->setProperty(vObsluhe, false); });
+        const auto koniec = qScopeGuard([okno] { okno->setProperty(bezOdchodov, false); });
         m_obsluha();
         return false;
     }
 
 private:
-    static constexpr const char *vObsluhe = "vuradede_obsluhaOdchodu";
     std::function<void()> m_obsluha;
 };
 
 } // namespace
+
+TBezOdchodov::TBezOdchodov(QWidget *okno)
+    : m_okno(okno), m_predtym(okno->property(bezOdchodov).toBool())
+{
+    m_okno->setProperty(bezOdchodov, true);
+}
+
+TBezOdchodov::~TBezOdchodov()
+{
+    m_okno->setProperty(bezOdchodov, m_predtym);
+}
 
 void PriOdchode(QWidget *ovladac, std::function<void()> obsluha)
 {

@@ -28,6 +28,23 @@ void PoziciaMaskEdit(QLineEdit *edit);
 // message or puts the focus back to its field never fires a second one.
 void PriOdchode(QWidget *ovladac, std::function<void()> obsluha);
 
+// While it lives, a control of the window that loses the focus runs no exit
+// handler: for an action that moves the focus itself (a save putting it on
+// the refused field or on the first field of the next record), which is not
+// the user leaving a field.
+class TBezOdchodov
+{
+public:
+    explicit TBezOdchodov(QWidget *okno);
+    ~TBezOdchodov();
+    TBezOdchodov(const TBezOdchodov &) = delete;
+    TBezOdchodov &operator=(const TBezOdchodov &) = delete;
+
+private:
+    QWidget *m_okno;
+    bool m_predtym;
+};
+
 // Turns what the user types into an edit into upper case, keeping the caret.
 void VelkePismena(QLineEdit *edit);
 

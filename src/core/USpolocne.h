@@ -34,11 +34,14 @@ public:
     // What the dialogs ask of the main window.
     // Stores the current farm in irpar, so that the next start restores it.
     virtual void UlozAktFarmu() = 0;
-    // Shows the current farm (AktCisFarmy, AktNazovFarmy) in the title bar label.
+    // Shows the current farm (AktCisFarmy, AktNazovFarmy) in the title bar
+    // label; the commands that work on the current farm follow whether there
+    // is one.
     virtual void ZobrazAktFarmu() = 0;
     // Hides the farm view and the animal view, so the background shows.
     virtual void SkryPohlady() = 0;
-    // Enables the owner assignment exactly when at least one owner exists.
+    // Enables the owner assignment exactly when at least one owner exists
+    // (and a farm is current, as for every command on the current farm).
     virtual void NastavPriradenieMajitela() = 0;
     // Builds the tree of farms and animals again (after arrivals and departures).
     virtual void NacitajStrom() = 0;
@@ -48,3 +51,7 @@ public:
 // ear-tag number) when its trimmed text is shorter and not empty; any other
 // text is returned unchanged.
 QString DoplnNuly(const QString &cislo, int dlzka = DlzkaCislaZvierata);
+
+// Asks the user to choose the current farm: at start when none is stored, and
+// when an action needs one.
+void VyzvaNaVyberFarmy();

@@ -1,5 +1,6 @@
 #include "FHlavny.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -159,8 +160,7 @@ void TFormHlavny::FormShow()
         if (!AktCisFarmy.trimmed().isEmpty())
             NastavAktFarmu(AktCisFarmy);
         else
-            UkazSpravu(QStringLiteral(" Vyber aktuálnu farmu !"),
-                       QStringLiteral(" Počiatočné parametre aplikácie RuvENA-ov "), TIkona::Informacia);
+            VyzvaNaVyberFarmy();
         LabelDatum->setText(QStringLiteral("Dátum : ") + FormatujDatum(QDate::currentDate(), FormatZobraz));
         NastavPriradenieMajitela();
     } catch (const TChybaSql &chyba) {
@@ -196,6 +196,15 @@ void TFormHlavny::NastavAktFarmu(const QString &cisFarmy)
 void TFormHlavny::ZobrazAktFarmu()
 {
     LabelVyber->setText(QStringLiteral("Aktuálna farma ") + AktCisFarmy + QStringLiteral(" ") + AktNazovFarmy);
+    NastavPrikazyFarmy();
+}
+
+void TFormHlavny::NastavPrikazyFarmy()
+{
+    // A stored farm number that is no longer an own farm leaves the id 0 too.
+    const bool jeFarma = AktFarmaID != 0;
+    for (QAction *prikaz : std::as_const(m_prikazyFarmy))
+        prikaz->setEnabled(jeFarma && !JePripravovany(prikaz) && (prikaz != PrirMajitelZviera || m_jeMajitel));
 }
 
 void TFormHlavny::SkryPohlady()
@@ -207,7 +216,8 @@ void TFormHlavny::NastavPriradenieMajitela()
 {
     Otvor(m_dm.ADOQueryMajitel, TDataModuleHlavny::SqlMajitel);
     // first() rather than size(): an ODBC data source does not report the size of a result.
-    PrirMajitelZviera->setEnabled(m_dm.ADOQueryMajitel.first() && !JePripravovany(PrirMajitelZviera));
+    m_jeMajitel = m_dm.ADOQueryMajitel.first();
+    NastavPrikazyFarmy();
 }
 
 void TFormHlavny::UlozAktFarmu()

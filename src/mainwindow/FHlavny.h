@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <memory>
 
@@ -114,11 +115,17 @@ private:
     void FormShow();
     void ZalozPrvuFarmu();
     void NastavAktFarmu(const QString &cisFarmy);
+    // The commands that work on the current farm are enabled only while a farm
+    // is current, the owner assignment only while an owner exists too; a
+    // command whose window comes later stays disabled.
+    void NastavPrikazyFarmy();
     void PostavStrom();
 
     TDataModuleHlavny &m_dm;
     struct TDialogy;
     std::unique_ptr<TDialogy> m_dialogy;
+    QList<QAction *> m_prikazyFarmy;
+    bool m_jeMajitel = false;
     bool m_zobrazene = false;
     bool m_stromSaStavia = false;
     bool m_stromZnova = false;

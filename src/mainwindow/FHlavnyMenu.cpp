@@ -108,6 +108,11 @@ void TFormHlavny::VytvorMenu()
     Prruka1 = polozka(pomoc, QStringLiteral("Príručka"), {}, "Prruka1", &TFormHlavny::Prruka1Click);
     Oprograme1 = polozka(pomoc, QStringLiteral("O programe"), {}, "Oprograme1", &TFormHlavny::Oprograme1Click);
 
+    // Each of these records, reports or shows the data of the current farm.
+    m_prikazyFarmy = {ZmenaUzitZam, PrirMajitelZviera, NovyPrisun, OpravaPrisunu, NovyOdsun, OpravaOdsunu,
+                      Hlasenie, Premiestnenie, Indregister, PrehladyPohybov, Prehladyzvierat};
+    NastavPrikazyFarmy();
+
     // The toolbar repeats the movement and report commands, icons only.
     QToolBar *nastroje = addToolBar(QStringLiteral("Nástroje"));
     nastroje->setObjectName(QStringLiteral("ToolBarHlavny"));

@@ -79,8 +79,10 @@ protected:
             else if (k == "pk1") okno->DBEditkrv1->setText(v);
             else if (k == "pl2") okno->DBLookupComboBoxPlemeno2->NastavKluc(v);
             else if (k == "pk2") okno->DBEditkrv2->setText(v);
+            else if (k == "pl5") okno->DBLookupComboBoxPlemeno5->NastavKluc(v);
             else if (k == "farba") okno->DBLookupComboBoxFarba->NastavKluc(v);
             else if (k == "matka") { okno->DBLookupComboBoxMatkaStat->NastavKluc("SK"); okno->DBEditMatkaCislo->setText(v); }
+            else if (k == "matkaBezStatu") okno->DBEditMatkaCislo->setText(v);
             else if (k == "donor") { okno->DBLookupComboBoxDonorkaStat->NastavKluc("SK"); okno->DBEditDonorkaCislo->setText(v); }
             else if (k == "uzit") okno->DBRadioGroupUzitZam->NastavHodnotu(v);
             else if (k == "povcislo") { okno->DBLookupComboBoxPovodnyStat->NastavKluc("AT"); okno->DBEditPovodneCislo->setText(v); }
@@ -90,6 +92,17 @@ protected:
         }
     }
     void Uloz() { QTest::mouseClick(okno->BitBtnUloz, Qt::LeftButton); }
+    // Saves by the button's shortcut Alt+U, the focus staying in the field,
+    // and waits for the first message of the save (the button clicks after
+    // its short animation).
+    void UlozKlavesou()
+    {
+        QTest::keyClick(okno.get(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(!spravy->Zaznam.isEmpty());
+    }
+    // Every row of pohyby and of RegZv, all columns.
+    QStringList Pohyby() { return TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"); }
+    QStringList Register() { return TestDB::Riadky(db(), "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV"); }
     // Leaves the field in focus, fills the fields and saves with the answers
     // ready; returns the number of movements before the save.
     int VyplnAUloz(const TPolia &polia, const QList<TOdpoved> &odpovede)
@@ -108,6 +121,19 @@ protected:
     {
         return TestDB::Hodnota(db(), "SELECT CONCAT_WS('|', " + stlpce +
                                          ") FROM pohyby ORDER BY id_pohybu DESC LIMIT 1").toString();
+    }
+    // The newest movement, all columns; its id and its recording time (which
+    // must be today) read "id" and "teraz".
+    QString NovyPohyb()
+    {
+        QStringList pohyb =
+            TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu DESC LIMIT 1").value(0).split('|');
+        const int datumEvid = 36;
+        if (pohyb.size() != 42 || !pohyb[datumEvid].startsWith(QDate::currentDate().toString(Qt::ISODate)))
+            return "unexpected movement: " + pohyb.join('|');
+        pohyb[0] = "id";
+        pohyb[datumEvid] = "teraz";
+        return pohyb.join('|');
     }
     QString Zviera(const QString &cislo, const QString &stlpce)
     {

@@ -103,7 +103,7 @@ private slots:
             << "A1" << TPolia{{"cislo", "000000000101"}, {"uzit", "2"}}
             << "000000000101" << "37|||1||0.0||0.0|2||" << "1|1|SS|100.0|2|0|0|-|";
         QTest::newRow("oprava pohlavia")
-            << "31" << TPolia{{"cislo", "000000000103"}} << "000000000103" << "8|||2||0.0||0.0|||" << "1|1|SS|100.0|0|0|0|-|";
+            << "31" << TPolia{{"cislo", "000000000103"}} << "000000000103" << "8|||2||0.0||0.0|||" << "1|2|SS|100.0|0|0|0|-|";
     }
     void ulozenie()
     {
@@ -290,6 +290,166 @@ private slots:
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
         QCOMPARE(okno->DBEditZvieraCislo->text(), QString());
+    }
+
+    // A sex correction writes the corrected sex into the register row as
+    // well: a second correction the same way is refused, a correction back
+    // is recorded, and a cow corrected to a bull is reported no abortion.
+    void opravaPohlavia()
+    {
+        const QString riadok103 = "1|1|SK|000000000103|NULL|NULL|NULL|NULL|NULL|NULL|SK|000000000101|2025-11-20|NULL|%1|SS|100|"
+                                  "NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|0|0|0|||||";
+        const auto zviera103 = [this] { return TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV = '000000000103'"); };
+        const auto ostatne = [this] {
+            return TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV <> '000000000103' ORDER BY ZVStat, JCNARV");
+        };
+        const QStringList ostatnePredtym = ostatne();
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(1)});
+        const auto oprav = [this](const QString &kod) {
+            Zvol(kod);
+            Vypln({{"cislo", "000000000103"}});
+            spravy->Vymaz();
+            Uloz();
+            return spravy->Texty();
+        };
+        const QString pohyb = "id|1|0|%1|SK|000000000103|" + QDate::currentDate().toString(Qt::ISODate) +
+                              "||NULL||||||0|||||2025-11-20|NULL|%2||0||0||0||0||||NULL|||teraz||NULL|||NULL";
+
+        QCOMPARE(oprav("31"), QStringList{"Prísun bol vložený."});
+        QCOMPARE(NovyPohyb(), pohyb.arg(8).arg(2));
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(2)});
+
+        const QStringList pohyby = Pohyby();
+        QCOMPARE(oprav("31"), QStringList{"Zviera má požadované pohlavie. Netreba robiť opravu"});
+        QVERIFY(okno->DBEditZvieraCislo->hasFocus());
+        QCOMPARE(oprav("08"), QStringList{"Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"});
+        QCOMPARE(Pohyby(), pohyby);
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(2)});
+
+        QCOMPARE(oprav("32"), QStringList{"Prísun bol vložený."});
+        QCOMPARE(NovyPohyb(), pohyb.arg(9).arg(1));
+        QCOMPARE(zviera103(), QStringList{riadok103.arg(1)});
+        QCOMPARE(ostatne(), ostatnePredtym);
+    }
+
+    // Without a current farm the animal would land on no farm: the save asks
+    // for a farm first and writes nothing.
+    void bezAktualnejFarmyNeuklada()
+    {
+        Zvol("00");
+        okno->FarmaID = 0;
+        const QStringList pohyby = Pohyby();
+        const QStringList register_ = Register();
+        VyplnAUloz(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}},
+                   {});
+        QCOMPARE(spravy->Texty(), QStringList{" Vyber aktuálnu farmu !"});
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral(" Počiatočné parametre aplikácie RuvENA-ov "));
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
+        QCOMPARE(Pohyby(), pohyby);
+        QCOMPARE(Register(), register_);
+    }
+
+    // Saved by Alt+U with the focus still in the field, so that the field's
+    // exit check never ran: the save repeats every check that guards a value
+    // it writes, with the field's own message and the focus on the field.
+    void ulozenieKlavesouKontrolujePolia_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<TPolia>("polia");  // filled without leaving them
+        QTest::addColumn<QString>("pole");  // the field typed into last
+        QTest::addColumn<QString>("text");  // typed; a combo's key; a date: days back
+        QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QString>("titulok");
+        const TPolia kupa{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}};
+        const auto bez = [](TPolia p, const QString &pole) { p.remove(pole); return p; };
+        const auto s = [](TPolia p, const TPolia &zmeny) { p.insert(zmeny); return p; };
+        const TPolia kupaBezCisla = s(bez(kupa, "cislo"), {{"zstat", "SK"}});
+        const QString narv = "Nekorektne uvedené číslo NARV !";
+        QTest::newRow("číslo s apostrofom") << "00" << kupaBezCisla << "DBEditZvieraCislo" << "12'3" << narv << "Prísun";
+        QTest::newRow("číslo z písmen") << "00" << kupaBezCisla << "DBEditZvieraCislo" << "ABC" << narv << "Prísun";
+        QTest::newRow("číslo z núl") << "00" << kupaBezCisla << "DBEditZvieraCislo" << "000" << narv << "Prísun";
+        QTest::newRow("register otca s písmenom") << "00" << kupa << "EditOtecRegister" << "12A" << narv << "Prísun";
+        QTest::newRow("register otca nad 32767") << "00" << kupa << "EditOtecRegister" << "32768" << narv << "Prísun";
+        QTest::newRow("farma s piatimi znakmi") << "00" << bez(kupa, "farma") << "DBEditFarmaPrisunu" << "B1234"
+                                                << "Nesprávne označenie farmy. Má mať 6 znakov !" << "Prísun";
+        QTest::newRow("farma v nesprávnom tvare") << "00" << bez(kupa, "farma") << "DBEditFarmaPrisunu" << "A12B45"
+                                                  << "Nekorektne uvedené označenie farmy !" << "Prísun";
+        QTest::newRow("import zo Slovenska") << "92"
+            << TPolia{{"cislo", "000000000777"}, {"zstat", "AT"}, {"pl1", "HO"}, {"pk1", "100"}, {"farba", "03"}}
+            << "DBLookupComboBoxStatPrisunu" << "SK" << "Nie je zadaný štát prísunu pri importe alebo je nesprávny !"
+            << "Prísun";
+        QTest::newRow("býk ako matka") << "02"
+            << TPolia{{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"}}
+            << "DBEditMatkaCislo" << "102" << "Zviera uvedené ako matka je samec !" << "Prísun";
+        QTest::newRow("býk ako donorka") << "11"
+            << TPolia{{"cislo", "000000000778"}, {"pl1", "HO"}, {"pk1", "100"}, {"farba", "02"}}
+            << "DBEditDonorkaCislo" << "102" << "Zviera uvedené ako donorka je samec !" << "Prísun";
+        // breed 5 spares the shares the save's sum check
+        QTest::newRow("podiel nad 100") << "00" << s(bez(kupa, "pk1"), {{"pl5", "HO"}}) << "DBEditkrv1" << "150"
+                                        << "Chyba: Podiel krvi > 100" << "";
+        QTest::newRow("narodenie po prísune") << "00" << s(kupa, {{"datum", "5"}}) << "DateTimePickerDatumNarodenia" << "1"
+                                              << "Dátum narodenia je väčší ako dátum prísunu!" << "Prísun";
+    }
+    void ulozenieKlavesouKontrolujePolia()
+    {
+        QFETCH(QString, kod);
+        QFETCH(TPolia, polia);
+        QFETCH(QString, pole);
+        QFETCH(QString, text);
+        QFETCH(QString, sprava);
+        QFETCH(QString, titulok);
+        Zvol(kod);
+        Vypln(polia);
+        QWidget *ovladac = okno->findChild<QWidget *>(pole);
+        QVERIFY(ovladac);
+        ovladac->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(ovladac)) {
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        } else if (auto *combo = qobject_cast<TLookupCombo *>(ovladac)) {
+            combo->NastavKluc(text);
+        } else {
+            qobject_cast<QDateEdit *>(ovladac)->setDate(QDate::currentDate().addDays(-text.toInt()));
+        }
+        const QStringList pohyby = Pohyby();
+        const QStringList register_ = Register();
+        spravy->Vymaz();
+        UlozKlavesou();
+        QCOMPARE(spravy->Texty(), QStringList{sprava});  // one message: the field's exit did not run as well
+        QCOMPARE(spravy->Zaznam[0].Titulok, titulok);
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
+        QCOMPARE(okno->focusWidget(), ovladac);
+        QCOMPARE(Pohyby(), pohyby);
+        QCOMPARE(Register(), register_);
+    }
+
+    // A number typed short and saved by Alt+U is stored padded, as leaving
+    // the field would have padded it: no second key beside 000000000555.
+    // The dam's number, never left either, is padded and given her state.
+    void ulozenieKlavesouDoplniNuly()
+    {
+        Zvol("00");
+        Vypln(TPolia{{"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}, {"matkaBezStatu", "101"}});
+        okno->DBEditZvieraCislo->setFocus();
+        QTest::keyClicks(okno->DBEditZvieraCislo, "555");
+        const QStringList register_ = Register();
+        const int pohyby = PocetPohybov();
+        spravy->Vymaz();
+        UlozKlavesou();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
+        QCOMPARE(PocetPohybov(), pohyby + 1);
+        const QString dnes = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(NovyPohyb(), "id|1|0|18|SK|000000000555|" + dnes + "|C33333|NULL||||||0|||SK|000000000101|" + dnes +
+                                  "|NULL|2|SS|100||0||0||0||||NULL|||teraz||NULL|||NULL");
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV LIKE '%555'"),
+                 QStringList{"1|0|SK|000000000555||||||0|SK|000000000101|" + dnes +
+                             "|NULL|2|SS|100||0||0||0||||NULL|0|0|||||"});
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV NOT LIKE '%555' ORDER BY ZVStat, JCNARV"),
+                 register_);
+        // The next animal is proposed as saved: the number's exit did not run on it.
+        QCOMPARE(okno->DBEditZvieraCislo->text(), QStringLiteral("000000000556"));
+        QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), QStringLiteral("2"));
+        QVERIFY(okno->DBLookupComboBoxZvieraStat->hasFocus());
     }
 
     void chybaRegistraNenechaPohyb()

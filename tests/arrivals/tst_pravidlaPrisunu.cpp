@@ -218,6 +218,28 @@ private slots:
         QFETCH(bool, platne);
         QCOMPARE(JeKladneCislo(text), platne);
     }
+
+    void cisloRegistraOtca_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cislo");  // -1: no number the register holds
+        QTest::newRow("prázdne") << "" << 0;
+        QTest::newRow("medzery") << "  " << 0;
+        QTest::newRow("nuly") << "000" << 0;
+        QTest::newRow("7") << " 7 " << 7;
+        QTest::newRow("najväčšie") << "32767" << 32767;
+        QTest::newRow("nad najväčšie") << "32768" << -1;
+        QTest::newRow("s písmenom") << "12A" << -1;
+        QTest::newRow("záporné") << "-5" << -1;
+        QTest::newRow("so znamienkom") << "+5" << -1;
+        QTest::newRow("arabské číslice") << "\u0661\u0662" << -1;
+    }
+    void cisloRegistraOtca()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cislo);
+        QCOMPARE(CisloRegistraOtca(text).value_or(-1), cislo);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPravidlaPrisunu)

@@ -138,6 +138,42 @@ private slots:
         QCOMPARE(odchodyCisla, 2);
     }
 
+    // An action that moves the focus itself leaves no field; a handler
+    // running meanwhile keeps the exits off until it ends.
+    void bezOdchodovPocasAkcie()
+    {
+        QDialog okno;
+        auto *l = new QVBoxLayout(&okno);
+        auto *cislo = new QLineEdit(&okno);
+        auto *datum = new QLineEdit(&okno);
+        l->addWidget(cislo);
+        l->addWidget(datum);
+        int odchodyCisla = 0;
+        int odchodyDatumu = 0;
+        PriOdchode(cislo, [&] {
+            ++odchodyCisla;
+            const TBezOdchodov vnorena(&okno);
+        });
+        PriOdchode(datum, [&] { ++odchodyDatumu; });
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+
+        cislo->setFocus();
+        {
+            const TBezOdchodov akcia(&okno);
+            datum->setFocus();
+            cislo->setFocus();
+        }
+        QCOMPARE(odchodyCisla, 0);
+        QCOMPARE(odchodyDatumu, 0);
+        // Once the action is over, leaving a field runs its handler again,
+        // also after a handler that switched the exits off for a while.
+        datum->setFocus();
+        QCOMPARE(odchodyCisla, 1);
+        cislo->setFocus();
+        QCOMPARE(odchodyDatumu, 1);
+    }
+
     void doplnNulyVPoli()
     {
         QLineEdit pole;

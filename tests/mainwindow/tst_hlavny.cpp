@@ -59,6 +59,24 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(hlavny.get()));
     }
 
+    // Triggers a command: the name of the modal window it opened (closed at
+    // once), empty when it opened none.
+    QString OtvoreneOkno(QAction *prikaz)
+    {
+        QString okno;
+        QTimer zatvor;
+        zatvor.setSingleShot(true);
+        connect(&zatvor, &QTimer::timeout, this, [&okno] {
+            if (QWidget *modalne = QApplication::activeModalWidget()) {
+                okno = modalne->objectName();
+                modalne->close();
+            }
+        });
+        zatvor.start(0);
+        prikaz->trigger();
+        return okno;
+    }
+
     void Hladaj(const QString &stat, const QString &cislo)
     {
         hlavny->EditHladajStat->setFocus();
@@ -287,6 +305,56 @@ private slots:
         QVERIFY(kupene);
         QCOMPARE(kupene->parent()->text(0), QStringLiteral("Farma: B20002"));
         QCOMPARE(kupene->data(0, Qt::UserRole).toInt(), static_cast<int>(TDruhUzla::Samec));
+    }
+
+    // The commands that work on the current farm wait for one: with no farm
+    // stored, or with a stored farm that is gone, the new arrival (menu item
+    // and toolbar button) is disabled and opens nothing; a farm chosen in the
+    // tree or in the own-farms window enables it.
+    void prikazyCakajuNaAktualnuFarmu_data()
+    {
+        QTest::addColumn<QString>("ulozena");  // irpar.CisFarmy
+        QTest::addColumn<QString>("vyber");    // the node selected, or "okno": the own-farms window
+        QTest::addColumn<int>("farma");
+        QTest::newRow("bez farmy, farma v strome") << "" << "Farma: B20002" << 2;
+        QTest::newRow("bez farmy, zviera v strome") << "" << "SK 000000000101" << 1;
+        QTest::newRow("farma už nejestvuje, farma v strome") << "Z99999" << "Farma: A10001" << 1;
+        QTest::newRow("farma už nejestvuje, moje farmy") << "Z99999" << "okno" << 2;
+    }
+    void prikazyCakajuNaAktualnuFarmu()
+    {
+        QFETCH(QString, ulozena);
+        QFETCH(QString, vyber);
+        QFETCH(int, farma);
+        TestDB::Vykonaj(db(), "UPDATE irpar SET CisFarmy = '" + ulozena + "'");
+        Zobraz();
+        QCOMPARE(hlavny->AktFarmaID, 0);
+        QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButtonNovyPrisun");
+        QVERIFY(tlacidlo);
+        QVERIFY(!hlavny->NovyPrisun->isEnabled());
+        QVERIFY(!tlacidlo->isEnabled());
+        QCOMPARE(OtvoreneOkno(tlacidlo), QString());
+        QCOMPARE(OtvoreneOkno(hlavny->NovyPrisun), QString());
+        // Selecting the root makes no farm current.
+        hlavny->TreeViewZvierata->setCurrentItem(hlavny->TreeViewZvierata->topLevelItem(0));
+        QVERIFY(!hlavny->NovyPrisun->isEnabled());
+
+        if (vyber == "okno") {
+            QTimer::singleShot(0, this, [] {
+                if (auto *okno = qobject_cast<TFormNaseFarmy *>(QApplication::activeModalWidget())) {
+                    okno->ComboBoxNFarmy->setCurrentIndex(1);
+                    okno->BitBtnOK->click();
+                    okno->close();
+                }
+            });
+            hlavny->VyberFarmy->trigger();
+        } else {
+            hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, vyber));
+        }
+        QCOMPARE(hlavny->AktFarmaID, farma);
+        QVERIFY(hlavny->NovyPrisun->isEnabled());
+        QVERIFY(tlacidlo->isEnabled());
+        QCOMPARE(OtvoreneOkno(tlacidlo), QStringLiteral("FormNovyPrisun"));
     }
 
     void farmySRAMajiteliaBezVyberu()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace TestDB {
@@ -45,6 +46,23 @@ QVariant Hodnota(const QSqlDatabase &db, const QString &sql)
         return {};
     }
     return dotaz.next() ? dotaz.value(0) : QVariant();
+}
+
+QStringList Riadky(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1\n%2").arg(sql, TextChyby(dotaz.lastError()))), __FILE__, __LINE__);
+        return {};
+    }
+    QStringList riadky;
+    while (dotaz.next()) {
+        QStringList stlpce;
+        for (int i = 0; i < dotaz.record().count(); ++i)
+            stlpce << (dotaz.isNull(i) ? QStringLiteral("NULL") : dotaz.value(i).toString());
+        riadky << stlpce.join(QLatin1Char('|'));
+    }
+    return riadky;
 }
 
 void Obnov(const QSqlDatabase &db)

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "UNastavenia.h"
@@ -28,5 +29,8 @@ void Vykonaj(const QSqlDatabase &db, const QString &sql);
 // The first column of the first row; an invalid QVariant when there is none.
 // A query that fails fails the running test.
 QVariant Hodnota(const QSqlDatabase &db, const QString &sql);
+// Every row of the result, its columns joined by "|" (NULL as "NULL"), for
+// comparing whole rows. A query that fails fails the running test.
+QStringList Riadky(const QSqlDatabase &db, const QString &sql);
 
 } // namespace TestDB
