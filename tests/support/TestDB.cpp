@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace TestDB {
@@ -45,6 +46,36 @@ QVariant Hodnota(const QSqlDatabase &db, const QString &sql)
         return {};
     }
     return dotaz.next() ? dotaz.value(0) : QVariant();
+}
+
+QList<TRiadok> Riadky(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql)) {
+        QTest::qFail(qPrintable(QStringLiteral("%1\n%2").arg(sql, TextChyby(dotaz.lastError()))), __FILE__, __LINE__);
+        return {};
+    }
+    QList<TRiadok> riadky;
+    while (dotaz.next()) {
+        const QSqlRecord zaznam = dotaz.record();
+        TRiadok riadok;
+        for (int i = 0; i < zaznam.count(); ++i)
+            riadok[zaznam.fieldName(i)] = zaznam.isNull(i) ? QStringLiteral("<NULL>") : zaznam.value(i).toString();
+        riadky << riadok;
+    }
+    return riadky;
+}
+
+QStringList Text(const QList<TRiadok> &riadky)
+{
+    QStringList texty;
+    for (const TRiadok &riadok : riadky) {
+        QStringList stlpce;
+        for (auto it = riadok.cbegin(); it != riadok.cend(); ++it)
+            stlpce << it.key() + QLatin1Char('=') + it.value();
+        texty << stlpce.join(QLatin1Char('|'));
+    }
+    return texty;
 }
 
 void Obnov(const QSqlDatabase &db)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "UNastavenia.h"
@@ -28,5 +31,13 @@ void Vykonaj(const QSqlDatabase &db, const QString &sql);
 // The first column of the first row; an invalid QVariant when there is none.
 // A query that fails fails the running test.
 QVariant Hodnota(const QSqlDatabase &db, const QString &sql);
+
+// One whole row: every column's value as text by the column's name, NULL as "<NULL>".
+using TRiadok = QMap<QString, QString>;
+// Every row of a query; a query that fails fails the running test.
+QList<TRiadok> Riadky(const QSqlDatabase &db, const QString &sql);
+// The rows written out one per entry ("column=value|..."), so that QCOMPARE
+// names the row and the column that differ.
+QStringList Text(const QList<TRiadok> &riadky);
 
 } // namespace TestDB
