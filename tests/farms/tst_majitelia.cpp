@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -54,7 +55,9 @@ private:
     {
         okno->DBNavigatorMajitelia->Tlacidlo(tlacidlo)->click();
     }
-    // Goes to the cell (as the arrow keys would) and types over its text in the cell editor.
+    // Goes to the cell (as the arrow keys would) and types over its text in
+    // the cell editor, key by key (Slovak letters included, which
+    // QTest::keyClicks cannot send).
     QLineEdit *Napis(int riadok, const char *stlpec, const QString &text)
     {
         const QModelIndex bunka = Bunka(riadok, stlpec);
@@ -64,7 +67,8 @@ private:
         if (editor) {
             editor->selectAll();
             editor->del();
-            QTest::keyClicks(editor, text);
+            for (const QChar znak : text)
+                QTest::sendKeyEvent(QTest::KeyAction::Click, editor, Qt::Key_unknown, QString(znak), Qt::NoModifier);
         }
         return editor;
     }
@@ -271,6 +275,21 @@ private slots:
         QVERIFY(!okno->isVisible());
         QCOMPARE(spravy->Zaznam.size(), 3);  // nothing left to store: no question
         QCOMPARE(hlavny.Volania, QStringList{"NastavPriradenieMajitela"});
+    }
+
+    // A refusal that quotes a value with Slovak letters reads as the server wrote it.
+    void chybaServeraCitatelna()
+    {
+        TestDB::Vykonaj(db(), "UPDATE vlastnik SET Obec='Žilina' WHERE Vlastnik_ID=2");
+        TestDB::Vykonaj(db(), "CREATE UNIQUE INDEX vlastnik_obec ON vlastnik (Obec)");
+        const auto bezIndexu = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP INDEX vlastnik_obec ON vlastnik"); });
+        Zobraz(false);
+        const QList<TestDB::TRiadok> pred = TestDB::Riadky(db(), sqlMajitelov);
+        QVERIFY(Napis(RiadokMajitela(1), "Obec", "Žilina"));
+        Stlac(TNavigatorTabulky::Potvrd);
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Duplicate entry 'Žilina' for key 'vlastnik_obec'"});
+        QCOMPARE(TestDB::Text(TestDB::Riadky(db(), sqlMajitelov)), TestDB::Text(pred));
+        Stlac(TNavigatorTabulky::Zrus);
     }
 
     void vymazanieSaPyta_data()

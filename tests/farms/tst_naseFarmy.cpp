@@ -68,7 +68,7 @@ private:
     auto ZamkniFarmy()
     {
         TestDB::Vykonaj(db(), "CREATE TRIGGER farllic_zamok BEFORE UPDATE ON FarlLic FOR EACH ROW "
-                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'farmy su zamknute'");
+                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'farmy sú zamknuté'");
         return qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP TRIGGER IF EXISTS farllic_zamok"); });
     }
 
@@ -220,7 +220,7 @@ private slots:
             const auto zamok = ZamkniFarmy();
             okno.BitBtnUloz->click();
         }
-        QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy su zamknute"});
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy sú zamknuté"});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
         QCOMPARE(Farma(1, "Nazov"), QStringLiteral("PD Dolný Háj"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT @@in_transaction").toInt(), 0);  // rolled back, not left open
@@ -288,7 +288,7 @@ private slots:
         {
             const auto zamok = ZamkniFarmy();
             okno.DBNavigatorNFarmy->Tlacidlo(TNavigatorTabulky::Nasledujuci)->click();
-            QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy su zamknute"});
+            QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy sú zamknuté"});
             QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
             QCOMPARE(okno.DBEditDFax->text(), QStringLiteral("0376"));
             spravy->Odpovede << TOdpoved::Ano;
@@ -299,7 +299,7 @@ private slots:
         okno.close();
         QVERIFY(!okno.isVisible());
         QCOMPARE(Farma(1, "DFax"), QStringLiteral("0376"));
-        QCOMPARE(spravy->Texty(), (QStringList{"Chyba: farmy su zamknute", otazkaZmien, "Chyba: farmy su zamknute",
+        QCOMPARE(spravy->Texty(), (QStringList{"Chyba: farmy sú zamknuté", otazkaZmien, "Chyba: farmy sú zamknuté",
                                                otazkaZmien, "Zmeny boli uložené."}));
     }
 
@@ -316,7 +316,7 @@ private slots:
         QTest::addColumn<bool>("otvorene");
         QTest::addColumn<QStringList>("texty");
         const QStringList ulozene{otazkaZmien, "Zmeny boli uložené."};
-        const QStringList odmietnute{otazkaZmien, "Chyba: farmy su zamknute"};
+        const QStringList odmietnute{otazkaZmien, "Chyba: farmy sú zamknuté"};
         QTest::newRow("zoznam, Esc, áno") << true << true << "Jozef" << TOdpoved::Ano << false << true << false
                                           << ulozene;
         QTest::newRow("zoznam, zatvorenie, nie") << true << false << "Jozef" << TOdpoved::Nie << false << false
