@@ -218,6 +218,9 @@ CREATE TABLE IF NOT EXISTS vlastnik (
 -- farm into it (IRPar_ID is written with that farm's id).
 -- HlasDo: from when movements may be reported; TypHlas, PomHlasOd,
 -- PomHlasDo, KodUdal: parameters of the change report read by its views.
+-- jediny: every view of the reports joins irpar, so a second row would
+-- double every report line; this key, always 1, refuses one (a second
+-- INSERT fails on the duplicate key). The program never names it.
 -- ---------------------------------------------------------------------
 CREATE TABLE IF NOT EXISTS irpar (
   IRPar_ID  int NOT NULL DEFAULT 0,
@@ -227,7 +230,10 @@ CREATE TABLE IF NOT EXISTS irpar (
   TypHlas   smallint   DEFAULT 0,
   PomHlasOd datetime   DEFAULT NULL,
   PomHlasDo datetime   DEFAULT NULL,
-  KodUdal   varchar(2) DEFAULT ''
+  KodUdal   varchar(2) DEFAULT '',
+  jediny    tinyint    NOT NULL DEFAULT 1,
+  PRIMARY KEY (jediny),
+  CONSTRAINT irpar_jediny_riadok CHECK (jediny = 1)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 INSERT INTO irpar (IRPar_ID, CisFarmy, Typ_Zv)

@@ -6,8 +6,9 @@
 -- the code-list tables, empties each of them and fills it again, all in
 -- one transaction: a failing statement ends the client, the transaction
 -- is rolled back and the old lists stay. The sire lines are the
--- exception: users add and edit their own lines, so the shipped lines are
--- only added or renamed and nothing is deleted there.
+-- exception: users add their own lines and rename or delete any line, so
+-- only a shipped line missing from the table is added, and no line there
+-- is changed or deleted.
 
 SET NAMES utf8mb4 COLLATE utf8mb4_slovak_ci;
 
@@ -230,8 +231,9 @@ INSERT INTO podkrvi (CisKod, Pl1, Pl2, Pl3, Pl4) VALUES
 ('14', 25,   25,   25,   25);
 
 -- ---------------------------------------------------------------------
--- Sire lines: shipped lines are added or renamed; lines entered by the
--- users stay.
+-- Sire lines: a shipped line missing from the table is added; the lines
+-- as the users left them stay. The duplicate key of a line already there
+-- changes nothing (any other error still ends the script).
 -- ---------------------------------------------------------------------
 INSERT INTO linie (skratka, nazov) VALUES
 ('ELE', 'Elevation (holštajnská)'),
@@ -252,6 +254,6 @@ INSERT INTO linie (skratka, nazov) VALUES
 ('MOR', 'Morello (simentálska)'),
 ('RON', 'Ronald (simentálska)'),
 ('SEM', 'Semper (simentálska)')
-ON DUPLICATE KEY UPDATE nazov = VALUES(nazov);
+ON DUPLICATE KEY UPDATE skratka = skratka;
 
 COMMIT;

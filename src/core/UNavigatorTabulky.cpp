@@ -135,6 +135,17 @@ void TNavigatorTabulky::ChodNa(int riadok)
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+bool TNavigatorTabulky::PotvrdZatvorenie(const QString &otazka, const std::function<bool()> &uloz)
+{
+    if (!JeZmena())
+        return true;
+    switch (UkazSpravu(otazka, window()->windowTitle(), TIkona::Otazka, TTlacidla::AnoNieZrusit, TOdpoved::Ano)) {
+    case TOdpoved::Ano: return uloz ? uloz() : Uloz();
+    case TOdpoved::Nie: ZrusClick(); return true;
+    default: return false;
+    }
+}
+
 void TNavigatorTabulky::VlozClick()
 {
     if (!Uloz())
@@ -230,6 +241,17 @@ bool TNavigatorTabulky::UlozRiadok(int riadok, int ciel)
     DocitajVsetko();
     Zobraz(RiadokKluca(ciel == riadok ? klucRiadku : klucCiela));
     return true;
+}
+
+// Whether the shown row holds anything not stored: what its cell editor and
+// the edits of the row (PrenesUpravy) hold is handed to the table first.
+bool TNavigatorTabulky::JeZmena()
+{
+    PrevezmiEditor();
+    const int riadok = Riadok();
+    if (riadok >= 0 && PrenesUpravy)
+        PrenesUpravy(riadok);
+    return m_tabulka && m_tabulka->isDirty();
 }
 
 bool TNavigatorTabulky::Nacitaj()

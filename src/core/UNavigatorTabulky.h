@@ -53,6 +53,12 @@ public:
     int Riadok() const;
     // Shows another row, storing the row it leaves.
     void ChodNa(int riadok);
+    // Before the window closes. With changes not stored the user answers
+    // `otazka` (Áno / Nie / Zrušiť, captioned with the window's title): Yes
+    // stores them through `uloz` (through Uloz() without it), No drops them,
+    // Cancel keeps them. False when the window must stay open: cancelled, or
+    // the store was refused.
+    bool PotvrdZatvorenie(const QString &otazka, const std::function<bool()> &uloz = {});
 
 signals:
     // The grid shows another row, or the list was read again (-1: no row).
@@ -67,6 +73,7 @@ private:
     void ObnovClick();
 
     bool UlozRiadok(int riadok, int ciel);
+    bool JeZmena();
     bool Nacitaj();
     void DocitajVsetko();
     void PrevezmiEditor();

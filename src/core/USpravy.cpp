@@ -15,13 +15,21 @@ public:
         // A plain message carries the program's name in its title bar.
         const QString titulok = sprava.Titulok.isEmpty() ? QApplication::applicationName() : sprava.Titulok;
         QMessageBox box(ikona(sprava.Ikona), titulok, sprava.Text, QMessageBox::NoButton, QApplication::activeWindow());
-        if (sprava.Tlacidla == TTlacidla::AnoNie) {
+        if (sprava.Tlacidla != TTlacidla::OK) {
             QPushButton *ano = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
             QPushButton *nie = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-            box.setDefaultButton(sprava.Predvolena == TOdpoved::Ano ? ano : nie);
-            box.setEscapeButton(nie);
+            QPushButton *zrusit = sprava.Tlacidla == TTlacidla::AnoNieZrusit
+                                      ? box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole)
+                                      : nullptr;
+            box.setDefaultButton(sprava.Predvolena == TOdpoved::Ano                 ? ano
+                                 : sprava.Predvolena == TOdpoved::Zrusit && zrusit ? zrusit
+                                                                                    : nie);
+            // Esc and the box's close button take the answer that changes nothing.
+            box.setEscapeButton(zrusit ? zrusit : nie);
             box.exec();
-            return box.clickedButton() == ano ? TOdpoved::Ano : TOdpoved::Nie;
+            if (box.clickedButton() == ano)
+                return TOdpoved::Ano;
+            return zrusit && box.clickedButton() == zrusit ? TOdpoved::Zrusit : TOdpoved::Nie;
         }
         box.addButton(QMessageBox::Ok);
         box.exec();

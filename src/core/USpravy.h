@@ -7,7 +7,7 @@
 // records each message and answers questions from a queue.
 
 enum class TIkona { Ziadna, Informacia, Varovanie, Chyba, Otazka };
-enum class TTlacidla { OK, AnoNie };
+enum class TTlacidla { OK, AnoNie, AnoNieZrusit };
 enum class TOdpoved { OK, Ano, Nie, Zrusit };
 
 struct TSprava

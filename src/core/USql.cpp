@@ -1,10 +1,31 @@
 #include "USql.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+// The MariaDB driver reads the message of a failed prepared statement (a
+// grid's store, a named query) as Latin-1, though the server writes it in the
+// connection's character set, UTF-8: 'Žilina' arrives as 'Å½ilina'. Such a
+// text is read again as the UTF-8 it was. A text with a letter beyond
+// Latin-1, or whose bytes are no UTF-8 (a correctly read 'á'), stays.
+QString TextAkoUtf8(const QString &text)
+{
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return text;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString precitany = utf8.decode(text.toLatin1());
+    return utf8.hasError() ? text : precitany;
+}
+
+} // namespace
+
 TChybaSql::TChybaSql(const QSqlError &chyba) : TChybaSql(TextChyby(chyba)) {}
 
 QString TextChyby(const QSqlError &chyba)
 {
-    const QString server = chyba.databaseText().trimmed();
+    const QString server = TextAkoUtf8(chyba.databaseText().trimmed());
     return server.isEmpty() ? chyba.text().trimmed() : server;
 }
 

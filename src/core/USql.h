@@ -17,7 +17,8 @@ public:
     explicit TChybaSql(const QSqlError &chyba);
 };
 
-// The most telling text of a driver error: the server's message when there is one.
+// The most telling text of a driver error: the server's message when there
+// is one, readable whichever way the driver decoded it.
 QString TextChyby(const QSqlError &chyba);
 
 // Escapes a typed value for use between the single quotes of a concatenated

@@ -160,7 +160,7 @@ bool TFormMajitelia::PotvrdVymazanie(int riadok)
 
 void TFormMajitelia::done(int vysledok)
 {
-    if (!DBNavigatorMajitelia->Uloz())
+    if (!DBNavigatorMajitelia->PotvrdZatvorenie(QStringLiteral("Údaje majiteľa boli zmenené. Uložiť zmeny ?")))
         return;
     QDialog::done(vysledok);
     try {

@@ -40,8 +40,9 @@ public:
     // A company number of 1 to 7 characters is stored padded to 8.
     void ADOQueryMajiteliaBeforePost(QSqlRecord &zaznam);
 
-    // The owner still typed is stored first (when that fails the window stays
-    // open with it); then the main window's owner assignment follows the list.
+    // An owner typed and not stored: the user is asked whether to store it,
+    // drop it or stay (a refused store keeps the window open with it); then
+    // the main window's owner assignment follows the list.
     void done(int vysledok) override;
 
 protected:

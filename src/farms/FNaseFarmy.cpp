@@ -190,7 +190,6 @@ void TFormNaseFarmy::VytvorDetaily()
 // The list with its navigator, or the drop-down choice with its button.
 void TFormNaseFarmy::NastavRezim(bool zoznam)
 {
-    m_zoznam = zoznam;
     GroupBoxZoznamFarmy->setVisible(zoznam);
     DBNavigatorNFarmy->setVisible(zoznam);
     GroupBoxVyberFarmy->setVisible(!zoznam);
@@ -293,8 +292,14 @@ QVariant TFormNaseFarmy::Hodnota(const char *stlpec) const
 
 void TFormNaseFarmy::BitBtnUlozClick()
 {
+    UlozDetaily();
+}
+
+// False after the error box when the change is refused.
+bool TFormNaseFarmy::UlozDetaily()
+{
     if (DBNavigatorNFarmy->Riadok() < 0)
-        return;
+        return true;
     const int farmaId = Hodnota("Farma_ID").toInt();
     QStringList priradenia;
     for (const auto &[priradenie, edit] : priradeniaUlozenia)
@@ -308,7 +313,7 @@ void TFormNaseFarmy::BitBtnUlozClick()
         transakcia.Commit();
     } catch (const TChybaSql &chyba) {
         UkazChybu(chyba.Text());
-        return;
+        return false;
     }
     // Confirmed once the change is committed, not while it could still fail.
     UkazSpravu(QStringLiteral("Zmeny boli uložené."), windowTitle(), TIkona::Informacia);
@@ -319,6 +324,7 @@ void TFormNaseFarmy::BitBtnUlozClick()
         m_hlavny.AktNazovFarmy = Hodnota("Nazov").toString();
         m_hlavny.ZobrazAktFarmu();
     }
+    return true;
 }
 
 void TFormNaseFarmy::BitBtnOKClick()
@@ -334,9 +340,9 @@ void TFormNaseFarmy::BitBtnOKClick()
 
 void TFormNaseFarmy::done(int vysledok)
 {
-    if (m_zoznam && !DBNavigatorNFarmy->Uloz())
-        return;
-    QDialog::done(vysledok);
+    if (DBNavigatorNFarmy->PotvrdZatvorenie(QStringLiteral("Údaje farmy boli zmenené. Uložiť zmeny ?"),
+                                            [this] { return UlozDetaily(); }))
+        QDialog::done(vysledok);
 }
 
 void TFormNaseFarmy::showEvent(QShowEvent *event)

@@ -67,8 +67,9 @@ public:
     void BitBtnOKClick();
     void BitBtnUlozClick();
 
-    // In list mode the details still typed are stored before the window closes;
-    // when that fails it stays open with them.
+    // Details typed and not stored: the user is asked whether to store them
+    // (as "Ulož zmeny detailov farmy" does), drop them or stay; a refused
+    // store keeps the window open with them.
     void done(int vysledok) override;
 
 protected:
@@ -81,9 +82,9 @@ private:
     void OtvorFarmu(int farmaId);
     void ZobrazDetaily(int riadok);
     void PrenesDetaily(int riadok);
+    bool UlozDetaily();
     QVariant Hodnota(const char *stlpec) const;
 
     TDataModuleHlavny &m_dm;
     TSpolocneUdaje &m_hlavny;
-    bool m_zoznam = false;
 };

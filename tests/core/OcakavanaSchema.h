@@ -56,8 +56,9 @@ inline const QList<OcakavanaTabulka> ocakavaneTabulky = {
     {"vlastnik", OcakavanaSchema::Stlpce(
         "Vlastnik_ID ICO_RC PNazov TitulPred Meno Priezvisko TitulZa ICD Obec Ulica PCislo "
         "DPosta PSC Telefon Fax EMail")},
+    // jediny: the key that holds the table to its one row (IRPar_ID carries the current farm's id).
     {"irpar", OcakavanaSchema::Stlpce(
-        "IRPar_ID CisFarmy Typ_Zv HlasDo TypHlas PomHlasOd PomHlasDo KodUdal")},
+        "IRPar_ID CisFarmy Typ_Zv HlasDo TypHlas PomHlasOd PomHlasDo KodUdal jediny")},
 
     // code lists
     {"cpohl", OcakavanaSchema::Stlpce("Pohl Popis platny")},

@@ -83,6 +83,30 @@ private slots:
         TestDB::Vykonaj(db(), "DELETE FROM pohybypom");
     }
 
+    // Every report view joins irpar: a second row would double every report line.
+    void parametreMajuJedinyRiadok()
+    {
+        QSqlQuery dotaz(db());
+        QVERIFY(!dotaz.exec("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (2, 'B20002')"));
+        QCOMPARE(TextChyby(dotaz.lastError()), QStringLiteral("Duplicate entry '1' for key 'PRIMARY'"));
+        QVERIFY(!dotaz.exec("INSERT INTO irpar (jediny, irpar_id, cisfarmy) VALUES (2, 2, 'B20002')"));
+        QCOMPARE(TextChyby(dotaz.lastError()),
+                 QStringLiteral("CONSTRAINT `irpar_jediny_riadok` failed for `vuradede`.`irpar`"));
+        QVERIFY(!dotaz.exec("UPDATE irpar SET jediny = 2"));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT_WS('/', jediny, IRPar_ID, CisFarmy) FROM irpar").toString(),
+                 QStringLiteral("1/1/A10001"));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM irparhlav").toInt(), 1);
+
+        // The program's own statements keep working on the one row.
+        TestDB::Vykonaj(db(), "UPDATE irpar SET    IRPar_ID = 2,    cisfarmy = 'B20002'");
+        TestDB::Vykonaj(db(), "UPDATE irpar SET CisFarmy = 'A10001'; ");
+        TestDB::Vykonaj(db(), "DELETE FROM irpar");
+        TestDB::Vykonaj(db(), "INSERT INTO irpar (irpar_id, cisfarmy) VALUES (2,    'B20002')");
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT_WS('/', COUNT(*), MIN(IRPar_ID), MIN(CisFarmy)) FROM irpar")
+                     .toString(),
+                 QStringLiteral("1/2/B20002"));
+    }
+
     void tabulkyBezOhladuNaVelkostPismen()
     {
         for (const char *meno : {"REgZv", "regzv", "farlLic", "KodUdal", "Pohyby", "TABSTAT"})

@@ -1,13 +1,17 @@
-// Keyboard and mouse conventions that every input window attaches.
+// Keyboard and mouse conventions that every input window attaches, and the
+// buttons and answers of the program's real message boxes.
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "UOvladanie.h"
+#include "USpravy.h"
 
 class TestOvladanie : public QObject
 {
@@ -183,6 +187,69 @@ private slots:
         pole.setText(QStringLiteral("   "));
         DoplnNuly(&pole);
         QCOMPARE(pole.text(), QStringLiteral("   "));
+    }
+
+    // Esc or the box's close button must never pick an answer that changes data.
+    void otazkaOdpovedaTlacidlom_data()
+    {
+        QTest::addColumn<TTlacidla>("tlacidla");
+        QTest::addColumn<TOdpoved>("predvolena");
+        QTest::addColumn<QString>("stlac");  // a button's text, or "Esc"
+        QTest::addColumn<QStringList>("ponuka");
+        QTest::addColumn<QString>("predvoleneTlacidlo");
+        QTest::addColumn<TOdpoved>("odpoved");
+        const QStringList dve{"Nie", "Áno"};
+        const QStringList tri{"Nie", "Zrušiť", "Áno"};
+        QTest::newRow("áno/nie, áno") << TTlacidla::AnoNie << TOdpoved::Nie << "Áno" << dve << "Nie" << TOdpoved::Ano;
+        QTest::newRow("áno/nie, Esc") << TTlacidla::AnoNie << TOdpoved::Ano << "Esc" << dve << "Áno" << TOdpoved::Nie;
+        QTest::newRow("tri, áno") << TTlacidla::AnoNieZrusit << TOdpoved::Ano << "Áno" << tri << "Áno" << TOdpoved::Ano;
+        QTest::newRow("tri, nie") << TTlacidla::AnoNieZrusit << TOdpoved::Ano << "Nie" << tri << "Áno" << TOdpoved::Nie;
+        QTest::newRow("tri, zrušiť") << TTlacidla::AnoNieZrusit << TOdpoved::Ano << "Zrušiť" << tri << "Áno"
+                                     << TOdpoved::Zrusit;
+        QTest::newRow("tri, Esc") << TTlacidla::AnoNieZrusit << TOdpoved::Ano << "Esc" << tri << "Áno"
+                                  << TOdpoved::Zrusit;
+        QTest::newRow("tri, predvolené zrušiť") << TTlacidla::AnoNieZrusit << TOdpoved::Zrusit << "Áno" << tri
+                                                << "Zrušiť" << TOdpoved::Ano;
+    }
+    void otazkaOdpovedaTlacidlom()
+    {
+        QFETCH(TTlacidla, tlacidla);
+        QFETCH(TOdpoved, predvolena);
+        QFETCH(QString, stlac);
+        QFETCH(QStringList, ponuka);
+        QFETCH(QString, predvoleneTlacidlo);
+        QFETCH(TOdpoved, odpoved);
+        QStringList ponukaBoxu;
+        QString predvoleneBoxu;
+        // Answers the box once it shows; a box still open after that is closed, so no run can hang.
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton *tlacidlo : box->buttons())
+                ponukaBoxu << tlacidlo->text();
+            ponukaBoxu.sort();
+            predvoleneBoxu = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (stlac == QLatin1String("Esc")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton *tlacidlo : box->buttons())
+                if (tlacidlo->text() == stlac)
+                    tlacidlo->click();
+        });
+        QTimer poistka;
+        connect(&poistka, &QTimer::timeout, this, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->done(-1);
+        });
+        poistka.start(3000);
+        const TOdpoved dostala = UkazSpravu(QStringLiteral("Uložiť zmeny ?"), QStringLiteral("Skúška"), TIkona::Otazka,
+                                            tlacidla, predvolena);
+        ponuka.sort();
+        QCOMPARE(ponukaBoxu, ponuka);
+        QCOMPARE(predvoleneBoxu, predvoleneTlacidlo);
+        QCOMPARE(dostala, odpoved);
     }
 };
 

@@ -1,5 +1,6 @@
 // Pure helpers shared by every window: ear-tag padding, SQL text escaping,
-// the formatting profiles, record resets and the titles by installation type.
+// the text of a server error, the formatting profiles, record resets and the
+// titles by installation type.
 #include <QTest>
 
 #include "UDefinicie.h"
@@ -50,6 +51,38 @@ private slots:
         QFETCH(QString, hodnota);
         QFETCH(QString, text);
         QCOMPARE(SqlEsc(hodnota), text);
+    }
+
+    // The MariaDB driver reads a prepared statement's error as Latin-1 though
+    // the server wrote UTF-8; the user reads what the server wrote.
+    void textChyby_data()
+    {
+        QTest::addColumn<QString>("ovladac");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("text");
+        const auto akoLatin1 = [](const char *utf8) { return QString::fromLatin1(utf8); };
+        QTest::newRow("Ž čítané ako Latin-1") << "QMYSQL: Unable to execute statement"
+                                              << akoLatin1("Duplicate entry '\xC5\xBDilina' for key 'PRIMARY'")
+                                              << "Duplicate entry 'Žilina' for key 'PRIMARY'";
+        QTest::newRow("ú, é čítané ako Latin-1") << "QMYSQL: Unable to execute statement"
+                                                 << akoLatin1("farmy s\xC3\xBA zamknut\xC3\xA9")
+                                                 << "farmy sú zamknuté";
+        QTest::newRow("čítané správne") << "QMYSQL: Unable to execute query"
+                                        << "Duplicate entry 'Žilina' for key 'PRIMARY'"
+                                        << "Duplicate entry 'Žilina' for key 'PRIMARY'";
+        QTest::newRow("správne, len písmená Latin-1") << "QMYSQL: Unable to execute query"
+                                                      << "Duplicate entry 'Ján Kováč' for key 'meno'"
+                                                      << "Duplicate entry 'Ján Kováč' for key 'meno'";
+        QTest::newRow("správne, á pred ASCII") << "QMYSQL: Unable to execute query" << "Dolný Háj"
+                                               << "Dolný Háj";
+        QTest::newRow("bez textu servera") << "QMYSQL: Unable to connect" << "" << "QMYSQL: Unable to connect";
+    }
+    void textChyby()
+    {
+        QFETCH(QString, ovladac);
+        QFETCH(QString, server);
+        QFETCH(QString, text);
+        QCOMPARE(TextChyby(QSqlError(ovladac, server, QSqlError::StatementError)), text);
     }
 
     void formatovanieDatumu()

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -16,6 +17,13 @@
 #include "UIco.h"
 #include "UNavigatorTabulky.h"
 #include "ZaznamHlavneho.h"
+
+namespace {
+
+const QString otazkaZmien = QStringLiteral("Údaje majiteľa boli zmenené. Uložiť zmeny ?");
+const QString sqlMajitelov = QStringLiteral("SELECT * FROM vlastnik ORDER BY Vlastnik_ID");
+
+} // namespace
 
 class TestMajitelia : public TTestSDatabazou
 {
@@ -47,7 +55,9 @@ private:
     {
         okno->DBNavigatorMajitelia->Tlacidlo(tlacidlo)->click();
     }
-    // Goes to the cell (as the arrow keys would) and types over its text in the cell editor.
+    // Goes to the cell (as the arrow keys would) and types over its text in
+    // the cell editor, key by key (Slovak letters included, which
+    // QTest::keyClicks cannot send).
     QLineEdit *Napis(int riadok, const char *stlpec, const QString &text)
     {
         const QModelIndex bunka = Bunka(riadok, stlpec);
@@ -57,7 +67,8 @@ private:
         if (editor) {
             editor->selectAll();
             editor->del();
-            QTest::keyClicks(editor, text);
+            for (const QChar znak : text)
+                QTest::sendKeyEvent(QTest::KeyAction::Click, editor, Qt::Key_unknown, QString(znak), Qt::NoModifier);
         }
         return editor;
     }
@@ -180,10 +191,60 @@ private slots:
         QVERIFY(Napis(RiadokMajitela(2), "Telefon", "0905111222"));  // on to the next row
         QCOMPARE(Majitel("Obec", "Vlastnik_ID = 1"), QStringLiteral("Nitra"));
         QCOMPARE(Majitel("Telefon", "Vlastnik_ID = 2"), QStringLiteral("<NULL>"));  // still typed only
+        QVERIFY(spravy->Zaznam.isEmpty());
+        spravy->Odpovede << TOdpoved::Ano;
         okno->close();
         QCOMPARE(Majitel("Telefon", "Vlastnik_ID = 2"), QStringLiteral("0905111222"));
         QCOMPARE(hlavny.Volania, QStringList{"NastavPriradenieMajitela"});
-        QVERIFY(spravy->Zaznam.isEmpty());
+        QCOMPARE(spravy->Texty(), QStringList{otazkaZmien});
+    }
+
+    // Closing with an owner typed and not stored asks whether to store it;
+    // the answer decides what reaches vlastnik and whether the window stays.
+    void zatvorenieSNeulozenymMajitelom_data()
+    {
+        QTest::addColumn<bool>("escape");  // the cell posted by Enter, then Esc; otherwise close() with the cell still open
+        QTest::addColumn<TOdpoved>("odpoved");
+        QTest::addColumn<bool>("ulozene");
+        QTest::addColumn<bool>("otvorene");
+        QTest::newRow("Esc, áno") << true << TOdpoved::Ano << true << false;
+        QTest::newRow("Esc, nie") << true << TOdpoved::Nie << false << false;
+        QTest::newRow("Esc, zrušiť") << true << TOdpoved::Zrusit << false << true;
+        QTest::newRow("zatvorenie, áno") << false << TOdpoved::Ano << true << false;
+        QTest::newRow("zatvorenie, nie") << false << TOdpoved::Nie << false << false;
+        QTest::newRow("zatvorenie, zrušiť") << false << TOdpoved::Zrusit << false << true;
+    }
+    void zatvorenieSNeulozenymMajitelom()
+    {
+        QFETCH(bool, escape);
+        QFETCH(TOdpoved, odpoved);
+        QFETCH(bool, ulozene);
+        QFETCH(bool, otvorene);
+        Zobraz(false);
+        QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov);
+        QLineEdit *editor = Napis(RiadokMajitela(1), "Obec", "Nitra");
+        QVERIFY(editor);
+        spravy->Odpovede << odpoved;
+        if (escape) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_VERIFY(!okno->DBGridMajitelia->indexWidget(Bunka(RiadokMajitela(1), "Obec")));  // closed queued
+            QTest::keyClick(okno->DBGridMajitelia, Qt::Key_Escape);
+        } else {
+            okno->close();
+        }
+        QCOMPARE(spravy->Texty(), QStringList{otazkaZmien});
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Zoznam majiteľov"));
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Otazka);
+        QCOMPARE(spravy->Zaznam[0].Tlacidla, TTlacidla::AnoNieZrusit);
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+        if (ulozene)
+            ocakavane[0]["Obec"] = "Nitra";
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(ocakavane));
+        QCOMPARE(okno->isVisible(), otvorene);
+        // Dropped, the grid shows the stored owner again; kept, what was typed.
+        QCOMPARE(Bunka(RiadokMajitela(1), "Obec").data().toString(),
+                 odpoved == TOdpoved::Nie ? QStringLiteral("Dolný Háj") : QStringLiteral("Nitra"));
+        QCOMPARE(hlavny.Volania, otvorene ? QStringList{} : QStringList{"NastavPriradenieMajitela"});
     }
 
     void neuspesneUlozenieZostaneNapisane()
@@ -199,16 +260,36 @@ private slots:
         QCOMPARE(okno->DBGridMajitelia->currentIndex().row(), riadok);
         QCOMPARE(Bunka(riadok, "ICO_RC").data().toString(), QStringLiteral("12345678901"));
 
+        spravy->Odpovede << TOdpoved::Ano;
         okno->close();  // cannot be stored: the window stays
         QVERIFY(okno->isVisible());
-        QCOMPARE(spravy->Zaznam.size(), 2);
+        QCOMPARE(spravy->Zaznam.size(), 3);
+        QCOMPARE(spravy->Zaznam[1].Text, otazkaZmien);
+        QVERIFY2(spravy->Zaznam[2].Text.startsWith("Chyba: Data too long for column 'ICO_RC'"),
+                 qPrintable(spravy->Zaznam[2].Text));
         QVERIFY(hlavny.Volania.isEmpty());
 
         Stlac(TNavigatorTabulky::Zrus);
         QCOMPARE(Bunka(riadok, "ICO_RC").data().toString(), QStringLiteral("31234567"));
         okno->close();
         QVERIFY(!okno->isVisible());
+        QCOMPARE(spravy->Zaznam.size(), 3);  // nothing left to store: no question
         QCOMPARE(hlavny.Volania, QStringList{"NastavPriradenieMajitela"});
+    }
+
+    // A refusal that quotes a value with Slovak letters reads as the server wrote it.
+    void chybaServeraCitatelna()
+    {
+        TestDB::Vykonaj(db(), "UPDATE vlastnik SET Obec='Žilina' WHERE Vlastnik_ID=2");
+        TestDB::Vykonaj(db(), "CREATE UNIQUE INDEX vlastnik_obec ON vlastnik (Obec)");
+        const auto bezIndexu = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP INDEX vlastnik_obec ON vlastnik"); });
+        Zobraz(false);
+        const QList<TestDB::TRiadok> pred = TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov);
+        QVERIFY(Napis(RiadokMajitela(1), "Obec", "Žilina"));
+        Stlac(TNavigatorTabulky::Potvrd);
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Duplicate entry 'Žilina' for key 'vlastnik_obec'"});
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(pred));
+        Stlac(TNavigatorTabulky::Zrus);
     }
 
     void vymazanieSaPyta_data()

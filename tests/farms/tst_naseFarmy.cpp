@@ -24,6 +24,8 @@
 namespace {
 
 const QString bezFariem = QStringLiteral("Nie sú evidované žiadne licenčné farmy !");
+const QString otazkaZmien = QStringLiteral("Údaje farmy boli zmenené. Uložiť zmeny ?");
+const QString sqlFariem = QStringLiteral("SELECT * FROM FarlLic ORDER BY Farma_ID");
 
 // The details edits in tab order, with their labels and FarlLic columns.
 struct TDetail
@@ -66,7 +68,7 @@ private:
     auto ZamkniFarmy()
     {
         TestDB::Vykonaj(db(), "CREATE TRIGGER farllic_zamok BEFORE UPDATE ON FarlLic FOR EACH ROW "
-                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'farmy su zamknute'");
+                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'farmy sú zamknuté'");
         return qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP TRIGGER IF EXISTS farllic_zamok"); });
     }
 
@@ -218,7 +220,7 @@ private slots:
             const auto zamok = ZamkniFarmy();
             okno.BitBtnUloz->click();
         }
-        QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy su zamknute"});
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy sú zamknuté"});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
         QCOMPARE(Farma(1, "Nazov"), QStringLiteral("PD Dolný Háj"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT @@in_transaction").toInt(), 0);  // rolled back, not left open
@@ -280,21 +282,114 @@ private slots:
         QCOMPARE(Farma(1, "PSC"), QStringLiteral("94002"));
         QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
 
-        // A failed store keeps the row and what was typed; closing stores it.
+        // A failed store keeps the row and what was typed; closing offers to
+        // store it, and while the store fails the window stays.
         QTest::keyClicks(okno.DBEditDFax, "0376");
         {
             const auto zamok = ZamkniFarmy();
             okno.DBNavigatorNFarmy->Tlacidlo(TNavigatorTabulky::Nasledujuci)->click();
-            QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy su zamknute"});
+            QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy sú zamknuté"});
             QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
             QCOMPARE(okno.DBEditDFax->text(), QStringLiteral("0376"));
+            spravy->Odpovede << TOdpoved::Ano;
             okno.close();
             QVERIFY(okno.isVisible());
         }
+        spravy->Odpovede << TOdpoved::Ano;
         okno.close();
         QVERIFY(!okno.isVisible());
         QCOMPARE(Farma(1, "DFax"), QStringLiteral("0376"));
-        QCOMPARE(spravy->Zaznam.size(), 2);
+        QCOMPARE(spravy->Texty(), (QStringList{"Chyba: farmy sú zamknuté", otazkaZmien, "Chyba: farmy sú zamknuté",
+                                               otazkaZmien, "Zmeny boli uložené."}));
+    }
+
+    // Closing with details typed and not stored asks whether to store them;
+    // the answer decides what reaches FarlLic and whether the window stays.
+    void zatvorenieSNeulozenymiDetailmi_data()
+    {
+        QTest::addColumn<bool>("zoznam");
+        QTest::addColumn<bool>("escape");  // Esc in the edit, otherwise close() as the close box does
+        QTest::addColumn<QString>("napisane");
+        QTest::addColumn<TOdpoved>("odpoved");  // OK: no question expected
+        QTest::addColumn<bool>("zamknute");     // the store is refused
+        QTest::addColumn<bool>("ulozene");
+        QTest::addColumn<bool>("otvorene");
+        QTest::addColumn<QStringList>("texty");
+        const QStringList ulozene{otazkaZmien, "Zmeny boli uložené."};
+        const QStringList odmietnute{otazkaZmien, "Chyba: farmy sú zamknuté"};
+        QTest::newRow("zoznam, Esc, áno") << true << true << "Jozef" << TOdpoved::Ano << false << true << false
+                                          << ulozene;
+        QTest::newRow("zoznam, zatvorenie, nie") << true << false << "Jozef" << TOdpoved::Nie << false << false
+                                                 << false << QStringList{otazkaZmien};
+        QTest::newRow("zoznam, Esc, zrušiť") << true << true << "Jozef" << TOdpoved::Zrusit << false << false << true
+                                             << QStringList{otazkaZmien};
+        QTest::newRow("výber, zatvorenie, áno") << false << false << "Jozef" << TOdpoved::Ano << false << true
+                                                << false << ulozene;
+        QTest::newRow("výber, Esc, nie") << false << true << "Jozef" << TOdpoved::Nie << false << false << false
+                                         << QStringList{otazkaZmien};
+        QTest::newRow("výber, zatvorenie, zrušiť") << false << false << "Jozef" << TOdpoved::Zrusit << false << false
+                                                   << true << QStringList{otazkaZmien};
+        QTest::newRow("zoznam, uloženie odmietnuté") << true << false << "Jozef" << TOdpoved::Ano << true << false
+                                                     << true << odmietnute;
+        QTest::newRow("výber, uloženie odmietnuté") << false << true << "Jozef" << TOdpoved::Ano << true << false
+                                                    << true << odmietnute;
+        QTest::newRow("zoznam bez zmien") << true << true << "" << TOdpoved::OK << false << false << false
+                                          << QStringList{};
+        QTest::newRow("výber bez zmien") << false << false << "" << TOdpoved::OK << false << false << false
+                                         << QStringList{};
+    }
+    void zatvorenieSNeulozenymiDetailmi()
+    {
+        QFETCH(bool, zoznam);
+        QFETCH(bool, escape);
+        QFETCH(QString, napisane);
+        QFETCH(TOdpoved, odpoved);
+        QFETCH(bool, zamknute);
+        QFETCH(bool, ulozene);
+        QFETCH(bool, otvorene);
+        QFETCH(QStringList, texty);
+        TFormNaseFarmy okno(*dm, hlavny);
+        QVERIFY(zoznam ? okno.PripravZoznam() : okno.PripravVyber());
+        okno.show();
+        QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
+        QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), sqlFariem);
+        QTest::keyClicks(okno.DBEditDMeno, napisane);
+        QTest::keyClicks(okno.DBEditDFax, napisane.isEmpty() ? QString() : QStringLiteral("0376"));
+        if (odpoved != TOdpoved::OK)
+            spravy->Odpovede << odpoved;
+        const auto zatvor = [&] {
+            if (escape)
+                QTest::keyClick(okno.DBEditDMeno, Qt::Key_Escape);
+            else
+                okno.close();
+        };
+        if (zamknute) {
+            const auto zamok = ZamkniFarmy();
+            zatvor();
+        } else {
+            zatvor();
+        }
+        QCOMPARE(spravy->Texty(), texty);
+        if (!texty.isEmpty()) {
+            QCOMPARE(spravy->Zaznam[0].Titulok, okno.windowTitle());
+            QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Otazka);
+            QCOMPARE(spravy->Zaznam[0].Tlacidla, TTlacidla::AnoNieZrusit);
+            QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+        }
+        if (ulozene) {
+            // The save writes the text of every detail edit, an empty one as ''.
+            for (const TDetail &detail : detaily) {
+                QString &hodnota = ocakavane[0][Stlpec(detail.edit)];
+                if (hodnota == QLatin1String("<NULL>"))
+                    hodnota.clear();
+            }
+            ocakavane[0]["DMeno"] = napisane;
+            ocakavane[0]["DFax"] = "0376";
+        }
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlFariem)), TestDB::Text(ocakavane));
+        QCOMPARE(okno.isVisible(), otvorene);
+        // Dropped details show the stored farm again; kept ones stay as typed.
+        QCOMPARE(okno.DBEditDMeno->text(), odpoved == TOdpoved::Nie ? QString() : napisane);
     }
 };
 

@@ -1,4 +1,5 @@
-// The code lists window: five lists, only the sire lines may be changed.
+// The code lists window: five lists, only the sire lines may be changed; the
+// update of the code lists keeps the users' sire lines.
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -12,6 +13,7 @@
 #include "TestDB.h"
 #include "TestMriezka.h"
 #include "TestSDatabazou.h"
+#include "UNastrojeDB.h"
 
 class TestCiselniky : public TTestSDatabazou
 {
@@ -293,6 +295,46 @@ private slots:
         Stlac(TNavigatorTabulky::Vymaz);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM linie WHERE skratka='BEL'").toInt(), 0);
         QCOMPARE(okno->ADOTableLinie->rowCount(), povodneLinie.size() - 1);
+    }
+
+    // The update of the code lists loads the installation's script again, as
+    // the database client with the file on its input: the shipped lists come
+    // back as shipped, the sire lines stay as the users left them, and only a
+    // shipped line that is missing is added.
+    void aktualizaciaCiselnikovNechaLinie()
+    {
+        const QStringList ciselniky{"kodudal", "cpohl", "tabstat", "plemena", "farby", "podkrvi"};
+        QMap<QString, QString> odtlacky;
+        for (const QString &tabulka : ciselniky)
+            odtlacky[tabulka] = Odtlacok(tabulka);
+        const QString sqlLinii = QStringLiteral("SELECT * FROM linie");
+        const QList<TestDB::TRiadok> dodaneSEM = TestDB::RiadkyPodlaStlpcov(db(), sqlLinii + " WHERE skratka='SEM'");
+        QCOMPARE(dodaneSEM.size(), 1);
+
+        TestDB::Vykonaj(db(), "UPDATE linie SET nazov='Bell (naša úprava)' WHERE skratka='BEL'");
+        TestDB::Vykonaj(db(), "INSERT INTO linie (skratka, nazov) VALUES ('XYZ', 'Vlastná línia')");
+        TestDB::Vykonaj(db(), "INSERT INTO linie (skratka, nazov) VALUES ('ZZ', NULL)");
+        TestDB::Vykonaj(db(), "DELETE FROM linie WHERE skratka='SEM'");
+        const QList<TestDB::TRiadok> linie = TestDB::RiadkyPodlaStlpcov(db(), sqlLinii);
+        TestDB::Vykonaj(db(), "UPDATE kodudal SET Poznamka='zmenená' WHERE Udal_ID=18");
+        TestDB::Vykonaj(db(), "UPDATE tabstat SET NazSt='Iný štát', EU='0' WHERE KodSt='SK'");
+        TestDB::Vykonaj(db(), "INSERT INTO plemena (KodPl12, Nazov) VALUES ('Q9', 'nie je v zozname')");
+        TestDB::Vykonaj(db(), "DELETE FROM farby ORDER BY kod LIMIT 1");
+        for (const QString &tabulka : {"kodudal", "tabstat", "plemena", "farby"})
+            QVERIFY2(Odtlacok(tabulka) != odtlacky[tabulka], qPrintable(tabulka));
+
+        const TVolbyKlienta volby(*dm);
+        QCOMPARE(SpustiProgram(NajdiProgram({"mariadb", "mysql"}), {volby.Argument(), NazovDatabazy},
+                               QStringLiteral(VURADEDE_DB_SKRIPTY "/ciselniky.sql")),
+                 0);
+
+        QStringList ocakavane = TestDB::Text(linie + dodaneSEM);
+        QStringList linieTeraz = TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlLinii));
+        ocakavane.sort();
+        linieTeraz.sort();
+        QCOMPARE(linieTeraz, ocakavane);
+        for (const QString &tabulka : ciselniky)
+            QVERIFY2(Odtlacok(tabulka) == odtlacky[tabulka], qPrintable(tabulka));
     }
 
     // A change not yet posted is stored when the window closes.

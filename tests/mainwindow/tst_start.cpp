@@ -179,21 +179,26 @@ private slots:
     void ulozAktFarmuPrepisujeAleboVklada()
     {
         auto hlavny = ZobrazHlavne();
-        // Update: every row of irpar takes the farm (there should only ever be one).
-        TestDB::Vykonaj(db(), "INSERT INTO irpar (IRPar_ID, CisFarmy, Typ_Zv) VALUES (7, 'A10001', '1')");
+        // Update: the one row takes the farm and keeps the report parameters.
+        TestDB::Vykonaj(db(), "UPDATE irpar SET Typ_Zv='0', HlasDo='2024-03-01 08:00:00', TypHlas=1, "
+                              "PomHlasOd='2024-04-01 00:00:00', PomHlasDo='2024-04-30 23:59:59', KodUdal='18'");
+        QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM irpar");
+        QCOMPARE(ocakavane.size(), 1);
+        ocakavane[0]["IRPar_ID"] = "2";
+        ocakavane[0]["CisFarmy"] = "B20002";
         hlavny->AktFarmaID = 2;
         hlavny->AktCisFarmy = "B20002";
         hlavny->UlozAktFarmu();
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM irpar WHERE IRPar_ID=2 AND CisFarmy='B20002'").toInt(), 2);
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM irpar").toInt(), 2);
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM irpar WHERE Typ_Zv='1'").toInt(), 2);
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM irpar")), TestDB::Text(ocakavane));
 
-        // Insert into an empty table.
+        // Insert into an empty table: the farm with the installation's defaults.
         TestDB::Vykonaj(db(), "DELETE FROM irpar");
         hlavny->UlozAktFarmu();
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(IRPar_ID, '/', CisFarmy) FROM irpar").toString(),
-                 QStringLiteral("2/B20002"));
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM irpar").toInt(), 1);
+        const TestDB::TRiadok vlozeny{{"jediny", "1"},       {"IRPar_ID", "2"},      {"CisFarmy", "B20002"},
+                                      {"Typ_Zv", "1"},       {"HlasDo", "<NULL>"},   {"TypHlas", "0"},
+                                      {"PomHlasOd", "<NULL>"}, {"PomHlasDo", "<NULL>"}, {"KodUdal", ""}};
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM irpar")), TestDB::Text({vlozeny}));
+        QVERIFY(spravy->Zaznam.isEmpty());
         ZatvorBezZalohy(*hlavny);
     }
 

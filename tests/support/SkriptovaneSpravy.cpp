@@ -10,6 +10,21 @@ TSkriptovaneSpravy::~TSkriptovaneSpravy()
     NastavSpravy(nullptr);
 }
 
+namespace {
+
+bool Ponuka(TTlacidla tlacidla, TOdpoved odpoved)
+{
+    switch (tlacidla) {
+    case TTlacidla::OK: return odpoved == TOdpoved::OK;
+    case TTlacidla::AnoNie: return odpoved == TOdpoved::Ano || odpoved == TOdpoved::Nie;
+    case TTlacidla::AnoNieZrusit:
+        return odpoved == TOdpoved::Ano || odpoved == TOdpoved::Nie || odpoved == TOdpoved::Zrusit;
+    }
+    return false;
+}
+
+} // namespace
+
 TOdpoved TSkriptovaneSpravy::Ukaz(const TSprava &sprava)
 {
     Zaznam << sprava;
@@ -19,7 +34,11 @@ TOdpoved TSkriptovaneSpravy::Ukaz(const TSprava &sprava)
         Necakane << sprava.Text;
         return sprava.Predvolena;
     }
-    return Odpovede.takeFirst();
+    const TOdpoved odpoved = Odpovede.takeFirst();
+    // A real box has no button for it: the test prepared the wrong answer.
+    if (!Ponuka(sprava.Tlacidla, odpoved))
+        Necakane << sprava.Text + QStringLiteral(" (odpoveď bez tlačidla)");
+    return odpoved;
 }
 
 QString TSkriptovaneSpravy::VyberSubor(const TSuborovyDialog &dialog)

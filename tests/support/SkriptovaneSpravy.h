@@ -7,7 +7,8 @@
 
 // Stands in for every message box and file dialog while it lives: records
 // each message, answers questions and file dialogs from queues, and notes
-// every question or dialog it had no answer for.
+// every question or dialog it had no answer for, and every answer that the
+// question's buttons do not offer.
 class TSkriptovaneSpravy final : public TRozhranieSprav
 {
 public:

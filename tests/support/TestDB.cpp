@@ -48,21 +48,57 @@ QVariant Hodnota(const QSqlDatabase &db, const QString &sql)
     return dotaz.next() ? dotaz.value(0) : QVariant();
 }
 
-QStringList Riadky(const QSqlDatabase &db, const QString &sql)
+namespace {
+
+// Calls the function with every row of the query; a query that fails fails the running test.
+template <typename F>
+void KazdyRiadok(const QSqlDatabase &db, const QString &sql, F riadok)
 {
     QSqlQuery dotaz(db);
     if (!dotaz.exec(sql)) {
         QTest::qFail(qPrintable(QStringLiteral("%1\n%2").arg(sql, TextChyby(dotaz.lastError()))), __FILE__, __LINE__);
-        return {};
+        return;
     }
+    while (dotaz.next())
+        riadok(dotaz.record());
+}
+
+} // namespace
+
+QStringList Riadky(const QSqlDatabase &db, const QString &sql)
+{
     QStringList riadky;
-    while (dotaz.next()) {
+    KazdyRiadok(db, sql, [&riadky](const QSqlRecord &zaznam) {
         QStringList stlpce;
-        for (int i = 0; i < dotaz.record().count(); ++i)
-            stlpce << (dotaz.isNull(i) ? QStringLiteral("NULL") : dotaz.value(i).toString());
+        for (int i = 0; i < zaznam.count(); ++i)
+            stlpce << (zaznam.isNull(i) ? QStringLiteral("NULL") : zaznam.value(i).toString());
         riadky << stlpce.join(QLatin1Char('|'));
-    }
+    });
     return riadky;
+}
+
+QList<TRiadok> RiadkyPodlaStlpcov(const QSqlDatabase &db, const QString &sql)
+{
+    QList<TRiadok> riadky;
+    KazdyRiadok(db, sql, [&riadky](const QSqlRecord &zaznam) {
+        TRiadok riadok;
+        for (int i = 0; i < zaznam.count(); ++i)
+            riadok[zaznam.fieldName(i)] = zaznam.isNull(i) ? QStringLiteral("<NULL>") : zaznam.value(i).toString();
+        riadky << riadok;
+    });
+    return riadky;
+}
+
+QStringList Text(const QList<TRiadok> &riadky)
+{
+    QStringList texty;
+    for (const TRiadok &riadok : riadky) {
+        QStringList stlpce;
+        for (auto it = riadok.cbegin(); it != riadok.cend(); ++it)
+            stlpce << it.key() + QLatin1Char('=') + it.value();
+        texty << stlpce.join(QLatin1Char('|'));
+    }
+    return texty;
 }
 
 void Obnov(const QSqlDatabase &db)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -32,5 +34,13 @@ QVariant Hodnota(const QSqlDatabase &db, const QString &sql);
 // Every row of the result, its columns joined by "|" (NULL as "NULL"), for
 // comparing whole rows. A query that fails fails the running test.
 QStringList Riadky(const QSqlDatabase &db, const QString &sql);
+
+// One whole row: every column's value as text by the column's name, NULL as "<NULL>".
+using TRiadok = QMap<QString, QString>;
+// Every row of a query by column names; a query that fails fails the running test.
+QList<TRiadok> RiadkyPodlaStlpcov(const QSqlDatabase &db, const QString &sql);
+// The rows written out one per entry ("column=value|..."), so that QCOMPARE
+// names the row and the column that differ.
+QStringList Text(const QList<TRiadok> &riadky);
 
 } // namespace TestDB
