@@ -1,6 +1,7 @@
 #include "UNastavenia.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -9,6 +10,24 @@ namespace {
 
 const QString sekciaDatabazy = QStringLiteral("databaza");
 const QString sekciaInstalacie = QStringLiteral("instalacia");
+
+// QSettings passes over lines it cannot read; here every line must be a
+// comment, a section or a key with its value.
+QString ProblemRiadkov(const QString &cesta)
+{
+    QFile subor(cesta);
+    if (!subor.open(QIODevice::ReadOnly))
+        return QStringLiteral("nedá sa prečítať");
+    int cislo = 0;
+    for (const QByteArray &riadok : subor.readAll().split('\n')) {
+        ++cislo;
+        const QByteArray r = riadok.trimmed();
+        if (!r.isEmpty() && !r.startsWith(';') && !r.startsWith('#') && !(r.startsWith('[') && r.endsWith(']')) &&
+            r.indexOf('=') <= 0)
+            return QStringLiteral("riadok %1 nie je sekcia ani kľúč=hodnota").arg(cislo);
+    }
+    return {};
+}
 
 QString Problem(const QSettings &s)
 {
@@ -53,8 +72,10 @@ TNastavenia TNastavenia::Nacitaj(const QString &cestaSuboru)
     const auto chyba = [&cestaSuboru](const QString &problem) {
         return TChybaNastaveni(QStringLiteral("Súbor nastavení %1 sa nedá použiť: %2.").arg(cestaSuboru, problem));
     };
-    if (!subor.isFile() || !subor.isReadable())
+    if (!subor.isFile())
         throw chyba(QStringLiteral("nedá sa prečítať"));
+    if (const QString problem = ProblemRiadkov(cestaSuboru); !problem.isEmpty())
+        throw chyba(problem);
     const QSettings s(cestaSuboru, QSettings::IniFormat);
     if (const QString problem = Problem(s); !problem.isEmpty())
         throw chyba(problem);

@@ -57,7 +57,7 @@ TVolbyKlienta::TVolbyKlienta(TDataModuleHlavny &dm)
 
 QString TVolbyKlienta::Argument() const
 {
-    return QStringLiteral("--defaults-extra-file=") + m_subor->fileName();
+    return QStringLiteral("--defaults-file=") + m_subor->fileName();
 }
 
 QString NajdiProgram(const QStringList &mena)

@@ -23,7 +23,9 @@ class TVolbyKlienta
 {
 public:
     explicit TVolbyKlienta(TDataModuleHlavny &dm);
-    // "--defaults-extra-file=<file>", the first argument of every tool.
+    // "--defaults-file=<file>", the first argument of every tool: the tool
+    // reads no other option file, so a user's ~/.my.cnf cannot send it to
+    // another server.
     QString Argument() const;
 
 private:

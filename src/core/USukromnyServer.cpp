@@ -358,7 +358,7 @@ void TSukromnyServer::NacitajSkripty()
         QProcess proces;
         proces.setStandardInputFile(skript.absoluteFilePath());
         SpustiNastroj(proces, klient,
-                      {QStringLiteral("--defaults-extra-file=") + Cesta(QStringLiteral("klient.cnf")), NazovDatabazy},
+                      {QStringLiteral("--defaults-file=") + Cesta(QStringLiteral("klient.cnf")), NazovDatabazy},
                       300000, QStringLiteral("Inštalačný skript %1 sa nepodarilo načítať.").arg(skript.fileName()));
     }
 }
@@ -416,7 +416,7 @@ void TSukromnyServer::ZastavProces()
     if (const QString admin = NajdiProgram({QStringLiteral("mariadb-admin"), QStringLiteral("mysqladmin")});
         !admin.isEmpty()) {
         QProcess proces;
-        proces.start(admin, {QStringLiteral("--defaults-extra-file=") + Cesta(QStringLiteral("klient.cnf")),
+        proces.start(admin, {QStringLiteral("--defaults-file=") + Cesta(QStringLiteral("klient.cnf")),
                              QStringLiteral("shutdown")});
         proces.waitForFinished(30000);
     }

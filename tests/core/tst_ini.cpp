@@ -90,6 +90,8 @@ private slots:
                                        << "H|db.farma.sk||3307|jano|x y|/srv/farma";
         QTest::newRow("socket") << QByteArray("[databaza]\nsocket=/run/mysqld/mysqld.sock\n")
                                 << "H||/run/mysqld/mysqld.sock|3306|root|kvet|" + koren;
+        QTest::newRow("len koreň: vlastný server") << QByteArray("[instalacia]\nkoren=/srv/farma\n")
+                                                  << "S|||3306|root|kvet|/srv/farma";
     }
     void nastavenia()
     {
@@ -107,6 +109,60 @@ private slots:
         QCOMPARE(QStringList({sposob, n.Server, n.Socket, QString::number(n.Port), n.Pouzivatel, n.Heslo, n.Koren})
                      .join('|'),
                  ocakavane);
+    }
+
+    // A file that names no usable database is refused with its name and the
+    // problem, instead of leaving the user on a new empty database.
+    void chybneNastavenia_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("preklep v sekcii") << QByteArray("[databza]\nserver=db.farma.sk\n")
+                                          << "neznáma sekcia [databza] (platné sú [databaza] a [instalacia])";
+        QTest::newRow("preklep v kľúči") << QByteArray("[databaza]\nservr=db.farma.sk\n")
+                                         << "neznámy kľúč servr v sekcii [databaza]";
+        QTest::newRow("kľúč mimo sekcie") << QByteArray("server=db.farma.sk\n")
+                                          << "kľúč server nepatrí do žiadnej sekcie";
+        QTest::newRow("databáza bez servera") << QByteArray("[databaza]\npouzivatel=jano\nheslo=x\n")
+                                              << "sekcia [databaza] neurčuje databázu (chýba odbc, server alebo socket)";
+        QTest::newRow("prázdny server") << QByteArray("[databaza]\nserver=\n")
+                                        << "sekcia [databaza] neurčuje databázu (chýba odbc, server alebo socket)";
+        QTest::newRow("port nie je číslo") << QByteArray("[databaza]\nserver=db.farma.sk\nport=33o6\n")
+                                           << "port 33o6 nie je číslo od 1 do 65535";
+        QTest::newRow("port mimo rozsahu") << QByteArray("[databaza]\nserver=db.farma.sk\nport=70000\n")
+                                           << "port 70000 nie je číslo od 1 do 65535";
+        QTest::newRow("smeti") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0garbage\n\xff\xfe")
+                               << "riadok 1 nie je sekcia ani kľúč=hodnota";
+        QTest::newRow("text bez tvaru") << QByteArray("[databaza]\n; server\nserver=db.farma.sk\nport 3306\n")
+                                        << "riadok 4 nie je sekcia ani kľúč=hodnota";
+    }
+    void chybneNastavenia()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, problem);
+        QTemporaryDir adresar;
+        QFile subor(adresar.filePath("nastavenia.ini"));
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write(obsah);
+        subor.close();
+        try {
+            TNastavenia::Nacitaj(subor.fileName());
+            QFAIL("the settings were taken");
+        } catch (const TChybaNastaveni &chyba) {
+            QCOMPARE(chyba.Text(), QStringLiteral("Súbor nastavení %1 sa nedá použiť: %2.").arg(subor.fileName(), problem));
+        }
+    }
+
+    void necitatelneNastavenia()
+    {
+        QTemporaryDir adresar;
+        QVERIFY(QDir(adresar.path()).mkdir("nastavenia.ini"));  // a folder where the file should be
+        try {
+            TNastavenia::Nacitaj(adresar.filePath("nastavenia.ini"));
+            QFAIL("a folder was taken for the settings");
+        } catch (const TChybaNastaveni &chyba) {
+            QVERIFY2(chyba.Text().endsWith("sa nedá použiť: nedá sa prečítať."), qPrintable(chyba.Text()));
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 // Start-up, the restored current farm, the first own farm and the end of the program.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,12 @@
 #include "USql.h"
 #include "TestSDatabazou.h"
 #include "UStart.h"
+#include "USukromnyServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 class TestStart : public TTestSDatabazou
 {
@@ -262,10 +270,11 @@ private slots:
     }
 
     // The backup tool gets the program's user and password through an option
-    // file: quotes, backslashes and '#' in them must reach it as they are.
+    // file: quotes, backslashes, '#' and line breaks in them must reach it as
+    // they are, and cannot add options of their own.
     void zalohaSHeslomSoZnakmi()
     {
-        const QString heslo = QStringLiteral("a\"b\\c #d'e");
+        const QString heslo = QStringLiteral("a\"b\\c #d'e\nhost=nikde.invalid\r\n");
         TestDB::Vykonaj(db(), "CREATE USER IF NOT EXISTS 'zaloha'@'localhost' IDENTIFIED BY '" + SqlEsc(heslo) + "'");
         TestDB::Vykonaj(db(), "GRANT ALL ON *.* TO 'zaloha'@'localhost'");
         const auto spojenieTestu = BezSpojeniaTestu();
@@ -284,6 +293,94 @@ private slots:
         QFile zaloha(docasny.filePath("zaloha-heslo.sql"));
         QVERIFY(zaloha.open(QIODevice::ReadOnly));
         QVERIFY(zaloha.readAll().contains("CREATE TABLE `regzv`"));
+    }
+
+    // The backup of a program whose server has gone must fail, and not dump
+    // whatever server the tool finds through the user's or the system's
+    // client settings (here the test server, with a database of the same name).
+    void zalohaBezServeraZlyha()
+    {
+        QTemporaryDir adresar;
+        TSukromnyServer server(adresar.filePath("databaza"), QStringLiteral(VURADEDE_DB_SKRIPTY));
+        const auto zastav = qScopeGuard([&server] { server.Zastav(); });
+        try {
+            server.Spusti();
+        } catch (const TChybaServera &chyba) {
+            QFAIL(qPrintable(chyba.Text()));
+        }
+        // The user's own client settings name the test server.
+        QFile mojeVolby(adresar.filePath(".my.cnf"));
+        QVERIFY(mojeVolby.open(QIODevice::WriteOnly));
+        mojeVolby.write("[client]\nsocket=" + QFile::encodeName(TestDB::Nastavenia().Socket) + "\n");
+        mojeVolby.close();
+        const QByteArray domov = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(adresar.path()));
+        const auto vrat = qScopeGuard([&domov] { qputenv("HOME", domov); });
+        const auto spojenieTestu = BezSpojeniaTestu();
+        TNastavenia nastavenia;
+        nastavenia.Pripojenie = TNastavenia::Sposob::Server;
+        nastavenia.Socket = server.Socket();
+        TDataModuleHlavny dmZalohy(nastavenia);
+        TestDB::Vykonaj(dmZalohy.ADOConnectionVuradeDE(), "INSERT INTO FarlLic (CisFarmy, Nazov) VALUES ('A99999', 'Iná')");
+        TestDB::Vykonaj(dmZalohy.ADOConnectionVuradeDE(), "UPDATE irpar SET CisFarmy = 'A99999'");
+        {
+            TFormHlavny hlavny(dmZalohy);
+            hlavny.show();
+            server.ZastavBeziaci();
+            spravy->Odpovede << TOdpoved::Ano;
+            spravy->Subory << docasny.filePath("zaloha-bez-servera.sql");
+            hlavny.close();
+        }
+        QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
+        QVERIFY2(spravy->Texty().last().startsWith("Záloha databázy zlyhala: "), qPrintable(spravy->Texty().last()));
+        QVERIFY(!QFile::exists(docasny.filePath("zaloha-bez-servera.sql")));
+    }
+
+    // Settings that name no usable database end the program with a message
+    // naming the file, before any database is started or created.
+    void chybneNastaveniaUkonciaProgram()
+    {
+        const QString sukromny = TSukromnyServer::PredvolenyAdresar();
+        QVERIFY(!QDir(sukromny).exists());
+        const QString cesta = docasny.filePath("nastavenia.ini");
+        QFile subor(cesta);
+        QVERIFY(subor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        subor.write("[databza]\nserver=db.farma.sk\n");
+        subor.close();
+        QCOMPARE(SpustiVuradeDE(cesta, ZapisIni({})), 1);
+        QCOMPARE(spravy->Zaznam.size(), 1);
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
+        QCOMPARE(spravy->Zaznam[0].Text,
+                 "Súbor nastavení " + cesta + " sa nedá použiť: neznáma sekcia [databza] (platné sú [databaza] a "
+                 "[instalacia]).\n\nOpravte ho alebo ho odstráňte (bez neho program pracuje s vlastnou databázou). "
+                 "Program sa ukončí.");
+        QVERIFY(!QDir(sukromny).exists());
+    }
+
+    // A server that takes the connection but never answers: the program
+    // tells that the database cannot be reached within seconds.
+    void tichyServerNezdrziStart()
+    {
+        const int pocuva = ::socket(AF_INET, SOCK_STREAM, 0);
+        const auto zatvor = qScopeGuard([pocuva] { ::close(pocuva); });
+        sockaddr_in adresa{};
+        adresa.sin_family = AF_INET;
+        adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t dlzka = sizeof adresa;
+        QVERIFY(::bind(pocuva, reinterpret_cast<sockaddr *>(&adresa), sizeof adresa) == 0);
+        QVERIFY(::listen(pocuva, 4) == 0);  // connections are taken by the system, never answered
+        QVERIFY(::getsockname(pocuva, reinterpret_cast<sockaddr *>(&adresa), &dlzka) == 0);
+        const auto spojenieTestu = BezSpojeniaTestu();
+        TNastavenia nastavenia;
+        nastavenia.Pripojenie = TNastavenia::Sposob::Server;
+        nastavenia.Server = QStringLiteral("127.0.0.1");
+        nastavenia.Port = ntohs(adresa.sin_port);
+        QElapsedTimer cas;
+        cas.start();
+        QCOMPARE(SpustiVuradeDE(nastavenia, ZapisIni({}), 0), 1);
+        QVERIFY2(cas.elapsed() < 15000, qPrintable(QString::number(cas.elapsed())));
+        QCOMPARE(spravy->Zaznam.size(), 1);
+        QVERIFY(spravy->Zaznam[0].Text.startsWith("Databáza programu VuradeDE nie je dostupná"));
     }
 
     void prvaVlastnaFarma()
