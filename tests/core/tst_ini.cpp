@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "SkriptovaneSpravy.h"
+#include "TestSubor.h"
 #include "UIni.h"
 #include "UNastavenia.h"
 
@@ -98,11 +99,9 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QString, ocakavane);
         QTemporaryDir adresar;
-        QFile subor(adresar.filePath("nastavenia.ini"));
-        QVERIFY(subor.open(QIODevice::WriteOnly));
-        subor.write(obsah);
-        subor.close();
-        const TNastavenia n = TNastavenia::Nacitaj(subor.fileName());
+        const QString subor = adresar.filePath("nastavenia.ini");
+        QVERIFY(ZapisTestovySubor(subor, obsah));
+        const TNastavenia n = TNastavenia::Nacitaj(subor);
         const QString sposob = n.Pripojenie == TNastavenia::Sposob::Odbc     ? "O:" + n.OdbcZdroj
                                : n.Pripojenie == TNastavenia::Sposob::Server ? QStringLiteral("H")
                                                                              : QStringLiteral("S");
@@ -141,15 +140,13 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QString, problem);
         QTemporaryDir adresar;
-        QFile subor(adresar.filePath("nastavenia.ini"));
-        QVERIFY(subor.open(QIODevice::WriteOnly));
-        subor.write(obsah);
-        subor.close();
+        const QString subor = adresar.filePath("nastavenia.ini");
+        QVERIFY(ZapisTestovySubor(subor, obsah));
         try {
-            TNastavenia::Nacitaj(subor.fileName());
+            TNastavenia::Nacitaj(subor);
             QFAIL("the settings were taken");
         } catch (const TChybaNastaveni &chyba) {
-            QCOMPARE(chyba.Text(), QStringLiteral("Súbor nastavení %1 sa nedá použiť: %2.").arg(subor.fileName(), problem));
+            QCOMPARE(chyba.Text(), QStringLiteral("Súbor nastavení %1 sa nedá použiť: %2.").arg(subor, problem));
         }
     }
 

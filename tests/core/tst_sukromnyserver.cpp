@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "TestDB.h"
+#include "TestSubor.h"
 #include "USukromnyServer.h"
 
 #include <cerrno>
@@ -138,10 +139,8 @@ private slots:
         QTemporaryDir skripty;
         for (const QFileInfo &skript : QDir(QStringLiteral(VURADEDE_DB_SKRIPTY)).entryInfoList({"*.sql"}))
             QVERIFY(QFile::copy(skript.absoluteFilePath(), skripty.filePath(skript.fileName())));
-        QFile zlyhanie(skripty.filePath("zz_prerusenie.sql"));  // the load stops here, as if killed
-        QVERIFY(zlyhanie.open(QIODevice::WriteOnly));
-        zlyhanie.write("SELECT nie_je_taky_stlpec;\n");
-        zlyhanie.close();
+        // The load stops here, as if the program were killed.
+        QVERIFY(ZapisTestovySubor(skripty.filePath("zz_prerusenie.sql"), "SELECT nie_je_taky_stlpec;\n"));
         {
             TSukromnyServer prerusena(zaklad, skripty.path());
             try {
@@ -184,10 +183,7 @@ private slots:
     {
         QTemporaryDir adresar;
         QVERIFY(QDir().mkpath(adresar.filePath("data/mysql")));
-        QFile zvysok(adresar.filePath("data/mysql/db.frm"));
-        QVERIFY(zvysok.open(QIODevice::WriteOnly));
-        zvysok.write("nedokončené");
-        zvysok.close();
+        QVERIFY(ZapisTestovySubor(adresar.filePath("data/mysql/db.frm"), "nedokončené"));
         TSukromnyServer server(adresar.path(), QStringLiteral(VURADEDE_DB_SKRIPTY));
         SPUSTI(server);
         QVERIFY(Dotaz(server, "SELECT COUNT(*) FROM kodudal").toInt() > 20);
@@ -254,10 +250,7 @@ private slots:
         SPUSTI(server);
         server.Zastav();
         // A pid file left behind by a crash names a process that is gone.
-        QFile pid(adresar.filePath("mariadb.pid"));
-        QVERIFY(pid.open(QIODevice::WriteOnly));
-        pid.write("999999\n");
-        pid.close();
+        QVERIFY(ZapisTestovySubor(adresar.filePath("mariadb.pid"), "999999\n"));
         TSukromnyServer znova(adresar.path(), QStringLiteral(VURADEDE_DB_SKRIPTY));
         SPUSTI(znova);
         QVERIFY(znova.SpustenyNami());

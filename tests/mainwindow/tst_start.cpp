@@ -16,6 +16,7 @@
 #include "FUvodny.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestSubor.h"
 #include "USql.h"
 #include "TestSDatabazou.h"
 #include "UStart.h"
@@ -309,10 +310,8 @@ private slots:
             QFAIL(qPrintable(chyba.Text()));
         }
         // The user's own client settings name the test server.
-        QFile mojeVolby(adresar.filePath(".my.cnf"));
-        QVERIFY(mojeVolby.open(QIODevice::WriteOnly));
-        mojeVolby.write("[client]\nsocket=" + QFile::encodeName(TestDB::Nastavenia().Socket) + "\n");
-        mojeVolby.close();
+        QVERIFY(ZapisTestovySubor(adresar.filePath(".my.cnf"),
+                                  "[client]\nsocket=" + QFile::encodeName(TestDB::Nastavenia().Socket) + "\n"));
         const QByteArray domov = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(adresar.path()));
         const auto vrat = qScopeGuard([&domov] { qputenv("HOME", domov); });
@@ -343,10 +342,7 @@ private slots:
         const QString sukromny = TSukromnyServer::PredvolenyAdresar();
         QVERIFY(!QDir(sukromny).exists());
         const QString cesta = docasny.filePath("nastavenia.ini");
-        QFile subor(cesta);
-        QVERIFY(subor.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        subor.write("[databza]\nserver=db.farma.sk\n");
-        subor.close();
+        QVERIFY(ZapisTestovySubor(cesta, "[databza]\nserver=db.farma.sk\n"));
         QCOMPARE(SpustiVuradeDE(cesta, ZapisIni({})), 1);
         QCOMPARE(spravy->Zaznam.size(), 1);
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
