@@ -1,0 +1,129 @@
+#include "UProjektZostav.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlField>
+
+#include <functional>
+
+#include "UFormaty.h"
+
+namespace {
+
+const QRegularExpression znacka(QStringLiteral("\\{\\{([#/>]?)\\s*([A-Za-z0-9_]+)\\s*\\}\\}"));
+
+QString TextHodnoty(const QVariant &hodnota)
+{
+    if (hodnota.isNull())
+        return {};
+    switch (hodnota.typeId()) {
+    case QMetaType::QDate: {
+        const QDate datum = hodnota.toDate();
+        return datum == NulovyDatum ? QString() : FormatujDatum(datum, FormatZobraz);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime cas = hodnota.toDateTime();
+        return cas.date() == NulovyDatum ? QString() : FormatujDatumCas(cas, FormatZobraz);
+    }
+    case QMetaType::Double:
+        return QString::number(hodnota.toDouble(), 'g', 15);
+    default:
+        return hodnota.toString();
+    }
+}
+
+} // namespace
+
+TProjektZostav::TProjektZostav(const QString &adresar) : m_adresar(adresar) {}
+
+QString TProjektZostav::PredvolenyAdresar()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reports"));
+}
+
+QString TProjektZostav::Citaj(const QString &subor) const
+{
+    if (!QDir(m_adresar).exists())
+        throw TChybaZostavy(QStringLiteral("Projekt zostáv %1 chýba, zostava sa nedá vytlačiť.").arg(m_adresar));
+    QFile f(QDir(m_adresar).filePath(subor));
+    if (!f.open(QIODevice::ReadOnly))
+        throw TChybaZostavy(QStringLiteral("V projekte zostáv chýba súbor %1, zostava sa nedá vytlačiť.").arg(f.fileName()));
+    return QString::fromUtf8(f.readAll());
+}
+
+QString TProjektZostav::Rozloz(const QString &zostava) const
+{
+    QString text = Citaj(zostava + QStringLiteral(".html"));
+    if (text.contains(QLatin1String("{{>hlavicka}}")))
+        text.replace(QLatin1String("{{>hlavicka}}"), Citaj(QStringLiteral("hlavicka.html")));
+    return text;
+}
+
+QString TProjektZostav::Styl() const
+{
+    return Citaj(QStringLiteral("styl.css"));
+}
+
+QStringList TProjektZostav::Spojenia(const QString &zostava) const
+{
+    QStringList spojenia;
+    for (const QRegularExpressionMatch &m : znacka.globalMatch(Rozloz(zostava)))
+        if (m.captured(1) == QLatin1String("#") && !spojenia.contains(m.captured(2)))
+            spojenia << m.captured(2);
+    return spojenia;
+}
+
+QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) const
+{
+    const QString sablona = Rozloz(zostava);
+    const auto chyba = [&zostava](const QString &problem) {
+        return TChybaZostavy(QStringLiteral("Rozloženie zostavy %1 je chybné: %2.").arg(zostava, problem));
+    };
+    QString html;
+    // The row being repeated; marks outside a repetition read parameters only.
+    const QSqlRecord *riadok = nullptr;
+    // Repetitions are laid out by running their part of the layout once per row.
+    std::function<void(qsizetype, qsizetype)> rozloz = [&](qsizetype od, qsizetype po) {
+        QRegularExpressionMatchIterator i = znacka.globalMatch(sablona, od);
+        qsizetype kde = od;
+        while (i.hasNext()) {
+            const QRegularExpressionMatch m = i.next();
+            if (m.capturedStart() >= po)
+                break;
+            html += sablona.mid(kde, m.capturedStart() - kde);
+            kde = m.capturedEnd();
+            const QString druh = m.captured(1);
+            const QString meno = m.captured(2);
+            if (druh.isEmpty()) {
+                if (riadok && riadok->indexOf(meno) >= 0)
+                    html += TextHodnoty(riadok->value(meno)).toHtmlEscaped();
+                else if (data.Parametre.contains(meno))
+                    html += data.Parametre.value(meno).toHtmlEscaped();
+                else
+                    throw chyba(QStringLiteral("neznáma hodnota {{%1}}").arg(meno));
+            } else if (druh == QLatin1String("#")) {
+                const QString koniec = QStringLiteral("{{/%1}}").arg(meno);
+                const qsizetype koniecOd = sablona.indexOf(koniec, kde);
+                if (koniecOd < 0 || koniecOd > po)
+                    throw chyba(QStringLiteral("chýba %1").arg(koniec));
+                const QSqlRecord *vonkajsi = riadok;
+                for (const QSqlRecord &r : data.Spojenia.value(meno)) {
+                    riadok = &r;
+                    rozloz(kde, koniecOd);
+                }
+                riadok = vonkajsi;
+                kde = koniecOd + koniec.size();
+                while (i.hasNext() && i.peekNext().capturedStart() < kde)
+                    i.next();
+            } else {
+                throw chyba(QStringLiteral("nadbytočné {{%1%2}}").arg(druh, meno));
+            }
+        }
+        html += sablona.mid(kde, po - kde);
+    };
+    rozloz(0, sablona.size());
+    return html;
+}
