@@ -1,5 +1,6 @@
 // Times a report of 4,000 lines (the animals of a farm): laying it out and
-// paginating it as the preview does, and writing it as a PDF.
+// paginating it as the preview does, and writing it as a PDF (kept in the
+// file named by the first argument, to look at).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,7 +57,8 @@ int main(int argc, char *argv[])
 
         cas.restart();
         auto naPdf = zostavy.Rozloz(QStringLiteral("ReportZvierat"), {});
-        TDataModuleZostavy::Uloz(*naPdf, TVystupZostavy::Pdf, projekt.filePath(QStringLiteral("zvierata.pdf")));
+        TDataModuleZostavy::Uloz(*naPdf, TVystupZostavy::Pdf,
+                                 argc > 1 ? QString::fromLocal8Bit(argv[1]) : projekt.filePath(QStringLiteral("zvierata.pdf")));
         pdf << cas.nsecsElapsed() / 1e6;
     }
     std::printf("%s\n%s\n%d pages\n",

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "URiadkyZostavy.h"
 #include "USpravy.h"
 #include "UZapisRtf.h"
 
@@ -126,6 +127,7 @@ std::unique_ptr<QTextDocument> TDataModuleZostavy::Rozloz(const QString &zostava
     auto dokument = std::make_unique<QTextDocument>();
     dokument->setDefaultStyleSheet(projekt.Styl());
     dokument->setHtml(projekt.Html(zostava, data));
+    TabulkyNaRiadky(*dokument);
     return dokument;
 }
 
