@@ -371,6 +371,9 @@ private slots:
         const TObsah pred = Obsah();
         KROK(VyplnAUloz(polia, odpovede));
         QCOMPARE(spravy->Texty(), texty);
+        // the confirmation, or the state check's plain message
+        QCOMPARE(spravy->Zaznam.last().Titulok, QString());
+        QCOMPARE(spravy->Zaznam.last().Ikona, pohyb.isEmpty() ? TIkona::Ziadna : TIkona::Informacia);
         POROVNAJ_OBSAH(Obsah(pred.pohyby.size()), Ocakavany(pred, pohyb, zvierata));
         QCOMPARE(Fokus(), pohyb.isEmpty() ? "DBEditZvieraCislo" : "DBLookupComboBoxZvieraStat");
     }
