@@ -1,8 +1,9 @@
 #pragma once
 
 // The new-arrival window over the test database, shared by the tests of its
-// fields and of its save: the window stays shown from test to test, the main
-// window stands in with farm A10001 current.
+// fields and of its save: the window is shown for each test and hidden after
+// it, so that no field left in focus runs its exit handler into the next
+// test; the main window stands in with farm A10001 current.
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <limits>
 
 #include "DMHlavny.h"
 #include "FNovyPrisun.h"
@@ -27,6 +30,39 @@
 #include "ZaznamHlavneho.h"
 
 using TPolia = QMap<QString, QString>;
+using TRiadok = TestDB::TRiadok;
+// What a save changes in RegZv: the columns of each row by its key, state and
+// number ("SK000000000555"); a row not in the register is a new one.
+using TZmenyRegistra = QMap<QString, TRiadok>;
+
+// pohyby and RegZv, every row and column.
+struct TObsah
+{
+    QList<TRiadok> pohyby;
+    QList<TRiadok> zvierata;
+};
+
+// Compares the tables with the expected ones row by row, every column, and
+// stops the test at the first difference.
+#define POROVNAJ_OBSAH(skutocny, ocakavany)                                                                        \
+    do {                                                                                                           \
+        const TObsah s_ = (skutocny), o_ = (ocakavany);                                                            \
+        QCOMPARE(TestDB::Text(s_.pohyby), TestDB::Text(o_.pohyby));                                                \
+        QCOMPARE(TestDB::Text(s_.zvierata), TestDB::Text(o_.zvierata));                                            \
+    } while (false)
+
+// The row with the changes over it.
+inline TRiadok Zmenene(TRiadok riadok, const TRiadok &zmeny)
+{
+    riadok.insert(zmeny);
+    return riadok;
+}
+
+// A date so many days back, as the tables read it.
+inline QString Den(int dniSpat)
+{
+    return QDate::currentDate().addDays(-dniSpat).toString(Qt::ISODate);
+}
 
 class TTestOknaNovehoPrisunu : public TTestSDatabazou
 {
@@ -42,7 +78,8 @@ protected:
         hlavny.AktNazovFarmy = QStringLiteral("PD Dolný Háj");
     }
 
-    // Chooses the event by its code and leaves the combo.
+    // Chooses the event by its code and leaves the combo. A helper that fails
+    // fails the test through QTest: call it within KROK.
     void Zvol(const QString &kod)
     {
         auto *c = okno->DBLookupComboBoxUdalost;
@@ -100,27 +137,16 @@ protected:
         QTest::keyClick(okno.get(), Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(!spravy->Zaznam.isEmpty());
     }
-    // Every row of pohyby and of RegZv, all columns.
+    // Every row of pohyby, all columns.
     QStringList Pohyby() { return TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"); }
-    QStringList Register() { return TestDB::Riadky(db(), "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV"); }
-    // Leaves the field in focus, fills the fields and saves with the answers
-    // ready; returns the number of movements before the save.
-    int VyplnAUloz(const TPolia &polia, const QList<TOdpoved> &odpovede)
+    // Leaves the field in focus, fills the fields and saves with the answers ready.
+    void VyplnAUloz(const TPolia &polia, const QList<TOdpoved> &odpovede)
     {
         Opusti();
-        Vypln(polia);
+        KROK(Vypln(polia));
         spravy->Vymaz();
         spravy->Odpovede = odpovede;
-        const int pohyby = PocetPohybov();
         Uloz();
-        return pohyby;
-    }
-    int PocetPohybov() { return TestDB::Hodnota(db(), "SELECT count(*) FROM pohyby").toInt(); }
-    // The columns of the newest movement, joined by "|".
-    QString PoslednyPohyb(const QString &stlpce)
-    {
-        return TestDB::Hodnota(db(), "SELECT CONCAT_WS('|', " + stlpce +
-                                         ") FROM pohyby ORDER BY id_pohybu DESC LIMIT 1").toString();
     }
     // The newest movement, all columns; its id and its recording time (which
     // must be today) read "id" and "teraz".
@@ -135,10 +161,87 @@ protected:
         pohyb[datumEvid] = "teraz";
         return pohyb.join('|');
     }
-    QString Zviera(const QString &cislo, const QString &stlpce)
+    // The tables now. The movements after the first `starych` are the save's:
+    // their id reads "<nový>", and a recording time within a minute of the
+    // server's clock "<teraz>".
+    TObsah Obsah(qsizetype starych = std::numeric_limits<qsizetype>::max())
     {
-        return TestDB::Hodnota(db(), "SELECT CONCAT_WS('|', " + stlpce + ") FROM RegZv WHERE JCNARV='" + cislo + "'")
-            .toString();
+        TObsah obsah{TestDB::RiadkyPodlaStlpcov(db(), "SELECT *, ABS(TIMESTAMPDIFF(SECOND, DatumEvid, NOW())) <= 60 "
+                                                      "AS teraz FROM pohyby ORDER BY id_pohybu"),
+                     TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV")};
+        for (qsizetype i = 0; i < obsah.pohyby.size(); ++i) {
+            TRiadok &pohyb = obsah.pohyby[i];
+            const QString teraz = pohyb.take("teraz");
+            if (i < starych)
+                continue;
+            pohyb["id_pohybu"] = "<nový>";
+            if (teraz == "1")
+                pohyb["DatumEvid"] = "<teraz>";
+        }
+        return obsah;
+    }
+    // The tables as a save should leave them: the movement, when the case
+    // gives one, after those before it, every column as an empty form writes
+    // it but the case's; the register rows changed by the case's columns, a
+    // new row starting from what an empty form writes.
+    static TObsah Ocakavany(const TObsah &pred, const TRiadok &pohyb, const TZmenyRegistra &zvierata)
+    {
+        TObsah obsah = pred;
+        if (!pohyb.isEmpty()) {
+            TRiadok novy{{"id_pohybu", "<nový>"}, {"Farma_ID", "1"}, {"Vlastnik_ID", "0"}, {"Udal_ID", ""},
+                         {"ZVStat", "SK"}, {"JCNARV", ""}, {"DatUdal", Den(0)}, {"POCisFarmy", ""},
+                         {"OVlastnik", "<NULL>"}, {"PoStat", ""}, {"Poznamka", ""}, {"LUC", ""}, {"PUC", ""},
+                         {"OtLinia", ""}, {"Otregister", "0"}, {"OtStat", ""}, {"OtJCNARV", ""}, {"MaStat", ""},
+                         {"MaJCNARV", ""}, {"DatNar", Den(0)}, {"DatUh", "<NULL>"}, {"Pohlavie", ""},
+                         {"PL1", ""}, {"Pk1", "0"}, {"PL2", ""}, {"Pk2", "0"}, {"PL3", ""}, {"Pk3", "0"},
+                         {"PL4", ""}, {"Pk4", "0"}, {"PL5", ""}, {"KodFarby", ""}, {"KodPKrvi", ""},
+                         {"Hlas", "<NULL>"}, {"PovStat", ""}, {"PovNARV", ""}, {"DatumEvid", "<teraz>"},
+                         {"Rusenie", ""}, {"Uzivatel_ID", "<NULL>"}, {"DonorStat", ""}, {"DonorJCNARV", ""},
+                         {"UzitZam", "<NULL>"}};
+            novy.insert(pohyb);
+            obsah.pohyby << novy;
+        }
+        const auto kluc = [](const TRiadok &r) { return r.value("ZVStat") + r.value("JCNARV"); };
+        for (auto zmeny = zvierata.begin(); zmeny != zvierata.end(); ++zmeny) {
+            auto riadok = std::find_if(obsah.zvierata.begin(), obsah.zvierata.end(),
+                                       [&](const TRiadok &r) { return kluc(r) == zmeny.key(); });
+            if (riadok == obsah.zvierata.end()) {
+                obsah.zvierata << TRiadok{
+                    {"Farma_ID", "1"}, {"Vlastnik_ID", "0"}, {"ZVStat", zmeny.key().left(2)},
+                    {"JCNARV", zmeny.key().mid(2)}, {"LUC", ""}, {"PUC", ""}, {"OtStat", ""}, {"OtJCNARV", ""},
+                    {"OtLinia", ""}, {"Otregister", "0"}, {"MaStat", ""}, {"MaJCNARV", ""}, {"DatNar", Den(0)},
+                    {"DatUh", "<NULL>"}, {"Pohlavie", ""}, {"PL1", ""}, {"Pk1", "0"}, {"PL2", ""}, {"Pk2", "0"},
+                    {"PL3", ""}, {"Pk3", "0"}, {"PL4", ""}, {"Pk4", "0"}, {"PL5", ""}, {"KodFarby", ""},
+                    {"KodPKrvi", ""}, {"UzitZam", "<NULL>"}, {"ET", "0"}, {"Import", "0"}, {"PovZVStat", ""},
+                    {"PovJCNARV", ""}, {"DonorStat", ""}, {"DonorJCNARV", ""}, {"VlastnaPoznamka", ""}};
+                riadok = std::prev(obsah.zvierata.end());
+            }
+            riadok->insert(zmeny.value());
+        }
+        std::sort(obsah.zvierata.begin(), obsah.zvierata.end(),
+                  [&](const TRiadok &a, const TRiadok &b) { return kluc(a) < kluc(b); });
+        return obsah;
+    }
+    // A register row overwritten by a full update: every column the update
+    // writes as an empty form writes it, then the case's.
+    static TRiadok Prepis(const TRiadok &zmeny)
+    {
+        TRiadok riadok{{"Farma_ID", "1"}, {"Vlastnik_ID", "0"}, {"LUC", ""}, {"PUC", ""}, {"PovZVStat", ""},
+                       {"PovJCNARV", ""}, {"DatNar", Den(0)}, {"Pohlavie", ""}, {"PL1", ""}, {"Pk1", "0"}, {"PL2", ""},
+                       {"Pk2", "0"}, {"PL3", ""}, {"Pk3", "0"}, {"PL4", ""}, {"Pk4", "0"}, {"PL5", ""},
+                       {"KodFarby", ""}, {"KodPKrvi", ""}, {"OtStat", ""}, {"OtJCNARV", ""}, {"OtLinia", ""},
+                       {"Otregister", "0"}, {"MaStat", ""}, {"MaJCNARV", ""}, {"DonorStat", ""}, {"DonorJCNARV", ""},
+                       {"ET", "0"}, {"Import", "0"}};
+        riadok.insert(zmeny);
+        return riadok;
+    }
+    // The control that has the focus, by its name; a radio group for its buttons.
+    QString Fokus() const
+    {
+        QWidget *w = okno->focusWidget();
+        while (w && w->parentWidget() != okno.get())
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
     }
 
     // From initTestCase(): the connection and the window.
@@ -152,15 +255,21 @@ protected:
     // From init(): the data set, and the window as a new showing leaves it.
     void ZacniTestOkna()
     {
-        ZacniTest();
+        KROK(ZacniTest());
         okno->FarmaID = 1;
-        if (okno->isVisible())
-            okno->FormShow();
-        else
-            okno->show();
+        okno->show();
         // Exit handlers need focus events, which only an active window gets.
-        okno->activateWindow();
+        // The offscreen platform counts a window shown again as still active
+        // and reports no new activation: the application is told directly.
+        QApplication::setActiveWindow(okno.get());
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+    // From cleanup(): the window hidden, which leaves its focused field
+    // without running the field's exit handler, then the record of messages ended.
+    void SkonciTestOkna()
+    {
+        okno->hide();
+        SkonciTest();
     }
     // From cleanupTestCase().
     void ZrusOkno()

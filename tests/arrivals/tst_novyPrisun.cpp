@@ -1,5 +1,8 @@
 // The new-arrival window against the test database: the control states of
 // each kind of event and the checks as fields are left.
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+
 #include "OknoNovehoPrisunu.h"
 
 class TestNovyPrisun : public TTestOknaNovehoPrisunu
@@ -9,7 +12,7 @@ class TestNovyPrisun : public TTestOknaNovehoPrisunu
 private slots:
     void initTestCase() { PripravOkno(); }
     void init() { ZacniTestOkna(); }
-    void cleanup() { SkonciTest(); }
+    void cleanup() { SkonciTestOkna(); }
     void cleanupTestCase() { ZrusOkno(); }
 
     void oknoPoZobrazeni()
@@ -37,10 +40,13 @@ private slots:
         QCOMPARE(hlavny.Volania, QStringList{"NacitajStrom"});
     }
 
+    // The controls open for each kind of event, every control of each group
+    // of the field rules; the rows run one after another on the same window,
+    // so each finds the states the one before left.
     void ovladacePodlaUdalosti_data()
     {
         QTest::addColumn<QString>("kod");
-        // farm, sex, birth date, state of origin, former ear tag, donor, owner, production type
+        // farm, sex, animal data, state of origin, former ear tag, donor, owner, production type
         QTest::addColumn<QString>("stav");
         QTest::addColumn<QString>("pohlavie");
         QTest::addColumn<QString>("titulok");
@@ -48,21 +54,31 @@ private slots:
         QTest::addColumn<QStringList>("texty");
         // A disabled production-type radio keeps the caption it had before.
         const QString kravy = "Úžitkové zameranie kravy", matky = "Úžitkové zameranie matky", nezmeneny;
+        const QString dni = "Počet uplynutých dní : 0";
         QTest::newRow("00") << "00" << "EEEDDDED" << "" << nezmeneny << "" << QStringList{};
         QTest::newRow("30") << "30" << "DEEDDDED" << "" << nezmeneny << "" << QStringList{};
         QTest::newRow("97") << "97" << "EEEDDDDD" << "" << nezmeneny << "" << QStringList{};
-        QTest::newRow("01") << "01" << "DDEDDDEE" << "2" << matky << "Počet uplynutých dní : 0" << QStringList{};
-        QTest::newRow("02") << "02" << "DDEDDDEE" << "1" << matky << "Počet uplynutých dní : 0" << QStringList{};
-        QTest::newRow("92") << "92" << "DDEEEDED" << "1" << nezmeneny << "Počet uplynutých dní : 0" << QStringList{};
+        QTest::newRow("01") << "01" << "DDEDDDEE" << "2" << matky << dni << QStringList{};
+        QTest::newRow("02") << "02" << "DDEDDDEE" << "1" << matky << dni << QStringList{};
+        QTest::newRow("81") << "81" << "DDEDDDED" << "2" << nezmeneny << dni << QStringList{};
+        QTest::newRow("92") << "92" << "DDEEEDED" << "1" << nezmeneny << dni << QStringList{};
+        QTest::newRow("91") << "91" << "DDEEEDED" << "2" << nezmeneny << dni << QStringList{};
         QTest::newRow("11") << "11" << "DDEDDEEE" << "2" << matky << "" << QStringList{};
         QTest::newRow("89") << "89" << "DDEDDDEE" << "1" << kravy << "" << QStringList{};
         QTest::newRow("94") << "94" << "DEEDDDDD" << "" << nezmeneny << "" << QStringList{};
         QTest::newRow("31") << "31" << "DDEDDDDD" << "" << nezmeneny << "" << QStringList{};
-        QTest::newRow("08") << "08" << "DDDDDDDE" << "" << kravy << "Počet uplynutých dní : 0"
+        QTest::newRow("08") << "08" << "DDDDDDDE" << "" << kravy << dni
                             << QStringList{"Nezabudni, že pohyb 08-zmetanie musí byť v hlásení potvrdený veterinárom."};
+        QTest::newRow("39") << "39" << "DEEDDDDE" << "" << kravy << "" << QStringList{};
+        QTest::newRow("A1") << "A1" << "DDDDDDDE" << "" << kravy << "" << QStringList{};
+        QTest::newRow("12") << "12" << "DDEDDEEE" << "1" << matky << "" << QStringList{};
+        QTest::newRow("09") << "09" << "DDDDDDDE" << "" << kravy << dni << QStringList{};
+        QTest::newRow("95") << "95" << "DEEDDDDD" << "" << nezmeneny << "" << QStringList{};
         QTest::newRow("98") << "98" << "DEEEDDDD" << "" << nezmeneny << "" << QStringList{};
-        QTest::newRow("65 mimo bitúnku") << "65" << "DDDEDDED" << "2" << nezmeneny << "Počet uplynutých dní : 0"
+        QTest::newRow("32") << "32" << "DDEDDDDD" << "" << nezmeneny << "" << QStringList{};
+        QTest::newRow("65 mimo bitúnku") << "65" << "DDDEDDED" << "2" << nezmeneny << dni
                                          << QStringList{"Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"};
+        QTest::newRow("00 po 65") << "00" << "EEEDDDED" << "" << nezmeneny << "" << QStringList{};
     }
     void ovladacePodlaUdalosti()
     {
@@ -72,31 +88,59 @@ private slots:
         QFETCH(QString, titulok);
         QFETCH(QString, pocitadlo);
         QFETCH(QStringList, texty);
-        Vypln({{"farma", "C33333"}, {"pstat", "AT"}});
+        // Each letter of the state stands for every control of its group.
+        const QList<QStringList> skupiny{
+            {"DBEditFarmaPrisunu", "SpeedButtonNajdiFarmu"},
+            {"DBRadioGroupPohlavie"},
+            {"DateTimePickerDatumNarodenia", "DBLookupComboBoxPlemeno1", "DBLookupComboBoxPlemeno2",
+             "DBLookupComboBoxPlemeno3", "DBLookupComboBoxPlemeno4", "DBLookupComboBoxPlemeno5", "DBEditkrv1",
+             "DBEditkrv2", "DBEditkrv3", "DBEditkrv4", "DBLookupComboBoxLinia", "EditOtecRegister",
+             "DBLookupComboBoxMatkaStat", "DBEditMatkaCislo", "DBLookupComboBoxFarba"},
+            {"DBLookupComboBoxStatPrisunu"},
+            {"DBLookupComboBoxPovodnyStat", "DBEditPovodneCislo"},
+            {"DBLookupComboBoxDonorkaStat", "DBEditDonorkaCislo"},
+            {"DBLookupComboBoxMajitel"},
+            {"DBRadioGroupUzitZam"}};
+        // open for every event; hidden and closed for every event
+        const QStringList vzdyOtvorene{"DBLookupComboBoxUdalost", "DateTimePickerDatumPrisunu",
+                                       "DBLookupComboBoxZvieraStat", "DBEditZvieraCislo"};
+        const QStringList vzdyZatvorene{"DBLookupComboBoxPodielKrvi", "DBLookupComboBoxOtecStat", "DBEditOtecCislo",
+                                        "DBEditUsneCisloLave", "DBEditUsneCisloPrave"};
+        QStringList ocakavane;
+        for (int i = 0; i < skupiny.size(); ++i) {
+            for (const QString &meno : skupiny[i])
+                ocakavane << meno + ": " + stav[i];
+        }
+        for (const QString &meno : vzdyOtvorene)
+            ocakavane << meno + ": E";
+        for (const QString &meno : vzdyZatvorene)
+            ocakavane << meno + ": D";
+        KROK(Vypln({{"farma", "C33333"}, {"pstat", "AT"}}));
         const QString titulokPredtym = okno->DBRadioGroupUzitZam->title();
-        Zvol(kod);
-        QString skutocny;
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 okno->DBEditFarmaPrisunu, okno->DBRadioGroupPohlavie, okno->DateTimePickerDatumNarodenia,
-                 okno->DBLookupComboBoxStatPrisunu, okno->DBEditPovodneCislo, okno->DBEditDonorkaCislo,
-                 okno->DBLookupComboBoxMajitel, okno->DBRadioGroupUzitZam})
-            skutocny += w->isEnabled() ? "E" : "D";
-        QCOMPARE(skutocny, stav);
+        KROK(Zvol(kod));
+        QStringList skutocne;
+        for (const QString &riadok : ocakavane) {
+            const QString meno = riadok.section(':', 0, 0);
+            auto *ovladac = okno->findChild<QWidget *>(meno);
+            QVERIFY2(ovladac, qPrintable(meno));
+            skutocne << meno + (ovladac->isEnabled() ? ": E" : ": D");
+        }
+        QCOMPARE(skutocne, ocakavane);
         QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), pohlavie);
         QCOMPARE(okno->DBRadioGroupUzitZam->title(), titulok.isEmpty() ? titulokPredtym : titulok);
         QCOMPARE(okno->LabelPocDni->text(), pocitadlo);
         QCOMPARE(spravy->Texty(), texty);
         QCOMPARE(okno->DBEditFarmaPrisunu->text(), QString(stav[0] == 'E' ? "C33333" : ""));
-        QCOMPARE(okno->DBLookupComboBoxStatPrisunu->Kluc(), QString(kod == "92" || kod == "65" ? "AT" : ""));  // import only
-        QCOMPARE(okno->SpeedButtonNajdiFarmu->isEnabled(), stav[0] == 'E');
+        // an import's state of origin stays
+        QCOMPARE(okno->DBLookupComboBoxStatPrisunu->Kluc(), QString(QStringList{"91", "92", "65"}.contains(kod) ? "AT" : ""));
         QVERIFY(okno->DateTimePickerDatumPrisunu->hasFocus());  // also after a reminder or a refusal
     }
 
     void bezMajitelovJeMajitelVypnuty()
     {
-        TestDB::Vykonaj(db(), "DELETE FROM vlastnik");
+        VYKONAJ_SQL(db(), "DELETE FROM vlastnik");
         okno->FormShow();
-        Zvol("00");
+        KROK(Zvol("00"));
         QVERIFY(!okno->DBLookupComboBoxMajitel->isEnabled());
     }
 
@@ -159,7 +203,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, pohlavie);
         QFETCH(QString, plemeno);
-        Zvol(kod);
+        KROK(Zvol(kod));
         spravy->Odpovede = odpovede;
         Zadaj(okno->DBEditZvieraCislo, cislo);
         QCOMPARE(spravy->Texty(), texty);
@@ -170,14 +214,14 @@ private slots:
 
     void rusenyOdsunMusiByt()
     {
-        TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
-                              "VALUES (1, 20, 'SK', '000000000301', CURDATE() - INTERVAL 3 DAY)");
-        Zvol("94");
-        Vypln({{"datum", "2"}});
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
+                          "VALUES (1, 20, 'SK', '000000000301', CURDATE() - INTERVAL 3 DAY)");
+        KROK(Zvol("94"));
+        KROK(Vypln({{"datum", "2"}}));
         Zadaj(okno->DBEditZvieraCislo, "301");  // a departure on another date does not count
         QCOMPARE(spravy->Texty().size(), 1);
         spravy->Vymaz();
-        Vypln({{"datum", "3"}});
+        KROK(Vypln({{"datum", "3"}}));
         Zadaj(okno->DBEditZvieraCislo, "301");
         QCOMPARE(spravy->Texty(), QStringList{});
     }
@@ -209,7 +253,7 @@ private slots:
         QFETCH(QString, cislo);
         QFETCH(QList<TOdpoved>, odpovede);
         QFETCH(QStringList, texty);
-        Zvol(kod);
+        KROK(Zvol(kod));
         spravy->Vymaz();
         spravy->Odpovede = odpovede;
         QLineEdit *pole = donorka ? okno->DBEditDonorkaCislo : okno->DBEditMatkaCislo;
@@ -224,18 +268,18 @@ private slots:
 
     void podielyKrvi()
     {
-        Zvol("00");
-        Vypln({{"pl1", "SS"}, {"pk1", "60"}});
+        KROK(Zvol("00"));
+        KROK(Vypln({{"pl1", "SS"}, {"pk1", "60"}}));
         okno->DBEditkrv1->setFocus();
         Opusti();
-        Vypln({{"pl2", "HO"}});
+        KROK(Vypln({{"pl2", "HO"}}));
         okno->DBLookupComboBoxPlemeno3->NastavKluc("CH");
         okno->DBEditkrv2->setFocus();
         Opusti();
         QCOMPARE(okno->DBEditkrv2->text(), QStringLiteral("40"));
         QCOMPARE(okno->DBLookupComboBoxPlemeno3->Kluc(), QString());
         QVERIFY(okno->DBLookupComboBoxFarba->hasFocus());
-        Vypln({{"pk2", "50"}});
+        KROK(Vypln({{"pk2", "50"}}));
         okno->DBEditkrv2->setFocus();
         Opusti();
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: Podiel krvi > 100"});
@@ -244,7 +288,7 @@ private slots:
 
     void farmaARegisterOtca()
     {
-        Zvol("00");
+        KROK(Zvol("00"));
         Zadaj(okno->DBEditFarmaPrisunu, "B1234");
         QVERIFY(okno->DBEditFarmaPrisunu->hasFocus());
         Zadaj(okno->DBEditFarmaPrisunu, "VZPABC");
@@ -285,7 +329,7 @@ private slots:
         QFETCH(bool, vstupDoStatuZvierata);
         QFETCH(bool, chyba);
         QFETCH(QString, statZvierata);
-        Zvol(kod);
+        KROK(Zvol(kod));
         okno->DBLookupComboBoxStatPrisunu->NastavKluc(stat);
         spravy->Vymaz();
         if (vstupDoStatuZvierata) {
@@ -328,15 +372,15 @@ private slots:
         QFETCH(QString, text);
         const QString datum = QString("CURDATE() - INTERVAL %1 DAY").arg(dniPredtym);
         if (udalost == 1)
-            TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatUdal) "
-                                  "VALUES (1, 1, 'SK', '000000000104', 'SK', '000000000101', " + datum + ")");
+            VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatUdal) "
+                              "VALUES (1, 1, 'SK', '000000000104', 'SK', '000000000101', " + datum + ")");
         else
-            TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
-                                  "VALUES (1, 33, 'SK', '000000000101', " + datum + ")");
+            VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
+                              "VALUES (1, 33, 'SK', '000000000101', " + datum + ")");
         if (zrusene)
-            TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
-                                  "VALUES (1, 26, 'SK', '000000000104', " + datum + ")");
-        Zvol(kod);
+            VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
+                              "VALUES (1, 26, 'SK', '000000000104', " + datum + ")");
+        KROK(Zvol(kod));
         spravy->Vymaz();
         if (kod == "02") {
             Zadaj(okno->DBEditMatkaCislo, "101");
@@ -348,10 +392,56 @@ private slots:
             QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
     }
 
+    // Closing up the event list, either date picker or the dam's state list
+    // runs the inter-calving check on the dam, against the arrival date.
+    void medziobdobiePriVybere_data()
+    {
+        QTest::addColumn<QString>("ovladac");
+        QTest::newRow("zoznam udalostí") << "DBLookupComboBoxUdalost";
+        QTest::newRow("dátum prísunu") << "DateTimePickerDatumPrisunu";
+        QTest::newRow("dátum narodenia") << "DateTimePickerDatumNarodenia";
+        QTest::newRow("štát matky") << "DBLookupComboBoxMatkaStat";
+    }
+    void medziobdobiePriVybere()
+    {
+        QFETCH(QString, ovladac);
+        // her last calf born 30 days back; the arrival 11 days back, 10 once a picker moves it a day on
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatUdal) "
+                          "VALUES (1, 1, 'SK', '000000000104', 'SK', '000000000101', CURDATE() - INTERVAL 30 DAY)");
+        KROK(Zvol(ovladac == "DBLookupComboBoxUdalost" ? "01" : "02"));
+        KROK(Vypln({{"matka", "000000000101"}, {"datum", ovladac == "DateTimePickerDatumPrisunu" ? "11" : "10"}}));
+        QCOMPARE(spravy->Texty(), QStringList{});
+        auto *combo = okno->findChild<TLookupCombo *>(ovladac);
+        if (combo) {
+            // the list chosen from by the keyboard: the event 02 after 01, the dam's state SK
+            if (combo == okno->DBLookupComboBoxMatkaStat)
+                combo->setCurrentIndex(combo->findText("SK") + 1);
+            combo->setFocus();
+            QTest::keyClick(combo, combo == okno->DBLookupComboBoxMatkaStat ? Qt::Key_Up : Qt::Key_Down);
+            QCOMPARE(okno->DBLookupComboBoxUdalost->currentText().left(2), QStringLiteral("02"));
+            QCOMPARE(okno->DBLookupComboBoxMatkaStat->currentText(), QStringLiteral("SK"));
+        } else {
+            // the calendar opened by its arrow and a day chosen by the keyboard
+            auto *datum = okno->findChild<QDateEdit *>(ovladac);
+            QVERIFY(datum);
+            QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 4, datum->height() / 2));
+            QTRY_VERIFY(datum->calendarWidget()->isVisible());
+            auto *dni = datum->calendarWidget()->findChild<QAbstractItemView *>();
+            QVERIFY(dni);
+            QTest::keyClick(dni, Qt::Key_Right);
+            QTest::keyClick(dni, Qt::Key_Return);
+            QTRY_VERIFY(!datum->calendarWidget()->isVisible());
+            QCOMPARE(okno->DateTimePickerDatumPrisunu->date(), QDate::currentDate().addDays(-10));
+        }
+        QCOMPARE(spravy->Texty(), QStringList{"Obdobie, ktoré uplynulo medzi práve hláseným a iným otelením u zvolenej "
+                                              "matky, je menej ako 270 dní ! (Uplynulo 20 dní.)"});
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
+    }
+
     void vekMatky()
     {
-        Zvol("89");
-        Vypln({{"datum", "0"}});
+        KROK(Zvol("89"));
+        KROK(Vypln({{"datum", "0"}}));
         okno->DateTimePickerDatumPrisunu->setFocus();
         Opusti();
         okno->DateTimePickerDatumNarodenia->setDate(QDate::currentDate().addDays(-400));
@@ -394,7 +484,7 @@ private slots:
         QFETCH(QStringList, texty);
         QFETCH(QString, hodnota);
         QFETCH(QString, ulozenie);
-        Zvol(kod);
+        KROK(Zvol(kod));
         spravy->Vymaz();
         spravy->Odpovede = odpovede;
         if (!matka.isEmpty())
@@ -407,20 +497,21 @@ private slots:
         QCOMPARE(okno->DBRadioGroupUzitZam->Hodnota(), hodnota);
         if (ulozenie.isEmpty())
             return;
-        Vypln({{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"}});
+        KROK(Vypln({{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"}}));
         spravy->Vymaz();
-        const int pohyby = PocetPohybov();
+        const TObsah pred = Obsah();
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{ulozenie});
-        QCOMPARE(PocetPohybov(), pohyby);
-        QVERIFY(okno->DBRadioGroupUzitZam->isAncestorOf(okno->focusWidget()) ||
-                okno->focusWidget() == okno->DBRadioGroupUzitZam);
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Prísun"));
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
+        QCOMPARE(Fokus(), QStringLiteral("DBRadioGroupUzitZam"));
+        POROVNAJ_OBSAH(Obsah(), pred);
     }
 
     // Last: the modal picker leaves the offscreen window without focus events.
     void vyberFarmySlovenska()
     {
-        Zvol("00");
+        KROK(Zvol("00"));
         QString vybrana;
         QTimer::singleShot(0, this, [&] {
             auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());

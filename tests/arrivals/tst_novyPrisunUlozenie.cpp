@@ -9,59 +9,123 @@ class TestNovyPrisunUlozenie : public TTestOknaNovehoPrisunu
 private slots:
     void initTestCase() { PripravOkno(); }
     void init() { ZacniTestOkna(); }
-    void cleanup() { SkonciTest(); }
+    void cleanup() { SkonciTestOkna(); }
     void cleanupTestCase() { ZrusOkno(); }
 
+    // A refused save shows one refusal (after the questions it asked), with
+    // its caption and icon, moves the focus to the field at fault or leaves it
+    // on the button, and writes nothing. A case that breaks two checks in a
+    // row shows the one that comes first.
     void kontrolyUlozenia_data()
     {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<TPolia>("polia");
         QTest::addColumn<QList<TOdpoved>>("odpovede");
         QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QString>("titulok");
+        QTest::addColumn<TIkona>("ikona");
+        QTest::addColumn<QString>("fokus");
         const TPolia narodenie{{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"},
                                {"matka", "000000000101"}};
         const TPolia kupa{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "1"}, {"pl1", "SS"}, {"pk1", "100"}};
         const auto s = [](TPolia p, const TPolia &zmeny) { p.insert(zmeny); return p; };
         const QList<TOdpoved> nic;
-        QTest::newRow("bez udalosti") << "" << kupa << nic << "Nekorektne uvedený kód udalosti !";
-        QTest::newRow("65 mimo bitúnku") << "65" << TPolia{{"cislo", "555"}, {"pstat", "AT"}} << nic
-                                         << "Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!";
-        QTest::newRow("zviera na farme") << "00" << s(kupa, {{"cislo", "000000000101"}}) << nic
-                                         << "Dané zviera je už prisunuté na farme A10001. Nemôžem ho prisunuť!";
-        QTest::newRow("farma pri narodení") << "02" << s(narodenie, {{"farma", "C33333"}}) << nic
-            << "Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení odsunu reg.držiteľovi !";
-        QTest::newRow("kúpa bez farmy") << "00" << s(kupa, {{"farma", ""}}) << nic << "Nie je zadaná farma prísunu !";
-        QTest::newRow("štát pri kúpe") << "00" << s(kupa, {{"pstat", "AT"}}) << nic
-                                       << "Štát prísunu môže byť zadaný len pri importe zvierat !";
-        QTest::newRow("import bez štátu") << "92" << s(kupa, {{"farma", ""}}) << nic
-                                          << "Nie je zadaný štát prísunu pri importe / rušení exportu !";
-        QTest::newRow("ET bez donorky") << "12" << s(narodenie, {{"matka", ""}}) << nic
-                                        << "Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!";
+        // the save checks' error box; the state check's plain message
+        const auto chyba = [&](const char *pripad, const QString &kod, const TPolia &polia, const QString &sprava,
+                               const QString &fokus, const QList<TOdpoved> &odpovede = {}) {
+            QTest::newRow(pripad) << kod << polia << odpovede << sprava << "Prísun" << TIkona::Chyba << fokus;
+        };
+        const auto hlasenie = [&](const char *pripad, const QString &kod, const TPolia &polia, const QString &sprava) {
+            QTest::newRow(pripad) << kod << polia << nic << sprava << "" << TIkona::Ziadna << "DBEditZvieraCislo";
+        };
+        const QString tlacidlo = "BitBtnUloz";  // a check that moves no focus
+        const QString naFarme = "Dané zviera je už prisunuté na farme A10001. Nemôžem ho prisunuť!";
+        const QString farmaPriNarodeni =
+            "Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení odsunu reg.držiteľovi !";
+        const QString statPriKupe = "Štát prísunu môže byť zadaný len pri importe zvierat !";
+        const QString bezDonorky = "Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!";
+        const QString zlePohlavie = "Nesprávne pohlavie zvieraťa !";
+        const QString narodeniePoPrisune = "Dátum narodenia je väčší ako dátum prísunu!";
+        const QString bezMatky = "Nezadaná matka zvieraťa !";
+        const QString bezFarby = "Nezadaná farba zvieraťa !";
+        const QString zlePlemeno = "Nesprávne plemeno zvieraťa !";
+        const QString plemenoBezPodielu = "Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !";
+        const QString bitunok = "Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!";
+        const int kNulovemuDatumu = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+
+        chyba("bez udalosti", "", kupa, "Nekorektne uvedený kód udalosti !", "DBLookupComboBoxUdalost");
+        chyba("65 mimo bitúnku", "65", TPolia{{"cislo", "555"}, {"pstat", "AT"}}, bitunok, "DBLookupComboBoxUdalost");
+        hlasenie("zviera na farme", "00", s(kupa, {{"cislo", "000000000101"}}), naFarme);
+        chyba("farma pri narodení", "02", s(narodenie, {{"farma", "C33333"}}), farmaPriNarodeni, tlacidlo);
+        chyba("kúpa bez farmy", "00", s(kupa, {{"farma", ""}}), "Nie je zadaná farma prísunu !", "DBEditFarmaPrisunu");
+        chyba("štát pri kúpe", "00", s(kupa, {{"pstat", "AT"}}), statPriKupe, tlacidlo);
+        chyba("import bez štátu", "92", s(kupa, {{"farma", ""}}), "Nie je zadaný štát prísunu pri importe / rušení exportu !",
+              "DBLookupComboBoxStatPrisunu");
+        chyba("ET bez donorky", "12", s(narodenie, {{"matka", ""}}), bezDonorky, "DBLookupComboBoxDonorkaStat");
         // an animal back from no farm keeps the sex typed: a bull under a female birth code
-        QTest::newRow("pohlavie neopravené") << "02" << s(narodenie, {{"cislo", "000000000301"}, {"pohlavie", "2"}})
-                                             << QList<TOdpoved>{TOdpoved::Nie}
-                                             << "Nesprávne pohlavie zvieraťa !";
-        QTest::newRow("narodenie po prísune") << "00" << s(kupa, {{"datum", "5"}, {"datnar", "1"}}) << nic
-                                              << "Dátum narodenia je väčší ako dátum prísunu!";
-        QTest::newRow("bez čísla") << "00" << s(kupa, {{"cislo", ""}}) << nic << "Nesprávne zadané zviera !";
-        QTest::newRow("bez pohlavia") << "00" << s(kupa, {{"cislo", "000000000301"}, {"pohlavie", ""}}) << nic
-                                      << "Nesprávne zadané pohlavie !";
-        QTest::newRow("bez plemena") << "00" << s(kupa, {{"pl1", ""}, {"pk1", ""}}) << nic << "Nesprávne plemeno zvieraťa !";
-        QTest::newRow("plemeno pri oprave pohlavia") << "31" << TPolia{{"cislo", "000000000103"}, {"pl1", "SS"}} << nic
-                                                     << "Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !";
-        QTest::newRow("súčet pod 100") << "00" << s(kupa, {{"pk1", "50"}}) << nic << "Súčet podielu krvi je menší ako 100%!";
-        QTest::newRow("súčet nad 100") << "00" << s(kupa, {{"pl2", "HO"}, {"pk2", "0,1"}}) << nic
-                                       << "Súčet podielu krvi je väčší ako 100%!";
-        QTest::newRow("plemeno bez podielu") << "00" << s(kupa, {{"pk1", "99,9"}, {"pk2", "0,1"}}) << nic
-                                             << "Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !";
-        QTest::newRow("narodenie bez matky") << "02" << s(narodenie, {{"matka", ""}}) << nic << "Nezadaná matka zvieraťa !";
-        QTest::newRow("bez farby") << "82" << s(narodenie, {{"matka", ""}, {"farba", ""}}) << nic << "Nezadaná farba zvieraťa !";
-        QTest::newRow("A1 bez zamerania") << "A1" << TPolia{{"cislo", "000000000103"}} << nic
-                                          << "Nezadané úžitkové zameranie kravy !";
-        QTest::newRow("zameranie bez matky v registri") << "02" << s(narodenie, {{"matka", "000000000999"}, {"uzit", "1"}})
-            << nic << "Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na farme !";
-        QTest::newRow("iné údaje pri oprave pohlavia") << "31" << TPolia{{"cislo", "000000000103"}, {"matka", "000000000101"}}
-            << nic << "Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti a ušnej značky NARV !";
+        chyba("pohlavie neopravené", "02", s(narodenie, {{"cislo", "000000000301"}, {"pohlavie", "2"}}), zlePohlavie,
+              tlacidlo, {TOdpoved::Nie});
+        chyba("bez dátumu prísunu", "00", s(kupa, {{"datum", QString::number(kNulovemuDatumu)}, {"datnar", "20000"}}),
+              "Nesprávny dátum prísunu zvieraťa !", "DateTimePickerDatumPrisunu");
+        chyba("narodenie po prísune", "00", s(kupa, {{"datum", "5"}, {"datnar", "1"}}), narodeniePoPrisune,
+              "DateTimePickerDatumNarodenia");
+        chyba("bez čísla", "00", s(kupa, {{"cislo", ""}}), "Nesprávne zadané zviera !", "DBEditZvieraCislo");
+        chyba("bez pohlavia", "00", s(kupa, {{"cislo", "000000000301"}, {"pohlavie", ""}}), "Nesprávne zadané pohlavie !",
+              "DBRadioGroupPohlavie");
+        chyba("bez plemena", "00", s(kupa, {{"pl1", ""}, {"pk1", ""}}), zlePlemeno, "DBLookupComboBoxPlemeno1");
+        chyba("plemeno pri oprave pohlavia", "31", TPolia{{"cislo", "000000000103"}, {"pl1", "SS"}},
+              "Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !", tlacidlo);
+        chyba("súčet pod 100", "00", s(kupa, {{"pk1", "50"}}), "Súčet podielu krvi je menší ako 100%!", "DBEditkrv1");
+        chyba("súčet nad 100", "00", s(kupa, {{"pl2", "HO"}, {"pk2", "0,1"}}), "Súčet podielu krvi je väčší ako 100%!",
+              "DBEditkrv1");
+        chyba("plemeno bez podielu", "00", s(kupa, {{"pk1", "99,9"}, {"pk2", "0,1"}}), plemenoBezPodielu,
+              "DBLookupComboBoxPlemeno2");
+        chyba("narodenie bez matky", "02", s(narodenie, {{"matka", ""}}), bezMatky, "DBLookupComboBoxMatkaStat");
+        chyba("bez farby", "82", s(narodenie, {{"matka", ""}, {"farba", ""}}), bezFarby, "DBLookupComboBoxFarba");
+        chyba("A1 bez zamerania", "A1", TPolia{{"cislo", "000000000103"}}, "Nezadané úžitkové zameranie kravy !",
+              "DBRadioGroupUzitZam");
+        chyba("89 bez zamerania", "89", s(narodenie, {{"matka", ""}, {"uzit", "0"}}), "Nezadané úžitkové zameranie kravy !",
+              "DBRadioGroupUzitZam");
+        chyba("zameranie bez matky v registri", "02", s(narodenie, {{"matka", "000000000999"}, {"uzit", "1"}}),
+              "Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na farme !", "DBRadioGroupUzitZam");
+        chyba("iné údaje pri oprave pohlavia", "31", TPolia{{"cislo", "000000000103"}, {"matka", "000000000101"}},
+              "Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti a ušnej značky NARV !", tlacidlo);
+
+        // two checks broken, in the order the save runs them: the first one's refusal
+        chyba("bitúnok pred stavom zvieraťa", "65", TPolia{{"cislo", "000000000101"}, {"pstat", "AT"}}, bitunok,
+              "DBLookupComboBoxUdalost");
+        hlasenie("stav zvieraťa pred farmou", "02", s(narodenie, {{"cislo", "000000000101"}, {"farma", "C33333"}}), naFarme);
+        chyba("farma pri narodení pred štátom", "02", s(narodenie, {{"farma", "C33333"}, {"pstat", "AT"}}),
+              farmaPriNarodeni, tlacidlo);
+        chyba("chýbajúca farma pred štátom", "00", s(kupa, {{"farma", ""}, {"pstat", "AT"}}),
+              "Nie je zadaná farma prísunu !", "DBEditFarmaPrisunu");
+        chyba("tvar farmy pred štátom", "00", s(kupa, {{"farma", "B1234"}, {"pstat", "AT"}}),
+              "Nesprávne označenie farmy. Má mať 6 znakov !", "DBEditFarmaPrisunu");
+        chyba("štát pred donorkou", "12", s(narodenie, {{"pstat", "AT"}}), statPriKupe, tlacidlo);
+        chyba("donorka pred pohlavím", "12", s(narodenie, {{"cislo", "000000000301"}}), bezDonorky,
+              "DBLookupComboBoxDonorkaStat");
+        chyba("pohlavie pred dátumom narodenia", "02",
+              s(narodenie, {{"cislo", "000000000301"}, {"pohlavie", "2"}, {"datum", "5"}, {"datnar", "1"}}), zlePohlavie,
+              tlacidlo, {TOdpoved::Nie});
+        chyba("dátum narodenia pred číslom", "00", s(kupa, {{"cislo", ""}, {"datum", "5"}, {"datnar", "1"}}),
+              narodeniePoPrisune, "DateTimePickerDatumNarodenia");
+        chyba("číslo pred pohlavím", "00", s(kupa, {{"cislo", ""}, {"pohlavie", ""}}), "Nesprávne zadané zviera !",
+              "DBEditZvieraCislo");
+        chyba("pohlavie pred plemenom", "00", s(kupa, {{"cislo", "000000000301"}, {"pohlavie", ""}, {"pl1", ""}, {"pk1", ""}}),
+              "Nesprávne zadané pohlavie !", "DBRadioGroupPohlavie");
+        chyba("súčet pred plemenom bez podielu", "00", s(kupa, {{"pk1", "50"}, {"pl2", "HO"}}),
+              "Súčet podielu krvi je menší ako 100%!", "DBEditkrv1");
+        chyba("plemeno bez podielu pred registrom otca", "00",
+              s(kupa, {{"pk1", "99,9"}, {"pk2", "0,1"}, {"register", "12A"}}), plemenoBezPodielu,
+              "DBLookupComboBoxPlemeno2");
+        chyba("register otca pred matkou", "02", s(narodenie, {{"matka", ""}, {"register", "12A"}}),
+              "Nekorektne uvedené číslo NARV !", "EditOtecRegister");
+        chyba("matka pred farbou", "02", s(narodenie, {{"matka", ""}, {"farba", ""}}), bezMatky,
+              "DBLookupComboBoxMatkaStat");
+        chyba("samec ako matka pred farbou", "02", s(narodenie, {{"matka", "000000000102"}, {"farba", ""}}),
+              "Zviera uvedené ako matka je samec !", "DBEditMatkaCislo");
+        chyba("farba pred zameraním kravy", "89", s(narodenie, {{"matka", ""}, {"farba", ""}, {"uzit", "0"}}), bezFarby,
+              "DBLookupComboBoxFarba");
     }
     void kontrolyUlozenia()
     {
@@ -69,52 +133,90 @@ private slots:
         QFETCH(TPolia, polia);
         QFETCH(QList<TOdpoved>, odpovede);
         QFETCH(QString, sprava);
-        if (!kod.isEmpty())
-            Zvol(kod);
-        const int pohyby = VyplnAUloz(polia, odpovede);
-        QVERIFY2(!spravy->Texty().isEmpty(), "no message");
-        QCOMPARE(spravy->Texty().last(), sprava);
-        QCOMPARE(PocetPohybov(), pohyby);
+        QFETCH(QString, titulok);
+        QFETCH(TIkona, ikona);
+        QFETCH(QString, fokus);
+        // No event: one chosen and blanked again without leaving the list,
+        // whose exit would refuse it on its own as the button takes the focus.
+        KROK(Zvol(kod.isEmpty() ? "00" : kod));
+        if (kod.isEmpty())
+            okno->DBLookupComboBoxUdalost->NastavKluc({});
+        const TObsah pred = Obsah();
+        KROK(VyplnAUloz(polia, odpovede));
+        QCOMPARE(spravy->Zaznam.size(), odpovede.size() + 1);  // the questions asked, then one refusal
+        QCOMPARE(spravy->Zaznam.last().Text, sprava);
+        QCOMPARE(spravy->Zaznam.last().Titulok, titulok);
+        QCOMPARE(spravy->Zaznam.last().Ikona, ikona);
+        QCOMPARE(Fokus(), fokus);
+        POROVNAJ_OBSAH(Obsah(), pred);
     }
 
+    // A save writes the movement and the register row, every column: the
+    // values given, the event's note, the dates as given (the birth date
+    // apart from the arrival date), the dam, the donor and the flags.
     void ulozenie_data()
     {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<TPolia>("polia");
-        QTest::addColumn<QString>("cislo");
-        QTest::addColumn<QString>("pohyb");   // Udal_ID|POCisFarmy|PoStat|Pohlavie|PL1|Pk1|PL2|Pk2|UzitZam|Rusenie|PovNARV
-        QTest::addColumn<QString>("zviera");  // Farma_ID|Pohlavie|PL1|Pk1|UzitZam|ET|Import|DatUh|PovJCNARV
+        QTest::addColumn<TRiadok>("pohyb");
+        QTest::addColumn<TZmenyRegistra>("zvierata");
         QTest::newRow("narodenie, nové zviera")
-            << "02" << TPolia{{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "12,5"}, {"pl2", "HO"}, {"pk2", "87,5"}, {"farba", "01"},
-                              {"matka", "000000000201"}, {"uzit", "1"}}
-            << "000000000555" << "2|||1|SS|12.5|HO|87.5|1||" << "1|1|SS|12.5||0|0|-|";
+            << "02" << TPolia{{"cislo", "000000000555"}, {"datum", "2"}, {"datnar", "5"}, {"pl1", "SS"}, {"pk1", "12,5"},
+                              {"pl2", "HO"}, {"pk2", "87,5"}, {"farba", "01"}, {"matka", "000000000201"}, {"uzit", "1"}}
+            << TRiadok{{"Udal_ID", "2"}, {"JCNARV", "000000000555"}, {"DatUdal", Den(2)}, {"DatNar", Den(5)},
+                       {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "12.5"}, {"PL2", "HO"}, {"Pk2", "87.5"},
+                       {"KodFarby", "01"}, {"MaStat", "SK"}, {"MaJCNARV", "000000000201"}, {"UzitZam", "1"}}
+            << TZmenyRegistra{{"SK000000000555", {{"DatNar", Den(5)}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "12.5"},
+                                                  {"PL2", "HO"}, {"Pk2", "87.5"}, {"KodFarby", "01"}, {"MaStat", "SK"},
+                                                  {"MaJCNARV", "000000000201"}}},
+                              // a birth gives the dam in the register its production type
+                              {"SK000000000201", {{"UzitZam", "1"}}}};
         QTest::newRow("kúpa, zviera bez farmy")
-            << "00" << TPolia{{"cislo", "000000000301"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}}
-            << "000000000301" << "18|C33333||2|SS|100.0||0.0|||" << "1|2|SS|100.0|0|0|0|-|";
+            << "00" << TPolia{{"cislo", "000000000301"}, {"datum", "3"}, {"datnar", "700"}, {"farma", "C33333"},
+                              {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}}
+            << TRiadok{{"Udal_ID", "18"}, {"JCNARV", "000000000301"}, {"DatUdal", Den(3)}, {"POCisFarmy", "C33333"},
+                       {"DatNar", Den(700)}, {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}}
+            << TZmenyRegistra{{"SK000000000301", Prepis({{"DatNar", Den(700)}, {"Pohlavie", "2"}, {"PL1", "SS"},
+                                                         {"Pk1", "100"}})}};
         QTest::newRow("import s apostrofom")
-            << "92" << TPolia{{"cislo", "000000000777"}, {"zstat", "AT"}, {"pstat", "AT"}, {"pl1", "HO"}, {"pk1", "100"}, {"farba", "03"},
-                              {"povcislo", "O'B\\1"}}
-            << "000000000777" << "35||AT|1|HO|100.0||0.0|||O'B\\1" << "1|1|HO|100.0||0|1|-|O'B\\1";
+            << "92" << TPolia{{"cislo", "000000000777"}, {"zstat", "AT"}, {"pstat", "AT"}, {"datum", "4"}, {"datnar", "30"},
+                              {"pl1", "HO"}, {"pk1", "100"}, {"farba", "03"}, {"povcislo", "O'B\\1"}}
+            << TRiadok{{"Udal_ID", "35"}, {"ZVStat", "AT"}, {"JCNARV", "000000000777"}, {"DatUdal", Den(4)},
+                       {"PoStat", "AT"}, {"DatNar", Den(30)}, {"Pohlavie", "1"}, {"PL1", "HO"}, {"Pk1", "100"},
+                       {"KodFarby", "03"}, {"PovStat", "AT"}, {"PovNARV", "O'B\\1"}}
+            << TZmenyRegistra{{"AT000000000777", {{"DatNar", Den(30)}, {"Pohlavie", "1"}, {"PL1", "HO"}, {"Pk1", "100"},
+                                                  {"KodFarby", "03"}, {"PovZVStat", "AT"}, {"PovJCNARV", "O'B\\1"},
+                                                  {"Import", "1"}}}};
         QTest::newRow("embryotransfer")
-            << "11" << TPolia{{"cislo", "000000000778"}, {"pl1", "HO"}, {"pk1", "100"}, {"farba", "02"}, {"donor", "000000000201"},
-                              {"matka", "000000000101"}, {"uzit", "1"}}
-            << "000000000778" << "27|||2|HO|100.0||0.0|1||" << "1|2|HO|100.0||1|0|-|";
+            << "11" << TPolia{{"cislo", "000000000778"}, {"datum", "1"}, {"datnar", "6"}, {"pl1", "HO"}, {"pk1", "100"},
+                              {"farba", "02"}, {"donor", "000000000201"}, {"matka", "000000000101"}, {"uzit", "2"}}
+            << TRiadok{{"Udal_ID", "27"}, {"JCNARV", "000000000778"}, {"DatUdal", Den(1)}, {"DatNar", Den(6)},
+                       {"Pohlavie", "2"}, {"PL1", "HO"}, {"Pk1", "100"}, {"KodFarby", "02"}, {"MaStat", "SK"},
+                       {"MaJCNARV", "000000000101"}, {"DonorStat", "SK"}, {"DonorJCNARV", "000000000201"},
+                       {"UzitZam", "2"}}
+            << TZmenyRegistra{{"SK000000000778", {{"DatNar", Den(6)}, {"Pohlavie", "2"}, {"PL1", "HO"}, {"Pk1", "100"},
+                                                  {"KodFarby", "02"}, {"MaStat", "SK"}, {"MaJCNARV", "000000000101"},
+                                                  {"DonorStat", "SK"}, {"DonorJCNARV", "000000000201"}, {"ET", "1"}}},
+                              {"SK000000000101", {{"UzitZam", "2"}}}};
         QTest::newRow("zmena zamerania kravy")
             << "A1" << TPolia{{"cislo", "000000000101"}, {"uzit", "2"}}
-            << "000000000101" << "37|||1||0.0||0.0|2||" << "1|1|SS|100.0|2|0|0|-|";
+            << TRiadok{{"Udal_ID", "37"}, {"JCNARV", "000000000101"}, {"DatNar", "2019-03-14"}, {"Pohlavie", "1"},
+                       {"UzitZam", "2"}}
+            << TZmenyRegistra{{"SK000000000101", {{"UzitZam", "2"}}}};
         QTest::newRow("oprava pohlavia")
-            << "31" << TPolia{{"cislo", "000000000103"}} << "000000000103" << "8|||2||0.0||0.0|||" << "1|2|SS|100.0|0|0|0|-|";
+            << "31" << TPolia{{"cislo", "000000000103"}}
+            << TRiadok{{"Udal_ID", "8"}, {"JCNARV", "000000000103"}, {"DatNar", "2025-11-20"}, {"Pohlavie", "2"}}
+            << TZmenyRegistra{{"SK000000000103", {{"Pohlavie", "2"}}}};
     }
     void ulozenie()
     {
         QFETCH(QString, kod);
         QFETCH(TPolia, polia);
-        QFETCH(QString, cislo);
-        QFETCH(QString, pohyb);
-        QFETCH(QString, zviera);
-        Zvol(kod);
+        QFETCH(TRiadok, pohyb);
+        QFETCH(TZmenyRegistra, zvierata);
+        KROK(Zvol(kod));
         Opusti();
-        Vypln(polia);
+        KROK(Vypln(polia));
         if (polia.contains("matka")) {
             okno->DBEditMatkaCislo->setFocus();
             spravy->Odpovede = {TOdpoved::Ano};  // the dam on another farm is right
@@ -128,26 +230,17 @@ private slots:
         }
         spravy->Vymaz();
         spravy->Odpovede.clear();
-        const int pohyby = PocetPohybov();
+        const TObsah pred = Obsah();
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
-        QCOMPARE(PocetPohybov(), pohyby + 1);
-        QCOMPARE(PoslednyPohyb("Udal_ID, POCisFarmy, PoStat, Pohlavie, PL1, Pk1, PL2, Pk2, IFNULL(UzitZam,''), "
-                               "Rusenie, PovNARV"),
-                 pohyb);
-        QCOMPARE(PoslednyPohyb("JCNARV, Farma_ID, date(DatumEvid) = CURDATE()"), cislo + "|1|1");
-        QCOMPARE(Zviera(cislo, "Farma_ID, Pohlavie, IFNULL(PL1,''), IFNULL(Pk1,''), IFNULL(UzitZam,''), ET, Import, "
-                               "IFNULL(DatUh,'-'), PovJCNARV"),
-                 zviera);
-        if (polia.value("matka") == "000000000201")  // a birth gives the dam in the register its production type
-            QCOMPARE(Zviera("000000000201", "UzitZam"), QStringLiteral("1"));
+        POROVNAJ_OBSAH(Obsah(pred.pohyby.size()), Ocakavany(pred, pohyb, zvierata));
         QVERIFY(okno->DBLookupComboBoxZvieraStat->hasFocus());  // ready for the next animal's ear tag
     }
 
     // Saves that need data of their own: cancelled departures, which must
     // exist on the arrival date; the slaughterhouse codes on a slaughterhouse
     // farm; code 89, which keeps the cow's production type; a sex put right
-    // at the save. A refusal writes nothing and leaves the register row as it was.
+    // at the save. A refusal writes nothing.
     void ulozeniePripady_data()
     {
         QTest::addColumn<int>("farma");  // the current farm: 1 A10001, 2 the slaughterhouse B20002
@@ -156,12 +249,8 @@ private slots:
         QTest::addColumn<TPolia>("polia");
         QTest::addColumn<QList<TOdpoved>>("odpovede");
         QTest::addColumn<QStringList>("texty");
-        QTest::addColumn<QString>("cislo");
-        // Udal_ID|Farma_ID|POCisFarmy|PoStat|Pohlavie|DatNar|UzitZam|Rusenie|Vlastnik_ID|Otregister; empty: none written
-        QTest::addColumn<QString>("pohyb");
-        // Farma_ID|Pohlavie|DatNar|DatUh|UzitZam|ET|Import|Vlastnik_ID|Otregister
-        QTest::addColumn<QString>("zviera");
-        const auto den = [](int dniSpat) { return QDate::currentDate().addDays(-dniSpat).toString(Qt::ISODate); };
+        QTest::addColumn<TRiadok>("pohyb");  // empty: none written
+        QTest::addColumn<TZmenyRegistra>("zvierata");
         const QString z301 = "000000000301";
         // SK000000000301 left with a death date and both flags set; a departure of it two days back.
         const QString zmen301 = "UPDATE RegZv SET DatUh = '2023-09-30', ET = 1, Import = 1 WHERE JCNARV = '" + z301 + "'";
@@ -170,61 +259,95 @@ private slots:
                                                 "DatUdal) VALUES (1, %1, 'SK', '%2', '%3', '%4', CURDATE() - INTERVAL 2 DAY)")
                                             .arg(udalost).arg(z301, farma, stat)};
         };
-        const TPolia zruseny{{"cislo", z301}, {"datum", "2"}, {"datnar", "1000"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}};
         const auto s = [](TPolia p, const TPolia &zmeny) { p.insert(zmeny); return p; };
+        const TPolia zruseny{{"cislo", z301}, {"datum", "2"}, {"datnar", "1000"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}};
+        const TRiadok pohyb301{{"JCNARV", z301}, {"DatUdal", Den(2)}, {"DatNar", Den(1000)}, {"Pohlavie", "2"},
+                               {"PL1", "SS"}, {"Pk1", "100"}};
+        const TRiadok vrateny301 = Prepis({{"DatNar", Den(1000)}, {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}});
         const QList<TOdpoved> nic;
         const QStringList ulozeny{"Prísun bol vložený."};
         const QStringList bezOdsunu{"Neexistuje rušený odsun pre dané zviera. Nemôže byť vykonaný pohyb ZRUŠENIE OMYLOM...!"};
-        const QString nezmeneny301 = "0|2|2020-01-10|2023-09-30|0|1|1|1|-";
-        const QString vrateny301 = "1|2|" + den(1000) + "|2023-09-30|0|0|0|0|0";
 
         // 97 cancels a departure 00 to the farm of origin; from a K farm the animal lives again.
         QTest::newRow("97 z farmy K") << 1 << "97" << odsun(19, "K55555", "") << s(zruseny, {{"farma", "K55555"}}) << nic
-                                      << ulozeny << z301 << "15|1|K55555||2|" + den(1000) + "||X|0|0"
-                                      << "1|2|" + den(1000) + "|1899-12-30|0|0|0|0|0";
-        QTest::newRow("97 z inej farmy") << 1 << "97" << odsun(19, "C33333", "") << s(zruseny, {{"farma", "C33333"}}) << nic
-                                         << ulozeny << z301 << "15|1|C33333||2|" + den(1000) + "||X|0|0" << vrateny301;
+                                      << ulozeny
+                                      << Zmenene(pohyb301, {{"Udal_ID", "15"}, {"POCisFarmy", "K55555"},
+                                                      {"Poznamka", "rušenie odsunu 00"}, {"Rusenie", "X"}})
+                                      << TZmenyRegistra{{"SK" + z301, Zmenene(vrateny301, {{"DatUh", "1899-12-30"}})}};
+        QTest::newRow("97 z inej farmy") << 1 << "97" << odsun(19, "C33333", "") << s(zruseny, {{"farma", "C33333"}})
+                                         << nic << ulozeny
+                                         << Zmenene(pohyb301, {{"Udal_ID", "15"}, {"POCisFarmy", "C33333"},
+                                                         {"Poznamka", "rušenie odsunu 00"}, {"Rusenie", "X"}})
+                                         << TZmenyRegistra{{"SK" + z301, vrateny301}};
         QTest::newRow("97, odsun na inú farmu") << 1 << "97" << odsun(19, "C33333", "") << s(zruseny, {{"farma", "K55555"}})
-                                                << nic << bezOdsunu << z301 << "" << nezmeneny301;
+                                                << nic << bezOdsunu << TRiadok{} << TZmenyRegistra{};
         QTest::newRow("97, porážka") << 1 << "97" << odsun(22, "K55555", "") << s(zruseny, {{"farma", "K55555"}}) << nic
-                                     << bezOdsunu << z301 << "" << nezmeneny301;
-        // group 8 cancels a slaughter, 51 or 61
-        QTest::newRow("95 po porážke") << 1 << "95" << odsun(22, "", "") << zruseny << nic << ulozeny << z301
-                                       << "14|1|||2|" + den(1000) + "|||0|0" << vrateny301;
-        QTest::newRow("95 po nútenej porážke") << 1 << "95" << odsun(23, "", "") << zruseny << nic << ulozeny << z301
-                                               << "14|1|||2|" + den(1000) + "|||0|0" << vrateny301;
-        QTest::newRow("95 po predaji") << 1 << "95" << odsun(19, "C33333", "") << zruseny << nic << bezOdsunu << z301 << ""
-                                       << nezmeneny301;
+                                     << bezOdsunu << TRiadok{} << TZmenyRegistra{};
+        // group 5 cancels a loss, 40 or 41
+        const TRiadok po94 = Zmenene(pohyb301, {{"Udal_ID", "13"}, {"Poznamka", "rušenie odsunu 40/41"}});
+        QTest::newRow("94 po strate") << 1 << "94" << odsun(20, "", "") << zruseny << nic << ulozeny << po94
+                                      << TZmenyRegistra{{"SK" + z301, vrateny301}};
+        QTest::newRow("94 po strate predátormi") << 1 << "94" << odsun(21, "", "") << zruseny << nic << ulozeny << po94
+                                                 << TZmenyRegistra{{"SK" + z301, vrateny301}};
+        QTest::newRow("94 po porážke") << 1 << "94" << odsun(22, "", "") << zruseny << nic << bezOdsunu << TRiadok{}
+                                       << TZmenyRegistra{};
+        // group 8 cancels a slaughter, 51 or 61; the dam given is written into both rows
+        const TRiadok po95 = Zmenene(pohyb301, {{"Udal_ID", "14"}, {"Poznamka", "rušenie odsunu 51/61"}});
+        const TRiadok matka{{"MaStat", "SK"}, {"MaJCNARV", "000000000101"}};
+        QTest::newRow("95 po porážke") << 1 << "95" << odsun(22, "", "") << s(zruseny, {{"matka", "000000000101"}}) << nic
+                                       << ulozeny << Zmenene(po95, matka) << TZmenyRegistra{{"SK" + z301, Zmenene(vrateny301, matka)}};
+        QTest::newRow("95 po nútenej porážke") << 1 << "95" << odsun(23, "", "") << zruseny << nic << ulozeny << po95
+                                               << TZmenyRegistra{{"SK" + z301, vrateny301}};
+        QTest::newRow("95 po predaji") << 1 << "95" << odsun(19, "C33333", "") << zruseny << nic << bezOdsunu << TRiadok{}
+                                       << TZmenyRegistra{};
+        QTest::newRow("95 po strate") << 1 << "95" << odsun(21, "", "") << zruseny << nic << bezOdsunu << TRiadok{}
+                                      << TZmenyRegistra{};
         // group 9 cancels an export 80 to the state of origin
         QTest::newRow("98 po vývoze") << 1 << "98" << odsun(24, "", "AT") << s(zruseny, {{"pstat", "AT"}}) << nic << ulozeny
-                                      << z301 << "16|1||AT|2|" + den(1000) + "|||0|0" << vrateny301;
+                                      << Zmenene(pohyb301, {{"Udal_ID", "16"}, {"PoStat", "AT"}, {"Poznamka", "rušenie exportu"}})
+                                      << TZmenyRegistra{{"SK" + z301, vrateny301}};
         QTest::newRow("98, vývoz do iného štátu") << 1 << "98" << odsun(24, "", "DE") << s(zruseny, {{"pstat", "AT"}}) << nic
-                                                  << bezOdsunu << z301 << "" << nezmeneny301;
+                                                  << bezOdsunu << TRiadok{} << TZmenyRegistra{};
         QTest::newRow("98, porážka v štáte") << 1 << "98" << odsun(22, "", "AT") << s(zruseny, {{"pstat", "AT"}}) << nic
-                                             << bezOdsunu << z301 << "" << nezmeneny301;
+                                             << bezOdsunu << TRiadok{} << TZmenyRegistra{};
 
         // 65/66 on a slaughterhouse: no birth date written; an animal back from
         // no farm keeps the one it has.
         const TPolia dovoz{{"cislo", "000000000888"}, {"zstat", "AT"}, {"pstat", "AT"}};
-        QTest::newRow("65 nové zviera") << 2 << "65" << QStringList{} << dovoz << nic << ulozeny << "000000000888"
-                                        << "11|2||AT|2|-|||0|0" << "2|2|-|-||0|1|0|0";
-        QTest::newRow("66 nové zviera") << 2 << "66" << QStringList{} << dovoz << nic << ulozeny << "000000000888"
-                                        << "12|2||AT|1|-|||0|0" << "2|1|-|-||0|1|0|0";
-        QTest::newRow("65 zviera bez farmy") << 2 << "65" << QStringList{} << TPolia{{"cislo", z301}, {"pstat", "AT"}} << nic
-                                             << ulozeny << z301 << "11|2||AT|2|-|||0|0" << "2|2|2020-01-10|-|0|0|1|0|0";
+        const TRiadok dovoz888{{"Farma_ID", "2"}, {"ZVStat", "AT"}, {"JCNARV", "000000000888"}, {"PoStat", "AT"},
+                               {"DatNar", "<NULL>"}};
+        const TRiadok novy888{{"Farma_ID", "2"}, {"DatNar", "<NULL>"}, {"Import", "1"}};
+        QTest::newRow("65 nové zviera") << 2 << "65" << QStringList{} << dovoz << nic << ulozeny
+                                        << Zmenene(dovoz888, {{"Udal_ID", "11"}, {"Pohlavie", "2"}})
+                                        << TZmenyRegistra{{"AT000000000888", Zmenene(novy888, {{"Pohlavie", "2"}})}};
+        QTest::newRow("66 nové zviera") << 2 << "66" << QStringList{} << dovoz << nic << ulozeny
+                                        << Zmenene(dovoz888, {{"Udal_ID", "12"}, {"Pohlavie", "1"}})
+                                        << TZmenyRegistra{{"AT000000000888", Zmenene(novy888, {{"Pohlavie", "1"}})}};
+        QTest::newRow("65 zviera bez farmy")
+            << 2 << "65" << QStringList{} << TPolia{{"cislo", z301}, {"pstat", "AT"}} << nic << ulozeny
+            << TRiadok{{"Farma_ID", "2"}, {"Udal_ID", "11"}, {"JCNARV", z301}, {"PoStat", "AT"}, {"DatNar", "<NULL>"},
+                       {"Pohlavie", "2"}}
+            << TZmenyRegistra{{"SK" + z301, Prepis({{"Farma_ID", "2"}, {"DatNar", "2020-01-10"}, {"Pohlavie", "2"},
+                                                    {"Import", "1"}})}};
 
         // 89 writes the cow's production type into her register row, new or updated.
         const TPolia krava{{"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"}, {"uzit", "2"}};
-        QTest::newRow("89 nové zviera") << 1 << "89" << QStringList{}
-                                        << s(krava, {{"cislo", "000000000556"}, {"majitel", "2"}, {"register", "12"}}) << nic
-                                        << ulozeny << "000000000556" << "32|1|||1|" + den(0) + "|2||2|12"
-                                        << "1|1|" + den(0) + "|-|2|0|0|2|12";
+        const TRiadok krava89{{"Udal_ID", "32"}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "100"}, {"KodFarby", "01"},
+                              {"UzitZam", "2"}};
+        QTest::newRow("89 nové zviera")
+            << 1 << "89" << QStringList{} << s(krava, {{"cislo", "000000000556"}, {"majitel", "2"}, {"register", "12"}})
+            << nic << ulozeny
+            << Zmenene(krava89, {{"JCNARV", "000000000556"}, {"Vlastnik_ID", "2"}, {"Otregister", "12"}})
+            << TZmenyRegistra{{"SK000000000556", {{"Vlastnik_ID", "2"}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "100"},
+                                                  {"KodFarby", "01"}, {"UzitZam", "2"}, {"Otregister", "12"}}}};
         // the save's sex question answered Yes: the sex follows the code and the save goes on
         QTest::newRow("89 zviera bez farmy, pohlavie opravené")
             << 1 << "89" << QStringList{} << s(krava, {{"cislo", z301}, {"pohlavie", "2"}, {"datnar", "1000"}})
             << QList<TOdpoved>{TOdpoved::Ano}
-            << QStringList{"Pohlavie zvieraťa neodpovedá kódu prísunu. Opraviť pohlavie ? ", "Prísun bol vložený."} << z301
-            << "32|1|||1|" + den(1000) + "|2||0|0" << "1|1|" + den(1000) + "|-|2|0|0|0|0";
+            << QStringList{"Pohlavie zvieraťa neodpovedá kódu prísunu. Opraviť pohlavie ? ", "Prísun bol vložený."}
+            << Zmenene(krava89, {{"JCNARV", z301}, {"DatNar", Den(1000)}})
+            << TZmenyRegistra{{"SK" + z301, Prepis({{"DatNar", Den(1000)}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "100"},
+                                                    {"KodFarby", "01"}, {"UzitZam", "2"}})}};
     }
     void ulozeniePripady()
     {
@@ -234,9 +357,8 @@ private slots:
         QFETCH(TPolia, polia);
         QFETCH(QList<TOdpoved>, odpovede);
         QFETCH(QStringList, texty);
-        QFETCH(QString, cislo);
-        QFETCH(QString, pohyb);
-        QFETCH(QString, zviera);
+        QFETCH(TRiadok, pohyb);
+        QFETCH(TZmenyRegistra, zvierata);
         const auto obnov = qScopeGuard([this] { AktualnaFarmaA(); });
         if (farma == 2) {
             hlavny.AktFarmaID = 2;
@@ -244,51 +366,59 @@ private slots:
             okno->FarmaID = 2;
         }
         for (const QString &sql : priprava)
-            TestDB::Vykonaj(db(), sql);
-        Zvol(kod);
-        const int pohyby = VyplnAUloz(polia, odpovede);
+            VYKONAJ_SQL(db(), sql);
+        KROK(Zvol(kod));
+        const TObsah pred = Obsah();
+        KROK(VyplnAUloz(polia, odpovede));
         QCOMPARE(spravy->Texty(), texty);
-        if (pohyb.isEmpty()) {
-            QCOMPARE(PocetPohybov(), pohyby);
-            QVERIFY(okno->DBEditZvieraCislo->hasFocus());
-        } else {
-            QCOMPARE(PocetPohybov(), pohyby + 1);
-            QCOMPARE(PoslednyPohyb("JCNARV"), cislo);
-            QCOMPARE(PoslednyPohyb("Udal_ID, Farma_ID, POCisFarmy, PoStat, Pohlavie, IFNULL(DatNar,'-'), IFNULL(UzitZam,''), "
-                                   "IFNULL(Rusenie,'-'), Vlastnik_ID, Otregister"),
-                     pohyb);
-            QVERIFY(okno->DBLookupComboBoxZvieraStat->hasFocus());
-        }
-        QCOMPARE(Zviera(cislo, "Farma_ID, Pohlavie, IFNULL(DatNar,'-'), IFNULL(DatUh,'-'), IFNULL(UzitZam,''), ET, Import, "
-                               "Vlastnik_ID, IFNULL(Otregister,'-')"),
-                 zviera);
+        // the confirmation, or the state check's plain message
+        QCOMPARE(spravy->Zaznam.last().Titulok, QString());
+        QCOMPARE(spravy->Zaznam.last().Ikona, pohyb.isEmpty() ? TIkona::Ziadna : TIkona::Informacia);
+        POROVNAJ_OBSAH(Obsah(pred.pohyby.size()), Ocakavany(pred, pohyb, zvierata));
+        QCOMPARE(Fokus(), pohyb.isEmpty() ? "DBEditZvieraCislo" : "DBLookupComboBoxZvieraStat");
     }
 
+    // The form proposes the next animal as the last one was saved, and the
+    // proposal saves as it stands.
     void dalsieZvieraPredvyplnene()
     {
-        Zvol("00");
-        Vypln(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}});
+        KROK(Zvol("00"));
+        Opusti();  // the arrival date, left at the save, would give the birth date its date
+        KROK(Vypln(TPolia{{"cislo", "000000000555"}, {"datum", "3"}, {"datnar", "400"}, {"farma", "C33333"},
+                          {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}, {"majitel", "2"}}));
+        const TRiadok pohyb{{"Udal_ID", "18"}, {"Vlastnik_ID", "2"}, {"DatUdal", Den(3)}, {"POCisFarmy", "C33333"},
+                            {"DatNar", Den(400)}, {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}};
+        // the bull bought stays a bull
+        const TRiadok zviera{{"Vlastnik_ID", "2"}, {"DatNar", Den(400)}, {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}};
+        const TObsah pred = Obsah();
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
-        QCOMPARE(Zviera("000000000555", "Pohlavie"), QStringLiteral("2"));  // the bull bought stays a bull
+        const TObsah prvy = Ocakavany(pred, Zmenene(pohyb, {{"JCNARV", "000000000555"}}), {{"SK000000000555", zviera}});
+        POROVNAJ_OBSAH(Obsah(pred.pohyby.size()), prvy);
         QCOMPARE(okno->DBEditZvieraCislo->text(), QStringLiteral("000000000556"));
         QCOMPARE(okno->DBLookupComboBoxUdalost->currentText().left(2), QStringLiteral("00"));
         QCOMPARE(okno->DBEditFarmaPrisunu->text(), QStringLiteral("C33333"));
         QCOMPARE(okno->DBLookupComboBoxPlemeno1->Kluc(), QStringLiteral("SS"));
         QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), QStringLiteral("2"));
-        // The proposal saves as it stands.
         spravy->Vymaz();
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
-        QCOMPARE(Zviera("000000000556", "Farma_ID, Pohlavie, PL1"), QStringLiteral("1|2|SS"));
+        POROVNAJ_OBSAH(Obsah(pred.pohyby.size()),
+                       Ocakavany(prvy, Zmenene(pohyb, {{"JCNARV", "000000000556"}}), {{"SK000000000556", zviera}}));
     }
 
     void poslednemuCisluSaDalsieNenavrhuje()
     {
-        Zvol("00");
-        Vypln(TPolia{{"cislo", "999999999999"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}});
+        KROK(Zvol("00"));
+        KROK(Vypln(TPolia{{"cislo", "999999999999"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}}));
+        const TObsah pred = Obsah();
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
+        POROVNAJ_OBSAH(Obsah(pred.pohyby.size()),
+                       Ocakavany(pred,
+                                 {{"Udal_ID", "18"}, {"JCNARV", "999999999999"}, {"POCisFarmy", "C33333"},
+                                  {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}},
+                                 {{"SK999999999999", {{"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}}}}));
         QCOMPARE(okno->DBEditZvieraCislo->text(), QString());
     }
 
@@ -308,6 +438,8 @@ private slots:
         const auto oprav = [this](const QString &kod) {
             Zvol(kod);
             Vypln({{"cislo", "000000000103"}});
+            if (QTest::currentTestFailed())
+                return QStringList{};  // fails the compare that follows, which stops the test
             spravy->Vymaz();
             Uloz();
             return spravy->Texty();
@@ -336,17 +468,15 @@ private slots:
     // for a farm first and writes nothing.
     void bezAktualnejFarmyNeuklada()
     {
-        Zvol("00");
+        KROK(Zvol("00"));
         okno->FarmaID = 0;
-        const QStringList pohyby = Pohyby();
-        const QStringList register_ = Register();
-        VyplnAUloz(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}},
-                   {});
+        const TObsah pred = Obsah();
+        KROK(VyplnAUloz(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}},
+                        {}));
         QCOMPARE(spravy->Texty(), QStringList{" Vyber aktuálnu farmu !"});
         QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral(" Počiatočné parametre aplikácie RuvENA-ov "));
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
-        QCOMPARE(Pohyby(), pohyby);
-        QCOMPARE(Register(), register_);
+        POROVNAJ_OBSAH(Obsah(), pred);
     }
 
     // Saved by Alt+U with the focus still in the field, so that the field's
@@ -398,8 +528,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, sprava);
         QFETCH(QString, titulok);
-        Zvol(kod);
-        Vypln(polia);
+        KROK(Zvol(kod));
+        KROK(Vypln(polia));
         QWidget *ovladac = okno->findChild<QWidget *>(pole);
         QVERIFY(ovladac);
         ovladac->setFocus();
@@ -411,16 +541,14 @@ private slots:
         } else {
             qobject_cast<QDateEdit *>(ovladac)->setDate(QDate::currentDate().addDays(-text.toInt()));
         }
-        const QStringList pohyby = Pohyby();
-        const QStringList register_ = Register();
+        const TObsah pred = Obsah();
         spravy->Vymaz();
         UlozKlavesou();
         QCOMPARE(spravy->Texty(), QStringList{sprava});  // one message: the field's exit did not run as well
         QCOMPARE(spravy->Zaznam[0].Titulok, titulok);
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
         QCOMPARE(okno->focusWidget(), ovladac);
-        QCOMPARE(Pohyby(), pohyby);
-        QCOMPARE(Register(), register_);
+        POROVNAJ_OBSAH(Obsah(), pred);
     }
 
     // A number typed short and saved by Alt+U is stored padded, as leaving
@@ -428,42 +556,38 @@ private slots:
     // The dam's number, never left either, is padded and given her state.
     void ulozenieKlavesouDoplniNuly()
     {
-        Zvol("00");
-        Vypln(TPolia{{"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}, {"matkaBezStatu", "101"}});
+        KROK(Zvol("00"));
+        KROK(Vypln(TPolia{{"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}, {"matkaBezStatu", "101"}}));
         okno->DBEditZvieraCislo->setFocus();
         QTest::keyClicks(okno->DBEditZvieraCislo, "555");
-        const QStringList register_ = Register();
-        const int pohyby = PocetPohybov();
+        const TObsah pred = Obsah();
         spravy->Vymaz();
         UlozKlavesou();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
-        QCOMPARE(PocetPohybov(), pohyby + 1);
-        const QString dnes = QDate::currentDate().toString(Qt::ISODate);
-        QCOMPARE(NovyPohyb(), "id|1|0|18|SK|000000000555|" + dnes + "|C33333|NULL||||||0|||SK|000000000101|" + dnes +
-                                  "|NULL|2|SS|100||0||0||0||||NULL|||teraz||NULL|||NULL");
-        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV LIKE '%555'"),
-                 QStringList{"1|0|SK|000000000555||||||0|SK|000000000101|" + dnes +
-                             "|NULL|2|SS|100||0||0||0||||NULL|0|0|||||"});
-        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM RegZv WHERE JCNARV NOT LIKE '%555' ORDER BY ZVStat, JCNARV"),
-                 register_);
+        const TRiadok zviera{{"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}, {"MaStat", "SK"}, {"MaJCNARV", "000000000101"}};
+        POROVNAJ_OBSAH(Obsah(pred.pohyby.size()),
+                       Ocakavany(pred, Zmenene(zviera, {{"Udal_ID", "18"}, {"JCNARV", "000000000555"}, {"POCisFarmy", "C33333"}}),
+                                 {{"SK000000000555", zviera}}));
         // The next animal is proposed as saved: the number's exit did not run on it.
         QCOMPARE(okno->DBEditZvieraCislo->text(), QStringLiteral("000000000556"));
         QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), QStringLiteral("2"));
         QVERIFY(okno->DBLookupComboBoxZvieraStat->hasFocus());
     }
 
+    // A failing register statement takes the movement back with it.
     void chybaRegistraNenechaPohyb()
     {
-        TestDB::Vykonaj(db(), "CREATE TRIGGER test_regzv_zamknuty BEFORE INSERT ON RegZv FOR EACH ROW "
-                              "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'register je zamknuty'");
-        Zvol("00");
-        Vypln(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}});
-        const int pohyby = PocetPohybov();
+        VYKONAJ_SQL(db(), "CREATE TRIGGER test_regzv_zamknuty BEFORE INSERT ON RegZv FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'register je zamknuty'");
+        const auto zrus = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP TRIGGER test_regzv_zamknuty"); });
+        KROK(Zvol("00"));
+        KROK(Vypln(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}}));
+        const TObsah pred = Obsah();
         Uloz();
-        TestDB::Vykonaj(db(), "DROP TRIGGER test_regzv_zamknuty");
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: register je zamknuty"});
-        QCOMPARE(PocetPohybov(), pohyby);  // the movement went back with the register row
-        QVERIFY(Zviera("000000000555", "Farma_ID").isEmpty());
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Prísun"));
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
+        POROVNAJ_OBSAH(Obsah(), pred);
     }
 };
 

@@ -107,7 +107,7 @@ void Obnov(const QSqlDatabase &db)
                                         QStringLiteral("FarlLic"), QStringLiteral("vlastnik"),
                                         QStringLiteral("irpar"),   QStringLiteral("pohybymax")};
     for (const QString &tabulka : tabulky)
-        Vykonaj(db, QStringLiteral("TRUNCATE TABLE ") + tabulka);
+        VYKONAJ_SQL(db, QStringLiteral("TRUNCATE TABLE ") + tabulka);
 
     QFile subor(QStringLiteral(VURADEDE_TEST_DATA "/zaklad.sql"));
     QVERIFY2(subor.open(QIODevice::ReadOnly), qPrintable(subor.fileName()));
@@ -117,7 +117,7 @@ void Obnov(const QSqlDatabase &db)
             continue;
         prikaz += riadok + QLatin1Char('\n');
         if (riadok.trimmed().endsWith(QLatin1Char(';'))) {
-            Vykonaj(db, prikaz.trimmed().chopped(1));
+            VYKONAJ_SQL(db, prikaz.trimmed().chopped(1));
             prikaz.clear();
         }
     }

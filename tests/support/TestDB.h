@@ -6,10 +6,23 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 #include "UNastavenia.h"
 #include "USql.h"
+
+// Runs a step that fails the running test through QTest (a helper, a query
+// of TestDB) and stops the test function there, as QVERIFY does: a failed
+// step must not let the test carry on with the window or the data half set.
+#define KROK(...)                                                                                                  \
+    do {                                                                                                           \
+        __VA_ARGS__;                                                                                               \
+        if (QTest::currentTestFailed())                                                                            \
+            return;                                                                                                \
+    } while (false)
+// Runs a statement; a failing one fails the test with the server's message and stops it.
+#define VYKONAJ_SQL(db, sql) KROK(TestDB::Vykonaj(db, sql))
 
 // The throwaway database server of a test run and its small data set.
 namespace TestDB {

@@ -12,10 +12,10 @@ void TTestSDatabazou::PripravDatabazu()
 
 void TTestSDatabazou::ZacniTest()
 {
-    TestDB::Obnov(db());
     // The old seam goes first: its end uninstalls whatever seam is installed.
     spravy.reset();
     spravy = std::make_unique<TSkriptovaneSpravy>();
+    TestDB::Obnov(db());
 }
 
 void TTestSDatabazou::SkonciTest()
