@@ -26,9 +26,10 @@ public:
 // is one, readable whichever way the driver decoded it.
 QString TextChyby(const QSqlError &chyba);
 
-// Escapes a typed value for use between the single quotes of a concatenated
-// statement, so that any text is stored exactly as typed and can never end
-// the literal early. The quotes themselves stay in the statement text.
+// Escapes a typed value for use between single quotes (quote, backslash,
+// NUL), so that any text is stored exactly as typed and can never end the
+// literal early. Statements take text values through SqlText(), which adds
+// the quotes.
 QString SqlEsc(const QString &hodnota);
 
 // A piece of statement text. Only a string literal (a constant character
@@ -56,7 +57,8 @@ TSqlHodnota SqlDesatinne(double cislo);
 TSqlHodnota SqlTeraz();
 
 // A value as the statement text writes it; made only by the typed functions
-// below, each of which writes its kind of value safely.
+// SqlText(), SqlCislo(), SqlDatum(), SqlDatumCas(), SqlDesatinne() and
+// SqlTeraz(), each of which writes its kind of value safely.
 class TSqlHodnota
 {
 public:
