@@ -9,6 +9,7 @@
 #include "FSFarmy.h"
 #include "UDefinicie.h"
 #include "UPravidlaPrisunu.h"
+#include "USql.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -188,9 +189,9 @@ private:
     // The sex the event asks for in groups 1 to 4: a different one is put right
     // when the user agrees; false (after the error box) when the user declines.
     bool PohlaviePodlaUdalosti(QString &pohlavie);
-    QString PrikazPohybu(const QString &rusenie) const;
-    QString PrikazVlozeniaZvierata(bool et, bool import) const;
-    QString PrikazObnoveniaZvierata(bool et, bool import) const;
+    TSqlText PrikazPohybu(const QString &rusenie) const;
+    TSqlText PrikazVlozeniaZvierata(bool et, bool import) const;
+    TSqlText PrikazObnoveniaZvierata(bool et, bool import) const;
     void PredvyplnDalsie(const TPrisun &ulozeny);
 
     TDataModuleHlavny &m_dm;

@@ -56,8 +56,8 @@ void ChybaPodieluNad100()
 
 QString TFormNovyPrisun::NacitajCisloFarmy(const QVariant &farmaId)
 {
-    Otvor(m_dm.ADOQueryFarLic, QStringLiteral("select CisFarmy from FarlLic where \nFarma_ID ='") +
-                                   SqlEsc(farmaId.toString()) + QLatin1Char('\''));
+    Otvor(m_dm.ADOQueryFarLic,
+          (TSqlText("select CisFarmy from FarlLic where \nFarma_ID =") << SqlText(farmaId.toString())).Sql());
     return m_dm.ADOQueryFarLic.first() ? m_dm.ADOQueryFarLic.value(0).toString() : QString();
 }
 

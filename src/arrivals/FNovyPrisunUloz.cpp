@@ -14,31 +14,17 @@
 
 namespace {
 
-
-// Text values, each as the statements write them: "   '" + value + "', ".
-QString Texty(std::initializer_list<QString> hodnoty)
+// Text values, each as the statements write them: "   'value', ".
+void Texty(TSqlText &sql, std::initializer_list<QString> hodnoty)
 {
-    QString sql;
     for (const QString &hodnota : hodnoty)
-        sql += "   '" + SqlEsc(hodnota) + "', ";
-    return sql;
+        sql << "   " << SqlText(hodnota) << ", ";
 }
 
-QString N(qint64 cislo)
+// The flags ET and Import of the register.
+QString Priznak(bool nastaveny)
 {
-    return QString::number(cislo);
-}
-
-QString Podiel(double podiel)
-{
-    return FormatujCislo(podiel, FormatBodka);
-}
-
-// A date literal; a missing date is stored as the empty day 1899-12-30 that
-// every window reads back as blank.
-QString Datum(const QDate &datum)
-{
-    return QLatin1Char('\'') + FormatujDatum(datum, FormatSQL) + QLatin1Char('\'');
+    return nastaveny ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 std::array<QString *, 5> PolePlemien(TZviera &z)
@@ -63,27 +49,30 @@ std::array<double, 4> Podiely(const TZviera &z)
 
 // Sex, breeds with their shares, breed 5, colour and composition: the same
 // pieces in the movement and in the new register row.
-QString HodnotyPlemien(const TZviera &z)
+void HodnotyPlemien(TSqlText &sql, const TZviera &z)
 {
-    QString sql = "   '" + SqlEsc(z.Pohlavie) + "', ";
+    sql << "   " << SqlText(z.Pohlavie) << ", ";
     for (int i = 0; i < 4; ++i)
-        sql += "   '" + SqlEsc(Plemena(z)[i]) + "', " + "   " + Podiel(Podiely(z)[i]) + ", ";
-    return sql + "   '" + SqlEsc(z.PL5) + "', " + "   '" + SqlEsc(z.KodFarby) + "', " + "   '" + SqlEsc(z.KodPKrvi) + "', ";
+        sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
+    Texty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
 }
 
 // The sire's ear tag, line and register number: the same pieces in the
 // movement and in the new register row.
-QString HodnotyOtca(const TZviera &z)
+void HodnotyOtca(TSqlText &sql, const TZviera &z)
 {
-    return Texty({z.OtStat, z.OtJCNARV, z.OtLinia}) + "   " + N(z.OtRegister) + ", ";
+    Texty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
+    sql << "   " << SqlCislo(z.OtRegister) << ", ";
 }
 
 // One column of an animal's register row: a cow's production type, or the
 // sex that a correction puts right.
-QString PrikazZvierata(const char *stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
+TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
 {
-    return "UPDATE regzv SET    " + QLatin1String(stlpec) + " = '" + SqlEsc(hodnota) + "' " + "WHERE zvstat = '" +
-           SqlEsc(stat) + "' AND " + "   jcnarv = '" + SqlEsc(cislo) + "'";
+    TSqlText sql("UPDATE regzv SET    ");
+    sql << stlpec << " = " << SqlText(hodnota) << " " << "WHERE zvstat = " << SqlText(stat) << " AND "
+        << "   jcnarv = " << SqlText(cislo);
+    return sql;
 }
 
 } // namespace
@@ -246,88 +235,94 @@ bool TFormNovyPrisun::KontrolaPrisunu()
     return true;
 }
 
-QString TFormNovyPrisun::PrikazPohybu(const QString &rusenie) const
+TSqlText TFormNovyPrisun::PrikazPohybu(const QString &rusenie) const
 {
     const TZviera &z = m_prisun.Zviera;
     const bool sDatNar = !JeKodBitunku(AktKod);
     const bool sUzitZam =
         JeUzitZam(z.UzitZam) && (JeSkupina(AktSkupina, "147") || AktKod == QLatin1String("89"));
-    QString sql = "INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal, pocisfarmy,    postat, poznamka,    "
-                  "zvstat, jcnarv, luc, puc, povstat, povnarv, ";
+    TSqlText sql("INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal, pocisfarmy,    postat, poznamka,    "
+                 "zvstat, jcnarv, luc, puc, povstat, povnarv, ");
     if (sDatNar)
-        sql += "datnar, ";
-    sql += "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, ";
-    sql += "   kodpkrvi, ";
+        sql << "datnar, ";
+    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, ";
+    sql << "   kodpkrvi, ";
     if (sUzitZam)
-        sql += "uzitzam ,";
-    sql += "   otstat, otjcnarv, otlinia, otregister, ";
-    sql += "   mastat, majcnarv,donorstat, donorjcnarv, rusenie, datumevid) ";
-    sql += "VALUES (";
-    sql += N(FarmaID) + ", " + "   " + N(z.Vlastnik_ID) + ", " + "   " + N(m_prisun.Udal_ID) + ", ";
-    sql += "   " + Datum(m_prisun.DatUdal) + ", ";
-    sql += Texty({m_prisun.POCisFarmy, m_prisun.POStat, PoznamkaUdalosti, z.ZVStat, z.JCNARV, z.LUC,
-                                   z.PUC, z.PovZVStat, z.PovJCNARV});
+        sql << "uzitzam ,";
+    sql << "   otstat, otjcnarv, otlinia, otregister, ";
+    sql << "   mastat, majcnarv,donorstat, donorjcnarv, rusenie, datumevid) ";
+    sql << "VALUES (";
+    sql << SqlCislo(FarmaID) << ", " << "   " << SqlCislo(z.Vlastnik_ID) << ", " << "   "
+        << SqlCislo(m_prisun.Udal_ID) << ", ";
+    sql << "   " << SqlDatum(m_prisun.DatUdal) << ", ";
+    Texty(sql, {m_prisun.POCisFarmy, m_prisun.POStat, PoznamkaUdalosti, z.ZVStat, z.JCNARV, z.LUC, z.PUC,
+                z.PovZVStat, z.PovJCNARV});
     if (sDatNar)
-        sql += "   " + Datum(z.DatNar) + ", ";
-    sql += HodnotyPlemien(z);
+        sql << "   " << SqlDatum(z.DatNar) << ", ";
+    HodnotyPlemien(sql, z);
     if (sUzitZam)
-        sql += "    '" + SqlEsc(z.UzitZam) + "', ";
-    sql += HodnotyOtca(z);
-    sql += Texty({z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
-    return sql + "   now())";
+        sql << "    " << SqlText(z.UzitZam) << ", ";
+    HodnotyOtca(sql, z);
+    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
+    sql << "   " << SqlTeraz() << ")";
+    return sql;
 }
 
-QString TFormNovyPrisun::PrikazVlozeniaZvierata(bool et, bool import) const
+TSqlText TFormNovyPrisun::PrikazVlozeniaZvierata(bool et, bool import) const
 {
     const TZviera &z = m_prisun.Zviera;
     const bool sDatNar = !JeKodBitunku(AktKod);
     const bool sUzitZam = AktKod == QLatin1String("89") && JeUzitZam(z.UzitZam);
-    QString sql = "INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ";
+    TSqlText sql("INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ");
     if (sDatNar)
-        sql += "datnar, ";
-    sql += "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, kodpkrvi, ";
+        sql << "datnar, ";
+    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, kodpkrvi, ";
     if (sUzitZam)
-        sql += " uzitzam, ";
-    sql += "   otstat, otjcnarv, otlinia, otregister, ";
-    sql += "   mastat, majcnarv, donorstat, donorjcnarv, ET, Import) ";
-    sql += "VALUES (";
-    sql += N(FarmaID) + ", " + "    " + N(z.Vlastnik_ID) + ", ";
-    sql += Texty({z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
+        sql << " uzitzam, ";
+    sql << "   otstat, otjcnarv, otlinia, otregister, ";
+    sql << "   mastat, majcnarv, donorstat, donorjcnarv, ET, Import) ";
+    sql << "VALUES (";
+    sql << SqlCislo(FarmaID) << ", " << "    " << SqlCislo(z.Vlastnik_ID) << ", ";
+    Texty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
     if (sDatNar)
-        sql += "   " + Datum(z.DatNar) + ", ";
-    sql += HodnotyPlemien(z);
+        sql << "   " << SqlDatum(z.DatNar) << ", ";
+    HodnotyPlemien(sql, z);
     if (sUzitZam)
-        sql += "   '" + SqlEsc(z.UzitZam) + "', ";
-    sql += HodnotyOtca(z);
-    sql += Texty({z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, QString(et ? "1" : "0")});
-    return sql + "   '" + (import ? "1" : "0") + "')";
+        sql << "   " << SqlText(z.UzitZam) << ", ";
+    HodnotyOtca(sql, z);
+    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(et)});
+    sql << "   " << SqlText(Priznak(import)) << ")";
+    return sql;
 }
 
-QString TFormNovyPrisun::PrikazObnoveniaZvierata(bool et, bool import) const
+TSqlText TFormNovyPrisun::PrikazObnoveniaZvierata(bool et, bool import) const
 {
+    // The columns of the breeds and shares 1 to 4.
+    static constexpr TSqlKus plemena[] = {"   pl1 = ", "   pl2 = ", "   pl3 = ", "   pl4 = "};
+    static constexpr TSqlKus podiely[] = {"   pk1 = ", "   pk2 = ", "   pk3 = ", "   pk4 = "};
     const TZviera &z = m_prisun.Zviera;
-    QString sql = "UPDATE regzv SET    Farma_ID = " + N(FarmaID) + ", " + "   Vlastnik_id = " + N(z.Vlastnik_ID) + ", ";
-    sql += "   zvstat = '" + SqlEsc(z.ZVStat) + "', " + "   jcnarv = '" + SqlEsc(z.JCNARV) + "', " + "   luc = '" + SqlEsc(z.LUC) +
-           "', " + "   puc = '" + SqlEsc(z.PUC) + "', " + "   povzvstat = '" + SqlEsc(z.PovZVStat) + "', " +
-           "   povjcnarv = '" + SqlEsc(z.PovJCNARV) + "', ";
+    TSqlText sql("UPDATE regzv SET    Farma_ID = ");
+    sql << SqlCislo(FarmaID) << ", " << "   Vlastnik_id = " << SqlCislo(z.Vlastnik_ID) << ", ";
+    sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
+        << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
+        << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
     if (!JeKodBitunku(AktKod))
-        sql += "   datnar = " + Datum(z.DatNar) + ", ";
+        sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
     if (AktKod == QLatin1String("97") && m_prisun.POCisFarmy.startsWith(QLatin1Char('K')))
-        sql += "   datuh = " + Datum(NulovyDatum) + ", ";
-    sql += "   pohlavie = '" + SqlEsc(z.Pohlavie) + "', ";
+        sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
+    sql << "   pohlavie = " << SqlText(z.Pohlavie) << ", ";
     for (int i = 0; i < 4; ++i)
-        sql += QStringLiteral("   pl%1 = '").arg(i + 1) + SqlEsc(Plemena(z)[i]) + "', " +
-               QStringLiteral("   pk%1 = ").arg(i + 1) + Podiel(Podiely(z)[i]) + ", ";
-    sql += "   pl5 = '" + SqlEsc(z.PL5) + "', " + "   kodfarby = '" + SqlEsc(z.KodFarby) + "', " + "   kodpkrvi = '" +
-           SqlEsc(z.KodPKrvi) + "', ";
+        sql << plemena[i] << SqlText(Plemena(z)[i]) << ", " << podiely[i] << SqlDesatinne(Podiely(z)[i]) << ", ";
+    sql << "   pl5 = " << SqlText(z.PL5) << ", " << "   kodfarby = " << SqlText(z.KodFarby) << ", "
+        << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", ";
     if (AktKod == QLatin1String("89") && JeUzitZam(z.UzitZam))
-        sql += "   uzitzam = '" + SqlEsc(z.UzitZam) + "', ";
-    sql += "   otstat = '" + SqlEsc(z.OtStat) + "', " + "   otjcnarv = '" + SqlEsc(z.OtJCNARV) + "', " + "   otlinia = '" +
-           SqlEsc(z.OtLinia) + "', " + "   otregister =  " + N(z.OtRegister) + ", ";
-    sql += "   mastat = '" + SqlEsc(z.MaStat) + "', " + "   majcnarv = '" + SqlEsc(z.MaJCNARV) + "', " + "   donorstat = '" +
-           SqlEsc(z.DonorStat) + "', " + "   donorjcnarv = '" + SqlEsc(z.DonorJCNARV) + "', ";
-    sql += QStringLiteral("   ET = '") + (et ? "1" : "0") + "', " + "   Import = '" + (import ? "1" : "0") + "' " +
-           "WHERE zvstat = '" + SqlEsc(z.ZVStat) + "' AND " + "   jcnarv = '" + SqlEsc(z.JCNARV) + "'";
+        sql << "   uzitzam = " << SqlText(z.UzitZam) << ", ";
+    sql << "   otstat = " << SqlText(z.OtStat) << ", " << "   otjcnarv = " << SqlText(z.OtJCNARV) << ", "
+        << "   otlinia = " << SqlText(z.OtLinia) << ", " << "   otregister =  " << SqlCislo(z.OtRegister) << ", ";
+    sql << "   mastat = " << SqlText(z.MaStat) << ", " << "   majcnarv = " << SqlText(z.MaJCNARV) << ", "
+        << "   donorstat = " << SqlText(z.DonorStat) << ", " << "   donorjcnarv = " << SqlText(z.DonorJCNARV) << ", ";
+    sql << "   ET = " << SqlText(Priznak(et)) << ", " << "   Import = " << SqlText(Priznak(import)) << " "
+        << "WHERE zvstat = " << SqlText(z.ZVStat) << " AND " << "   jcnarv = " << SqlText(z.JCNARV);
     return sql;
 }
 
@@ -368,7 +363,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
         m_dm.ADOCommandPrisun.CommandText = PrikazPohybu(rusenie);
         const bool et = AktSkupina == QLatin1String("4");
         const bool import = AktSkupina == QLatin1String("3");
-        QString prikazRegistra;
+        TSqlText prikazRegistra;
         if (StavZvierata <= QLatin1String("0"))
             prikazRegistra = PrikazVlozeniaZvierata(et, import);
         else if (AktSkupina < QLatin1String("6") || AktSkupina > QLatin1String("7"))
@@ -415,7 +410,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
 void TFormNovyPrisun::PredvyplnDalsie(const TPrisun &ulozeny)
 {
     const TZviera &z = ulozeny.Zviera;
-    DBLookupComboBoxUdalost->NastavKluc(N(ulozeny.Udal_ID));
+    DBLookupComboBoxUdalost->NastavKluc(QString::number(ulozeny.Udal_ID));
     DateTimePickerDatumPrisunu->setDate(ulozeny.DatUdal);
     DateTimePickerDatumNarodenia->setDate(z.DatNar);
     DBEditFarmaPrisunu->setText(ulozeny.POCisFarmy);
@@ -423,7 +418,7 @@ void TFormNovyPrisun::PredvyplnDalsie(const TPrisun &ulozeny)
     DBLookupComboBoxZvieraStat->NastavKluc(z.ZVStat);
     bool cislo = false;
     const qulonglong jcnarv = z.JCNARV.trimmed().toULongLong(&cislo);
-    const QString dalsie = DoplnNuly(N(static_cast<qint64>(jcnarv + 1)));
+    const QString dalsie = DoplnNuly(QString::number(jcnarv + 1));
     if (cislo && dalsie.size() <= DlzkaCislaZvierata)  // no proposal past the last number
         DBEditZvieraCislo->setText(dalsie);
     DBRadioGroupPohlavie->NastavHodnotu(z.Pohlavie);
@@ -436,5 +431,5 @@ void TFormNovyPrisun::PredvyplnDalsie(const TPrisun &ulozeny)
     DBLookupComboBoxFarba->NastavKluc(z.KodFarby);
     DBRadioGroupUzitZam->NastavHodnotu(z.UzitZam);
     DBLookupComboBoxPodielKrvi->NastavKluc(z.KodPKrvi);
-    DBLookupComboBoxMajitel->NastavKluc(z.Vlastnik_ID ? N(z.Vlastnik_ID) : QString());
+    DBLookupComboBoxMajitel->NastavKluc(z.Vlastnik_ID ? QString::number(z.Vlastnik_ID) : QString());
 }

@@ -74,9 +74,8 @@ void TFormPrvaFarma::BitBtnUlozClick()
         return;
     }
     try {
-        m_dm.ADOCommandPom.CommandText = QStringLiteral("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES ('") +
-                                         SqlEsc(CisloFarmy()) + QStringLiteral("', '") + SqlEsc(nazov) +
-                                         QStringLiteral("')");
+        m_dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES (")
+                                         << SqlText(CisloFarmy()) << ", " << SqlText(nazov) << ")";
         m_dm.ADOCommandPom.Execute();
     } catch (const TChybaSql &chyba) {
         UkazChybu(chyba.Text());

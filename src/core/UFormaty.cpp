@@ -59,7 +59,7 @@ QString FormatujCislo(double cislo, const TFormatProfil &profil)
 std::optional<double> CitajCislo(const QString &text, const TFormatProfil &profil)
 {
     QString cislo = text.trimmed();
-    if (cislo.isEmpty() || cislo.contains(QLatin1Char('.')) && profil.DesatinnyOddelovac != QLatin1Char('.'))
+    if (cislo.isEmpty() || (cislo.contains(QLatin1Char('.')) && profil.DesatinnyOddelovac != QLatin1Char('.')))
         return std::nullopt;
     if (!profil.DesatinnyOddelovac.isNull())
         cislo.replace(profil.DesatinnyOddelovac, QLatin1Char('.'));

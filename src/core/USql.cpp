@@ -1,5 +1,7 @@
 #include "USql.h"
 
+#include "UFormaty.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -44,12 +46,37 @@ QString SqlEsc(const QString &hodnota)
     return vysledok;
 }
 
+TSqlHodnota SqlText(const QString &hodnota)
+{
+    return TSqlHodnota(QLatin1Char('\'') + SqlEsc(hodnota) + QLatin1Char('\''));
+}
+
+TSqlHodnota SqlDatum(const QDate &datum)
+{
+    return TSqlHodnota(QLatin1Char('\'') + FormatujDatum(datum, FormatSQL) + QLatin1Char('\''));
+}
+
+TSqlHodnota SqlDatumCas(const QDateTime &cas)
+{
+    return TSqlHodnota(QLatin1Char('\'') + FormatujDatumCas(cas, FormatSQLCas) + QLatin1Char('\''));
+}
+
+TSqlHodnota SqlDesatinne(double cislo)
+{
+    return TSqlHodnota(FormatujCislo(cislo, FormatBodka));
+}
+
+TSqlHodnota SqlTeraz()
+{
+    return TSqlHodnota(QStringLiteral("now()"));
+}
+
 TPrikaz::TPrikaz(const QString &nazovSpojenia) : m_spojenie(nazovSpojenia) {}
 
 int TPrikaz::Execute()
 {
     QSqlQuery dotaz(QSqlDatabase::database(m_spojenie, false));
-    if (!dotaz.exec(CommandText))
+    if (!dotaz.exec(CommandText.Sql()))
         throw TChybaSql(dotaz.lastError());
     return dotaz.numRowsAffected();
 }

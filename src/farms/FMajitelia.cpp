@@ -142,8 +142,9 @@ bool TFormMajitelia::PotvrdVymazanie(int riadok)
     if (!majitel.isNull(QStringLiteral("Vlastnik_ID"))) {
         try {
             QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
-            Otvor(pocet, QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE Vlastnik_ID = ") +
-                             QString::number(majitel.value(QStringLiteral("Vlastnik_ID")).toInt()));
+            Otvor(pocet, (TSqlText("SELECT COUNT(*) FROM RegZv WHERE Vlastnik_ID = ")
+                          << SqlCislo(majitel.value(QStringLiteral("Vlastnik_ID")).toInt()))
+                             .Sql());
             zvierat = pocet.next() ? pocet.value(0).toInt() : 0;
         } catch (const TChybaSql &chyba) {
             UkazChybu(chyba.Text());

@@ -54,23 +54,29 @@ const TDetail detaily[] = {
 };
 
 // The assignments of the details save, in the order of its statement.
-const QPair<const char *, QLineEdit *TFormNaseFarmy::*> priradeniaUlozenia[] = {
-    {"Nazov = '", &TFormNaseFarmy::DBEditNazov},
-    {"Ulica = '", &TFormNaseFarmy::DBEditUlica},
-    {"Obec  = '", &TFormNaseFarmy::DBEditObec},
-    {"PCislo = '", &TFormNaseFarmy::DBEditPCislo},
-    {"PSC = '", &TFormNaseFarmy::DBEditPSC},
-    {"DTitulPred = '", &TFormNaseFarmy::DBEditDTitulPred},
-    {"DMeno = '", &TFormNaseFarmy::DBEditDMeno},
-    {"DPriezvisko = '", &TFormNaseFarmy::DBEditDPriezvisko},
-    {"DTiltulZa = '", &TFormNaseFarmy::DBEditDTiltulZa},
-    {"DUlica = '", &TFormNaseFarmy::DBEditDUlica},
-    {"DObec = '", &TFormNaseFarmy::DBEditDObec},
-    {"DPCislo = '", &TFormNaseFarmy::DBEditDPCislo},
-    {"DPSC = '", &TFormNaseFarmy::DBEditDPSC},
-    {"DTelefon = '", &TFormNaseFarmy::DBEditDTelefon},
-    {"DFax = '", &TFormNaseFarmy::DBEditDFax},
-    {"DEmail = '", &TFormNaseFarmy::DBEditDEmail},
+struct TPriradenie
+{
+    TSqlKus stlpec;
+    QLineEdit *TFormNaseFarmy::*edit;
+};
+
+const TPriradenie priradeniaUlozenia[] = {
+    {"Nazov = ", &TFormNaseFarmy::DBEditNazov},
+    {"Ulica = ", &TFormNaseFarmy::DBEditUlica},
+    {"Obec  = ", &TFormNaseFarmy::DBEditObec},
+    {"PCislo = ", &TFormNaseFarmy::DBEditPCislo},
+    {"PSC = ", &TFormNaseFarmy::DBEditPSC},
+    {"DTitulPred = ", &TFormNaseFarmy::DBEditDTitulPred},
+    {"DMeno = ", &TFormNaseFarmy::DBEditDMeno},
+    {"DPriezvisko = ", &TFormNaseFarmy::DBEditDPriezvisko},
+    {"DTiltulZa = ", &TFormNaseFarmy::DBEditDTiltulZa},
+    {"DUlica = ", &TFormNaseFarmy::DBEditDUlica},
+    {"DObec = ", &TFormNaseFarmy::DBEditDObec},
+    {"DPCislo = ", &TFormNaseFarmy::DBEditDPCislo},
+    {"DPSC = ", &TFormNaseFarmy::DBEditDPSC},
+    {"DTelefon = ", &TFormNaseFarmy::DBEditDTelefon},
+    {"DFax = ", &TFormNaseFarmy::DBEditDFax},
+    {"DEmail = ", &TFormNaseFarmy::DBEditDEmail},
 };
 
 void HlasBezFariem()
@@ -250,7 +256,7 @@ bool TFormNaseFarmy::JeFarma()
 
 void TFormNaseFarmy::OtvorFarmu(int farmaId)
 {
-    ADOQueryFarLic2->setFilter(QStringLiteral("Farma_ID=") + QString::number(farmaId));
+    ADOQueryFarLic2->setFilter((TSqlText("Farma_ID=") << SqlCislo(farmaId)).Sql());
     DBNavigatorNFarmy->Otvor();
 }
 
@@ -301,11 +307,13 @@ bool TFormNaseFarmy::UlozDetaily()
     if (DBNavigatorNFarmy->Riadok() < 0)
         return true;
     const int farmaId = Hodnota("Farma_ID").toInt();
-    QStringList priradenia;
-    for (const auto &[priradenie, edit] : priradeniaUlozenia)
-        priradenia << QLatin1String(priradenie) + SqlEsc((this->*edit)->text());
-    const QString sql = QStringLiteral("UPDATE FarlLic SET ") + priradenia.join(QStringLiteral("', ")) +
-                        QStringLiteral("' WHERE farma_id = ") + QString::number(farmaId);
+    TSqlText sql("UPDATE FarlLic SET ");
+    for (const TPriradenie &priradenie : priradeniaUlozenia) {
+        if (&priradenie != priradeniaUlozenia)
+            sql << ", ";
+        sql << priradenie.stlpec << SqlText((this->*priradenie.edit)->text());
+    }
+    sql << " WHERE farma_id = " << SqlCislo(farmaId);
     try {
         TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
         m_dm.ADOCommandPom.CommandText = sql;

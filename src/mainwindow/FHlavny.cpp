@@ -185,8 +185,7 @@ void TFormHlavny::ZalozPrvuFarmu()
 void TFormHlavny::NastavAktFarmu(const QString &cisFarmy)
 {
     AktCisFarmy = cisFarmy;
-    Otvor(m_dm.ADOQueryFarLic,
-          QStringLiteral("SELECT * FROM FarlLic WHERE CisFarmy='") + SqlEsc(AktCisFarmy) + QStringLiteral("'"));
+    Otvor(m_dm.ADOQueryFarLic, (TSqlText("SELECT * FROM FarlLic WHERE CisFarmy=") << SqlText(AktCisFarmy)).Sql());
     const bool najdena = m_dm.ADOQueryFarLic.first();
     AktFarmaID = najdena ? m_dm.ADOQueryFarLic.value(QStringLiteral("Farma_ID")).toInt() : 0;
     AktNazovFarmy = najdena ? m_dm.ADOQueryFarLic.value(QStringLiteral("Nazov")).toString() : QString();
@@ -229,14 +228,11 @@ void TFormHlavny::UlozAktFarmu()
         Otvor(pocet, QStringLiteral("SELECT COUNT(*) FROM irpar"));
         const bool jeRiadok = pocet.next() && pocet.value(0).toInt() > 0;
         if (jeRiadok)
-            m_dm.ADOCommandPom.CommandText = QStringLiteral("UPDATE irpar SET    IRPar_ID = ") +
-                                             QString::number(AktFarmaID) + QStringLiteral(", ") +
-                                             QStringLiteral("   cisfarmy = '") + SqlEsc(AktCisFarmy) +
-                                             QStringLiteral("'");
+            m_dm.ADOCommandPom.CommandText = TSqlText("UPDATE irpar SET    IRPar_ID = ")
+                                             << SqlCislo(AktFarmaID) << ", " << "   cisfarmy = " << SqlText(AktCisFarmy);
         else
-            m_dm.ADOCommandPom.CommandText = QStringLiteral("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (") +
-                                             QString::number(AktFarmaID) + QStringLiteral(", ") +
-                                             QStringLiteral("   '") + SqlEsc(AktCisFarmy) + QStringLiteral("')");
+            m_dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (")
+                                             << SqlCislo(AktFarmaID) << ", " << "   " << SqlText(AktCisFarmy) << ")";
         m_dm.ADOCommandPom.Execute();
     } catch (const TChybaSql &chyba) {
         UkazChybu(chyba.Text());

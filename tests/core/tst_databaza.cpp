@@ -177,12 +177,13 @@ private slots:
         QTest::newRow("lomka a apostrof") << "\\'";
         QTest::newRow("pokus o príkaz") << "x'); DELETE FROM RegZv; --";
         QTest::newRow("slovenské písmená") << "Ľubica Šťastná, Žitný ostrov";
+        QTest::newRow("nulový znak") << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     }
     void hodnotyUlozeneTakAkoBoliNapisane()
     {
         QFETCH(QString, hodnota);
-        dm->ADOCommandPom.CommandText = QStringLiteral("UPDATE vlastnik SET PNazov='") + SqlEsc(hodnota) +
-                                        QStringLiteral("' WHERE Vlastnik_ID=1");
+        dm->ADOCommandPom.CommandText =
+            TSqlText("UPDATE vlastnik SET PNazov=") << SqlText(hodnota) << " WHERE Vlastnik_ID=1";
         QCOMPARE(dm->ADOCommandPom.Execute(), 1);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT PNazov FROM vlastnik WHERE Vlastnik_ID=1").toString(), hodnota);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM RegZv").toInt(), 6);
@@ -190,7 +191,7 @@ private slots:
 
     void chybaPrikazuNesieTextServera()
     {
-        dm->ADOCommandPom.CommandText = QStringLiteral("INSERT INTO RegZv (ZVStat, JCNARV) VALUES ('SK', '000000000101')");
+        dm->ADOCommandPom.CommandText = TSqlText("INSERT INTO RegZv (ZVStat, JCNARV) VALUES ('SK', '000000000101')");
         try {
             dm->ADOCommandPom.Execute();
             QFAIL("duplicate key accepted");
@@ -198,7 +199,7 @@ private slots:
             QVERIFY2(chyba.Text().contains(QLatin1String("Duplicate entry")), qPrintable(chyba.Text()));
         }
         // Strict mode: an over-long value is an error, never a silent truncation.
-        dm->ADOCommandPom.CommandText = QStringLiteral("UPDATE RegZv SET ZVStat='SKX' WHERE JCNARV='000000000101'");
+        dm->ADOCommandPom.CommandText = TSqlText("UPDATE RegZv SET ZVStat='SKX' WHERE JCNARV='000000000101'");
         QVERIFY_THROWS_EXCEPTION(TChybaSql, dm->ADOCommandPom.Execute());
     }
 
@@ -206,9 +207,9 @@ private slots:
     {
         try {
             TTransakcia transakcia(db());
-            dm->ADOCommandPrisun.CommandText = QStringLiteral("DELETE FROM pohyby WHERE JCNARV='000000000101'");
+            dm->ADOCommandPrisun.CommandText = TSqlText("DELETE FROM pohyby WHERE JCNARV='000000000101'");
             dm->ADOCommandPrisun.Execute();
-            dm->ADOCommandRegZv.CommandText = QStringLiteral("UPDATE RegZv SET nejestvuje=1");
+            dm->ADOCommandRegZv.CommandText = TSqlText("UPDATE RegZv SET nejestvuje=1");
             dm->ADOCommandRegZv.Execute();
             transakcia.Commit();
         } catch (const TChybaSql &) {
@@ -217,7 +218,7 @@ private slots:
 
         {
             TTransakcia transakcia(db());
-            dm->ADOCommandPrisun.CommandText = QStringLiteral("DELETE FROM pohyby WHERE JCNARV='000000000101'");
+            dm->ADOCommandPrisun.CommandText = TSqlText("DELETE FROM pohyby WHERE JCNARV='000000000101'");
             dm->ADOCommandPrisun.Execute();
             transakcia.Commit();
         }

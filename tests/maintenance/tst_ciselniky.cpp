@@ -320,7 +320,7 @@ private slots:
         TestDB::Vykonaj(db(), "UPDATE tabstat SET NazSt='Iný štát', EU='0' WHERE KodSt='SK'");
         TestDB::Vykonaj(db(), "INSERT INTO plemena (KodPl12, Nazov) VALUES ('Q9', 'nie je v zozname')");
         TestDB::Vykonaj(db(), "DELETE FROM farby ORDER BY kod LIMIT 1");
-        for (const QString &tabulka : {"kodudal", "tabstat", "plemena", "farby"})
+        for (const QString &tabulka : QStringList{"kodudal", "tabstat", "plemena", "farby"})
             QVERIFY2(Odtlacok(tabulka) != odtlacky[tabulka], qPrintable(tabulka));
 
         const TVolbyKlienta volby(*dm);

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(okno.WebBrowserPrirucka->documentTitle(), QStringLiteral("VuradeDE – príručka používateľa"));
         const QString text = okno.WebBrowserPrirucka->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("VuradeDE – Register HD na farme")), qPrintable(text.left(80)));
-        for (const QString &ponuka : {"Súbor", "Farmy a majitelia", "Zobraziť", "Pomoc", "Číselníky"})
+        for (const QString &ponuka : QStringList{"Súbor", "Farmy a majitelia", "Zobraziť", "Pomoc", "Číselníky"})
             QVERIFY2(text.contains(ponuka), qPrintable(ponuka));
     }
 
