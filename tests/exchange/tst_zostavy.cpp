@@ -207,15 +207,16 @@ private slots:
         QCOMPARE(spravy->Dialogy[0].Filter, filter);
         QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/ReportSkuska." + subor.right(3)));
         QStringList ocakavane = {"Individuálny register HD",
-                                       "Farma: A10001 PD Dolný Háj Adresa: Hlavná 12, 94901 Dolný Háj",
-                                       "Držiteľ: PD Dolný Háj IČO: 31234567",
-                                       "Zvieratá: všetky & iné",
-                                       "Zviera Narodené Podiel",
-                                       "SK 000000000101 14.03.2019 100",
-                                       "SK 000000000102 02.05.2021 12.5",
-                                       "SK 000000000103 20.11.2025 100"};
+                                 "Farma: A10001 PD Dolný Háj Adresa: Hlavná 12, 94901 Dolný Háj",
+                                 "Držiteľ: PD Dolný Háj IČO: 31234567",
+                                 "Zvieratá: všetky & iné",
+                                 "Zviera Narodené Podiel",
+                                 "SK 000000000101 14.03.2019 100",
+                                 "SK 000000000102 02.05.2021 12.5",
+                                 "SK 000000000103 20.11.2025 100"};
         if (typ == 0)
-            ocakavane << "1";  // the page number        QCOMPARE(TextSuboru(vystup.filePath(subor)).join(QLatin1Char('\n')), ocakavane.join(QLatin1Char('\n')));
+            ocakavane << "1";  // the page number
+        QCOMPARE(TextSuboru(vystup.filePath(subor)).join(QLatin1Char('\n')), ocakavane.join(QLatin1Char('\n')));
         QVERIFY(spravy->Zaznam.isEmpty());
     }
 
