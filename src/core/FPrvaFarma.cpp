@@ -73,13 +73,11 @@ void TFormPrvaFarma::BitBtnUlozClick()
         EditNazov->setFocus();
         return;
     }
-    try {
+    if (!Chranene([&] {
         m_dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES (")
                                          << SqlText(CisloFarmy()) << ", " << SqlText(nazov) << ")";
         m_dm.ADOCommandPom.Execute();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
+    }))
         return;
-    }
     accept();
 }

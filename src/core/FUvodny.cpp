@@ -57,11 +57,9 @@ void TFormUvodny::FormShow()
 {
     // A failed read leaves the marked title, as a missing row does.
     QString typZv;
-    try {
+    Chranene([&] {
         typZv = TypZvInstalacie(m_dm);
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
+    });
     LabelTitul->setText(TitulUvodu(typZv));
     const TVerziaProgramu verzia = NacitajVerziuSHlasenim(m_cestaIni);
     LabelVerzia->setText(QStringLiteral("verzia ") + verzia.Verzia + QStringLiteral(",  ") + verzia.DatumVerzie);

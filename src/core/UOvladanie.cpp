@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include "USpolocne.h"
+#include "USpravy.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ public:
         okno->setProperty(bezOdchodov, true);
         // A handler that throws must not leave every exit of the window switched off.
         const auto koniec = qScopeGuard([okno] { okno->setProperty(bezOdchodov, false); });
-        m_obsluha();
+        Chranene(m_obsluha);
         return false;
     }
 

@@ -1,5 +1,7 @@
 #include "USpravy.h"
 
+#include "UChyba.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -78,7 +80,20 @@ TOdpoved UkazSpravu(const QString &text, const QString &titulok, TIkona ikona, T
     return Spravy().Ukaz(TSprava{text, titulok, ikona, tlacidla, predvolena});
 }
 
-void UkazChybu(const QString &sprava)
+void UkazChybu(const QString &sprava, const QString &titulok)
 {
-    UkazSpravu(QStringLiteral("Chyba: ") + sprava, QStringLiteral("Chyba"), TIkona::Chyba);
+    UkazSpravu(QStringLiteral("Chyba: ") + sprava, titulok, TIkona::Chyba);
+}
+
+bool Chranene(const std::function<void()> &akcia, const QString &titulok)
+{
+    try {
+        akcia();
+        return true;
+    } catch (const TChyba &chyba) {
+        UkazChybu(chyba.Text(), titulok);
+    } catch (const std::exception &chyba) {
+        UkazChybu(QString::fromLocal8Bit(chyba.what()), titulok);
+    }
+    return false;
 }

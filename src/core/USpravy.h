@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // Every message box and file dialog of the program goes through this seam:
 // the program shows real Qt dialogs, tests install a scripted stand-in that
@@ -44,4 +45,10 @@ void NastavSpravy(TRozhranieSprav *spravy);
 TOdpoved UkazSpravu(const QString &text, const QString &titulok, TIkona ikona,
                     TTlacidla tlacidla = TTlacidla::OK, TOdpoved predvolena = TOdpoved::OK);
 // The error box of a failed action: "Chyba: " and the server's message.
-void UkazChybu(const QString &sprava);
+void UkazChybu(const QString &sprava, const QString &titulok = QStringLiteral("Chyba"));
+
+// The one error boundary of slots and exit handlers: runs the action, and a
+// failure of the program that escapes it is shown as "Chyba: " + its text
+// under the caption given instead of leaving the slot. Returns whether the
+// action ran to its end.
+bool Chranene(const std::function<void()> &akcia, const QString &titulok = QStringLiteral("Chyba"));

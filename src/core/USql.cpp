@@ -2,10 +2,27 @@
 
 #include "UFormaty.h"
 
+#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(logSql, "vuradede.sql")
+
 namespace {
+
+// A prepared query's text and the values bound to it, as support needs them.
+QString TextDotazu(const QSqlQuery &dotaz)
+{
+    QString text = dotaz.lastQuery();
+    const QVariantList hodnoty = dotaz.boundValues();
+    if (!hodnoty.isEmpty()) {
+        QStringList texty;
+        for (const QVariant &h : hodnoty)
+            texty << (h.isNull() ? QStringLiteral("NULL") : h.toString());
+        text += QStringLiteral(" [") + texty.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    return text;
+}
 
 // The MariaDB driver reads the message of a failed prepared statement (a
 // grid's store, a named query) as Latin-1, though the server writes it in the
@@ -23,7 +40,11 @@ QString TextAkoUtf8(const QString &text)
 
 } // namespace
 
-TChybaSql::TChybaSql(const QSqlError &chyba) : TChybaSql(TextChyby(chyba)) {}
+TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz) : TChyba(TextChyby(chyba)), m_prikaz(prikaz)
+{
+    qCWarning(logSql).noquote() << "failed:" << (prikaz.isEmpty() ? QStringLiteral("(no statement)") : prikaz)
+                                << "--" << Text();
+}
 
 QString TextChyby(const QSqlError &chyba)
 {
@@ -77,20 +98,20 @@ int TPrikaz::Execute()
 {
     QSqlQuery dotaz(QSqlDatabase::database(m_spojenie, false));
     if (!dotaz.exec(CommandText.Sql()))
-        throw TChybaSql(dotaz.lastError());
+        throw TChybaSql(dotaz.lastError(), CommandText.Sql());
     return dotaz.numRowsAffected();
 }
 
 void Otvor(QSqlQuery &dotaz)
 {
     if (!dotaz.exec())
-        throw TChybaSql(dotaz.lastError());
+        throw TChybaSql(dotaz.lastError(), TextDotazu(dotaz));
 }
 
 void Otvor(QSqlQuery &dotaz, const QString &sql)
 {
     if (!dotaz.exec(sql))
-        throw TChybaSql(dotaz.lastError());
+        throw TChybaSql(dotaz.lastError(), sql);
 }
 
 TTransakcia::TTransakcia(const QSqlDatabase &db) : m_db(db)

@@ -15,11 +15,17 @@
 
 // A failed statement: carries the server's (or driver's) own text, which the
 // windows show as "Chyba: " + Text().
+// The failing statement itself (with the values of a prepared query) is kept
+// for support and logged in the category vuradede.sql.
 class TChybaSql : public TChyba
 {
 public:
     using TChyba::TChyba;
-    explicit TChybaSql(const QSqlError &chyba);
+    explicit TChybaSql(const QSqlError &chyba, const QString &prikaz = {});
+    QString Prikaz() const { return m_prikaz; }
+
+private:
+    QString m_prikaz;
 };
 
 // The most telling text of a driver error: the server's message when there

@@ -140,16 +140,14 @@ bool TFormMajitelia::PotvrdVymazanie(int riadok)
     const QString popis = (majitel.value(QStringLiteral("ICO_RC")).toString() + QLatin1Char(' ') + nazov).simplified();
     int zvierat = 0;
     if (!majitel.isNull(QStringLiteral("Vlastnik_ID"))) {
-        try {
+        if (!Chranene([&] {
             QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
             Otvor(pocet, (TSqlText("SELECT COUNT(*) FROM RegZv WHERE Vlastnik_ID = ")
                           << SqlCislo(majitel.value(QStringLiteral("Vlastnik_ID")).toInt()))
                              .Sql());
             zvierat = pocet.next() ? pocet.value(0).toInt() : 0;
-        } catch (const TChybaSql &chyba) {
-            UkazChybu(chyba.Text());
+        }))
             return false;
-        }
     }
     if (zvierat > 0)
         return UkazSpravu(QStringLiteral("Majiteľ ") + popis + QStringLiteral(" je v registri priradený zvieratám: ") +
@@ -164,9 +162,7 @@ void TFormMajitelia::done(int vysledok)
     if (!DBNavigatorMajitelia->PotvrdZatvorenie(QStringLiteral("Údaje majiteľa boli zmenené. Uložiť zmeny ?")))
         return;
     QDialog::done(vysledok);
-    try {
+    Chranene([&] {
         m_hlavny.NastavPriradenieMajitela();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
+    });
 }

@@ -219,7 +219,7 @@ bool TFormNaseFarmy::PripravVyber()
 
     const QSignalBlocker bezZmeny(ComboBoxNFarmy);
     ComboBoxNFarmy->clear();
-    try {
+    if (!Chranene([&] {
         // A farm without a name is still listed by its number.
         QSqlQuery farmy(m_dm.ADOConnectionVuradeDE());
         Otvor(farmy, QStringLiteral("SELECT *,CONCAT(CisFarmy,' ',IFNULL(Nazov,'')) AS \n"
@@ -227,10 +227,8 @@ bool TFormNaseFarmy::PripravVyber()
         while (farmy.next())
             ComboBoxNFarmy->addItem(farmy.value(QStringLiteral("farma")).toString(),
                                     farmy.value(QStringLiteral("farma_ID")).toInt());
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
+    }))
         return false;
-    }
     if (ComboBoxNFarmy->count() == 0) {
         HlasBezFariem();
         return false;
@@ -244,14 +242,10 @@ bool TFormNaseFarmy::PripravVyber()
 
 bool TFormNaseFarmy::JeFarma()
 {
-    try {
-        if (m_dm.JeVlastnaFarma())
-            return true;
+    bool jeFarma = false;
+    if (Chranene([&] { jeFarma = m_dm.JeVlastnaFarma(); }) && !jeFarma)
         HlasBezFariem();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
-    return false;
+    return jeFarma;
 }
 
 void TFormNaseFarmy::OtvorFarmu(int farmaId)
@@ -314,15 +308,13 @@ bool TFormNaseFarmy::UlozDetaily()
         sql << priradenie.stlpec << SqlText((this->*priradenie.edit)->text());
     }
     sql << " WHERE farma_id = " << SqlCislo(farmaId);
-    try {
+    if (!Chranene([&] {
         TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
         m_dm.ADOCommandPom.CommandText = sql;
         m_dm.ADOCommandPom.Execute();
         transakcia.Commit();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
+    }))
         return false;
-    }
     // Confirmed once the change is committed, not while it could still fail.
     UkazSpravu(QStringLiteral("Zmeny boli uložené."), windowTitle(), TIkona::Informacia);
     DBNavigatorNFarmy->Otvor();

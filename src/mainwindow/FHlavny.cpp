@@ -152,7 +152,7 @@ void TFormHlavny::showEvent(QShowEvent *event)
 void TFormHlavny::FormShow()
 {
     KoniecBezZalohy = false;
-    try {
+    Chranene([&] {
         ZalozPrvuFarmu();
         setWindowTitle(TitulHlavnehoOkna(TypZvInstalacie(m_dm)));
         AktCisFarmy = m_dm.ADOTableIRPar.first() ? m_dm.ADOTableIRPar.value(QStringLiteral("CisFarmy")).toString()
@@ -163,9 +163,7 @@ void TFormHlavny::FormShow()
             VyzvaNaVyberFarmy();
         LabelDatum->setText(QStringLiteral("Dátum : ") + FormatujDatum(QDate::currentDate(), FormatZobraz));
         NastavPriradenieMajitela();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
+    });
     NacitajStrom();
 }
 
@@ -221,7 +219,7 @@ void TFormHlavny::NastavPriradenieMajitela()
 
 void TFormHlavny::UlozAktFarmu()
 {
-    try {
+    Chranene([&] {
         // Counted now rather than from the table as opened at start, so that
         // a row written meanwhile is updated instead of doubled.
         QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
@@ -234,9 +232,7 @@ void TFormHlavny::UlozAktFarmu()
             m_dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (")
                                              << SqlCislo(AktFarmaID) << ", " << "   " << SqlText(AktCisFarmy) << ")";
         m_dm.ADOCommandPom.Execute();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
+    });
 }
 
 void TFormHlavny::KoniecClick()

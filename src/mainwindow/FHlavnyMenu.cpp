@@ -10,6 +10,7 @@
 #include "FHlavnyDialogy.h"
 #include "UIkony.h"
 #include "UIni.h"
+#include "USpravy.h"
 
 namespace {
 const char *const pripravovany = "vuradede_pripravovany";
@@ -48,7 +49,7 @@ void TFormHlavny::VytvorMenu()
             prikaz->setToolTip(hint);
         }
         if (obsluha)
-            connect(prikaz, &QAction::triggered, this, obsluha);
+            connect(prikaz, &QAction::triggered, this, [this, obsluha] { Chranene([this, obsluha] { (this->*obsluha)(); }); });
         else
             OznacPripravovany(prikaz);
         return prikaz;

@@ -65,7 +65,7 @@ void TFormHlavny::PostavStrom()
     StatusBarStrom->show();
 
     int pocetZvierat = 0;
-    try {
+    Chranene([&] {
         QTreeWidgetItem *koren = NovyUzol(QStringLiteral("Farmy"), TDruhUzla::Koren);
         TreeViewZvierata->addTopLevelItem(koren);
         // The farms are read whole before the loop: a handler run between
@@ -94,9 +94,7 @@ void TFormHlavny::PostavStrom()
             pocetZvierat += uzly.size();
             ProgressBarStrom->setValue(++pocetFariem);
         }
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
+    });
     TreeViewZvierata->expandAll();  // also what was built before a failure
     StatusBarStrom->hide();
     PanelStavu0->setText(QStringLiteral("Počet zvierat: ") + QString::number(pocetZvierat));
@@ -130,7 +128,7 @@ void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
     if (!uzol)
         return;
     SkryPohlady();
-    try {
+    Chranene([&] {
         switch (DruhUzla(uzol)) {
         case TDruhUzla::Koren:
             return;
@@ -144,9 +142,7 @@ void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
             break;
         }
         UlozAktFarmu();
-    } catch (const TChybaSql &chyba) {
-        UkazChybu(chyba.Text());
-    }
+    });
 }
 
 void TFormHlavny::EditHladajStatExit()

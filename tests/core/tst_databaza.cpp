@@ -1,6 +1,7 @@
 // The database as the program sees it: the ways in, the installed schema
 // and code list, the animal look-ups, SQL text and transactions.
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -201,6 +202,32 @@ private slots:
         // Strict mode: an over-long value is an error, never a silent truncation.
         dm->ADOCommandPom.CommandText = TSqlText("UPDATE RegZv SET ZVStat='SKX' WHERE JCNARV='000000000101'");
         QVERIFY_THROWS_EXCEPTION(TChybaSql, dm->ADOCommandPom.Execute());
+    }
+
+    // A failing statement keeps its text, with the values of a prepared
+    // query, and is logged for support in the category vuradede.sql.
+    void chybnyPrikazSaZaznamena()
+    {
+        dm->ADOCommandPom.CommandText = TSqlText("UPDATE RegZv SET nejestvuje = ") << SqlText("x'y");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^failed: UPDATE RegZv SET nejestvuje = 'x''y' -- Unknown column"));
+        try {
+            dm->ADOCommandPom.Execute();
+            QFAIL("the statement ran");
+        } catch (const TChybaSql &chyba) {
+            QCOMPARE(chyba.Prikaz(), QStringLiteral("UPDATE RegZv SET nejestvuje = 'x''y'"));
+            QVERIFY2(chyba.Text().startsWith("Unknown column 'nejestvuje'"), qPrintable(chyba.Text()));
+        }
+        QSqlQuery dotaz(db());
+        dotaz.prepare("SELECT nejestvuje FROM RegZv WHERE Farma_ID = :farma");
+        dotaz.bindValue(":farma", 42);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^failed: SELECT nejestvuje FROM RegZv WHERE Farma_ID = "));
+        try {
+            Otvor(dotaz);
+            QFAIL("the query ran");
+        } catch (const TChybaSql &chyba) {
+            QVERIFY2(chyba.Prikaz().endsWith(" [42]"), qPrintable(chyba.Prikaz()));
+        }
     }
 
     void transakciaBezPotvrdeniaSaVrati()

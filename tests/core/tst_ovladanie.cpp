@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "SkriptovaneSpravy.h"
+#include "UChyba.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 
@@ -144,6 +146,57 @@ private slots:
 
     // An action that moves the focus itself leaves no field; a handler
     // running meanwhile keeps the exits off until it ends.
+    // The one error boundary: a failure that escapes an action or an exit
+    // handler becomes "Chyba: " + its text under the caption given.
+    void chybaNeopustiObsluhu_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("sprava");
+        QTest::newRow("bez chyby") << 0 << QString();
+        QTest::newRow("chyba programu") << 1 << "Chyba: Duplicate entry 'Žilina' for key 'x'";
+        QTest::newRow("iná výnimka") << 2 << "Chyba: nedostatok pamäte";
+    }
+    void chybaNeopustiObsluhu()
+    {
+        QFETCH(int, druh);
+        QFETCH(QString, sprava);
+        TSkriptovaneSpravy spravy;
+        const auto akcia = [druh] {
+            if (druh == 1)
+                throw TChyba(QStringLiteral("Duplicate entry 'Žilina' for key 'x'"));
+            if (druh == 2)
+                throw std::runtime_error("nedostatok pamäte");
+        };
+        QCOMPARE(Chranene(akcia, QStringLiteral("Prísun")), druh == 0);
+        QCOMPARE(spravy.Texty(), sprava.isEmpty() ? QStringList() : QStringList{sprava});
+        if (druh != 0) {
+            QCOMPARE(spravy.Zaznam[0].Titulok, QStringLiteral("Prísun"));
+            QCOMPARE(spravy.Zaznam[0].Ikona, TIkona::Chyba);
+        }
+
+        // An exit handler goes through it too, and the exits stay on.
+        QDialog okno;
+        auto *l = new QVBoxLayout(&okno);
+        auto *pole = new QLineEdit(&okno);
+        auto *dalsie = new QLineEdit(&okno);
+        l->addWidget(pole);
+        l->addWidget(dalsie);
+        int odchody = 0;
+        PriOdchode(pole, [&] {
+            ++odchody;
+            akcia();
+        });
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        spravy.Vymaz();
+        for (int i = 0; i < 2; ++i) {
+            pole->setFocus();
+            QTest::keyClick(pole, Qt::Key_Tab);
+        }
+        QCOMPARE(odchody, 2);
+        QCOMPARE(spravy.Texty(), sprava.isEmpty() ? QStringList() : (QStringList{sprava, sprava}));
+    }
+
     void bezOdchodovPocasAkcie()
     {
         QDialog okno;
