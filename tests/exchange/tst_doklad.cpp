@@ -1,16 +1,31 @@
 // The movement document: its lines from the views, the P/R file for the
 // register and the E file for the receiving farm, byte for byte.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QTimer>
+#include <functional>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "DMZostavy.h"
+#include "FPremiestnenie.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
 #include "UDokladSubory.h"
+#include "ZaznamHlavneho.h"
 
 namespace {
 
@@ -29,6 +44,32 @@ const char *const pohybyPresunu =
     " (502, 3, 1, 19, 'SK', '000000000502', '2007-01-15', 'CD0456', '12345678', 'SK', NULL, NULL, 2),"
     " (503, 3, 1, 19, 'SK', '000000000503', '2007-01-15', 'CD0456', NULL, 'SK', NULL, NULL, 2),"
     " (504, 3, 1, 15, 'SK', '000000000501', '1971-03-04', 'CD0456', NULL, 'SK', NULL, 'X', 0)";
+
+// Movements that are not the move of 15.01.2007 to CD0456, group 2: another
+// group, destination, day, farm, a departure to another owner, an arrival.
+const char *const inePohyby =
+    "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy,"
+    " OVlastnik, Uzivatel_ID) VALUES"
+    " (505, 3, 1, 19, 'SK', '000000000505', '2007-01-15', 'CD0456', '12345678', 3),"
+    " (506, 3, 1, 19, 'SK', '000000000506', '2007-01-15', 'XY0001', '12345678', 2),"
+    " (507, 3, 1, 19, 'SK', '000000000507', '2007-01-16', 'CD0456', '12345678', 2),"
+    " (508, 1, 1, 19, 'SK', '000000000508', '2007-01-15', 'CD0456', '12345678', 2),"
+    " (509, 3, 1, 19, 'SK', '000000000509', '2007-01-15', 'CD0456', '99999999', 2),"
+    " (510, 3, 1, 18, 'SK', '000000000510', '2007-01-15', 'CD0456', '12345678', 2)";
+
+// The text of a PDF as a person reads it, blanks squeezed.
+QStringList TextPdf(const QString &subor)
+{
+    QProcess proces;
+    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), subor, QStringLiteral("-")});
+    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
+        return {QStringLiteral("(%1 sa nedal prečítať)").arg(subor)};
+    QStringList riadky;
+    for (const QString &riadok : QString::fromUtf8(proces.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (const QString r = riadok.simplified(); !r.isEmpty())
+            riadky << r;
+    return riadky;
+}
 
 const char *const zvieratPresunu =
     "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, OtLinia, Otregister, MaStat, MaJCNARV,"
@@ -141,6 +182,55 @@ class TestDoklad : public TTestSDatabazou
 {
     Q_OBJECT
 
+    TZaznamHlavneho hlavny;
+    std::unique_ptr<TDataModuleZostavy> zostavy;
+    std::unique_ptr<TFormPremiestnenie> okno;
+
+    // The document window of farm AB0123, shown as the main window shows it
+    // (after the departure save has filled it in, when `vyplnenie` is given).
+    void OtvorOkno(const std::function<void()> &vyplnenie = {})
+    {
+        hlavny.AktFarmaID = 3;
+        hlavny.AktCisFarmy = "AB0123";
+        hlavny.AktNazovFarmy = "Farma & syn <Háj>";
+        zostavy = std::make_unique<TDataModuleZostavy>(*dm);
+        zostavy->AdresarProjektu = VURADEDE_ZOSTAVY;
+        okno = std::make_unique<TFormPremiestnenie>(*dm, hlavny, *zostavy);
+        if (vyplnenie)
+            vyplnenie();
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+    void Opusti(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->setText(text);
+        okno->BitBtnKoniec->setFocus();
+    }
+    QStringList ZvieratVMriezke() const
+    {
+        QStringList zvierata;
+        for (int i = 0; i < okno->ADOQueryPresunXML->rowCount(); ++i)
+            zvierata << okno->ADOQueryPresunXML->record(i).value("REG_CISLO_ZV").toString();
+        return zvierata;
+    }
+    QString Vystup() const { return QDir(dm->Nastavenia().Koren).filePath("Vystup/"); }
+    // Answers the report's set-up dialog with a PDF file while the timer lives.
+    std::unique_ptr<QTimer> DoPdf()
+    {
+        auto casovac = std::make_unique<QTimer>();
+        connect(casovac.get(), &QTimer::timeout, this, [] {
+            QWidget *o = QApplication::activeModalWidget();
+            if (o && o->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
+                o->findChild<QRadioButton *>("RadioButtonSubor")->setChecked(true);
+                o->findChild<QComboBox *>("ComboBoxTypSuboru")->setCurrentIndex(0);
+                o->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        casovac->start(20);
+        return casovac;
+    }
+
     // The document as "Výber OK" leaves it: the chosen movements copied
     // into pohybypom and made into lines with the typed company number and
     // trader. Returns the finished lines.
@@ -173,17 +263,22 @@ private slots:
         ZacniTest();
         for (const char *tabulka : {"pohybypom", "pohyby09por01", "presun"})
             TestDB::Vykonaj(db(), QStringLiteral("TRUNCATE TABLE %1").arg(tabulka));
-        TestDB::Vykonaj(db(), "INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov, DrICO)"
-                              " VALUES (3, 'AB0123', 'Farma & syn <Háj>', '31234567')");
-        TestDB::Vykonaj(db(), "REPLACE INTO Farmy (CisFarmy, Nazov, Obec) VALUES ('CD0456', 'Odberateľ & spol.',"
-                              " 'Lúčky'), ('EF0789', 'Obchod s dobytkom', 'Nitra')");
+        TestDB::Vykonaj(db(), "INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov, Ulica, PCislo, PSC, Obec, DrICO)"
+                              " VALUES (3, 'AB0123', 'Farma & syn <Háj>', 'Hlavná', '5', '94901', 'Háj', '31234567')");
+        TestDB::Vykonaj(db(), "INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (3, '12345678', 'Odberateľ s.r.o.')");
+        TestDB::Vykonaj(db(), "REPLACE INTO Farmy (CisFarmy, Nazov, Ulica, PCislo, PSC, Obec) VALUES ('CD0456',"
+                              " 'Odberateľ & spol.', 'Dolná', '7', '03401', 'Lúčky'),"
+                              " ('EF0789', 'Obchod s dobytkom', NULL, NULL, NULL, 'Nitra')");
         TestDB::Vykonaj(db(), zvieratPresunu);
         TestDB::Vykonaj(db(), pohybyPresunu);
+        TestDB::Vykonaj(db(), inePohyby);
         // An earlier confirmed document of the farm: the next one is number 42.
         TestDB::Vykonaj(db(), "INSERT INTO presun (Farma_id, KOD) VALUES (3, 41), (1, 77)");
     }
     void cleanup()
     {
+        okno.reset();
+        zostavy.reset();
         TestDB::Vykonaj(db(), "DELETE FROM Farmy WHERE CisFarmy IN ('CD0456', 'EF0789')");
         SkonciTest();
     }
@@ -311,6 +406,183 @@ private slots:
         QCOMPARE(subor.readAll(), QByteArray("druhý\r\n"));
         QCOMPARE(AdresarVystupu(koren.path()), adresar);
         QVERIFY_THROWS_EXCEPTION(TChyba, UlozSubor(koren.filePath("nie/je"), {"P x.xml", "x"}));
+    }
+    // Leaving the company number pads 1 to 7 characters to 8; the group
+    // takes one digit, anything else (nothing included) is refused there.
+    void pravidlaPoli_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("potom");
+        QTest::addColumn<bool>("odmietnute");
+        QTest::newRow("IČO 3 číslice") << "MaskEditICO" << "123" << "00000123" << false;
+        QTest::newRow("IČO 7 znakov s medzerami") << "MaskEditICO" << " 1234567 " << "01234567" << false;
+        QTest::newRow("IČO 8 číslic") << "MaskEditICO" << "12345678" << "12345678" << false;
+        QTest::newRow("rodné číslo") << "MaskEditICO" << "7501011234" << "7501011234" << false;
+        QTest::newRow("IČO prázdne") << "MaskEditICO" << "" << "" << false;
+        QTest::newRow("skupina 0") << "EditSkupina" << "0" << "0" << false;
+        QTest::newRow("skupina 9") << "EditSkupina" << "9" << "9" << false;
+        QTest::newRow("skupina prázdna") << "EditSkupina" << "" << "" << true;
+        QTest::newRow("skupina písmeno") << "EditSkupina" << "x" << "x" << true;
+    }
+    void pravidlaPoli()
+    {
+        QFETCH(QString, pole);
+        QFETCH(QString, text);
+        QFETCH(QString, potom);
+        QFETCH(bool, odmietnute);
+        OtvorOkno();
+        auto *edit = okno->findChild<QLineEdit *>(pole);
+        Opusti(edit, text);
+        QCOMPARE(edit->text(), potom);
+        if (odmietnute) {
+            QCOMPARE(spravy->Zaznam.size(), 1);
+            QCOMPARE(spravy->Zaznam[0].Text, QStringLiteral("Nekorektne uvedené číslo skupiny (len 0,1..9)  !"));
+            QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Prísun"));
+            QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
+            QCOMPARE(QApplication::focusWidget(), edit);
+        } else {
+            QVERIFY(spravy->Zaznam.isEmpty());
+        }
+    }
+
+    // "Výber OK" takes exactly the move's movements: the departures 00 of
+    // that day from the current farm to that farm in that group, to the
+    // owner when one is given; for a cancellation the cancelling arrivals.
+    // A group that is not a digit stops it with the field's message.
+    void vyber_data()
+    {
+        QTest::addColumn<bool>("rusenie");
+        QTest::addColumn<QDate>("datum");
+        QTest::addColumn<QString>("ico");
+        QTest::addColumn<QString>("skupina");
+        QTest::addColumn<QStringList>("zvierata");
+        QTest::addColumn<QStringList>("spravy");
+        const QStringList ziadne;
+        QTest::newRow("každý majiteľ") << false << QDate(2007, 1, 15) << "" << "2"
+            << QStringList{"000000000501", "000000000502", "000000000503", "000000000509"} << ziadne;
+        QTest::newRow("majiteľ 12345678") << false << QDate(2007, 1, 15) << "12345678" << "2"
+            << QStringList{"000000000501", "000000000502"} << ziadne;
+        QTest::newRow("skupina 3") << false << QDate(2007, 1, 15) << "" << "3"
+            << QStringList{"000000000505"} << ziadne;
+        QTest::newRow("rušenie") << true << QDate(1971, 3, 4) << "12345678" << "7"
+            << QStringList{"000000000501"} << ziadne;
+        QTest::newRow("bez skupiny") << false << QDate(2007, 1, 15) << "" << ""
+            << QStringList{} << QStringList{"Nekorektne uvedené číslo skupiny (len 0,1..9)  !"};
+    }
+    void vyber()
+    {
+        QFETCH(bool, rusenie);
+        QFETCH(QDate, datum);
+        QFETCH(QString, ico);
+        QFETCH(QString, skupina);
+        QFETCH(QStringList, zvierata);
+        QFETCH(QStringList, spravy);
+        OtvorOkno();
+        okno->Vypln(datum, "CD0456", ico, skupina);
+        okno->CheckBoxRusenie->setChecked(rusenie);
+        okno->BitBtnOK->click();
+        QCOMPARE(ZvieratVMriezke(), zvierata);
+        QCOMPARE(this->spravy->Texty(), spravy);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohybypom").toInt(), zvierata.size());
+    }
+
+    // The whole output: the printed document as a PDF, the P file and the
+    // E file in Vystup/ (made when missing), then the question. No leaves
+    // the history and the lines alone; Yes appends every line to presun and
+    // empties the document.
+    void vystup()
+    {
+        QDir(Vystup()).removeRecursively();
+        OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Doklad k premiestneniu HD z farmy AB0123 Farma & syn <Háj>"));
+        QCOMPARE(okno->DateTimePickerDatumPrem->date(), QDate(2007, 1, 15));
+        QCOMPARE(okno->DateTimePickerDatumPrem->maximumDate(), QDate::currentDate().addDays(1));
+        QCOMPARE(okno->EditNazovFarmyKam->text(), QStringLiteral("Odberateľ & spol."));
+        QCOMPARE(okno->MaskEditICO->text(), QStringLiteral("12345678"));
+        QCOMPARE(okno->EditSkupina->text(), QStringLiteral("2"));
+        QVERIFY(okno->CheckBoxZostava->isChecked() && okno->CheckBoxElForma->isChecked());
+        QVERIFY(!okno->CheckBoxExportOdsun->isChecked() && !okno->CheckBoxRusenie->isChecked());
+        Opusti(okno->MaskEditObchodnik, "EF0789");
+        QCOMPARE(okno->EditNazovO->text(), QStringLiteral("Obchod s dobytkom"));
+        okno->CheckBoxExportOdsun->setChecked(true);
+        okno->BitBtnOK->click();
+        const QStringList riadky = TestDB::Riadky(db(), "SELECT id_pohybu, Farma_id, vlastnik_id, DATUM, KOD,"
+            " ZDROJ_REG_CISLO, CIEL_REG_CISLO, CielVlastnik, OBCH_REG_CISLO, RUSENIE, RIADOK, LIST, CISLO_RIADKU,"
+            " STAT, REG_CISLO_ZV, DATUM_UD, UDALOST FROM pohyby10por01");
+        QCOMPARE(riadky.size(), 2);
+        const QString historia = "SELECT id_pohybu, Farma_id, vlastnik_id, DATUM, KOD, ZDROJ_REG_CISLO,"
+            " CIEL_REG_CISLO, CielVlastnik, OBCH_REG_CISLO, RUSENIE, RIADOK, LIST, CISLO_RIADKU, STAT, REG_CISLO_ZV,"
+            " DATUM_UD, UDALOST FROM presun WHERE id_pohybu IS NOT NULL ORDER BY RIADOK";
+
+        QTemporaryDir pdf;
+        this->spravy->Subory << pdf.filePath("doklad.pdf");
+        this->spravy->Odpovede << TOdpoved::Nie;
+        {
+            const auto odpovede = DoPdf();
+            okno->BitBtnVystup->click();
+        }
+        const QString nazovP = "P AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
+        const QString nazovE = "E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
+        QCOMPARE(this->spravy->Texty(), QStringList({
+            " Súbor \"" + nazovP + "\" pre NARV je uložený v adresári \"" + Vystup() + "\"",
+            " Súbor \"" + nazovE + "\" pre farmu, kde sa zvieratá premiestňujú, je uložený v adresári \"" + Vystup() + "\"",
+            "Výstup je v poriadku ?"}));
+        QList<QSqlRecord> zaznamy;
+        for (int i = 0; i < okno->ADOQueryPresunXML->rowCount(); ++i)
+            zaznamy << okno->ADOQueryPresunXML->record(i);
+        const TKontextDokladu kontext{"AB0123", "2", QDate(2007, 1, 15)};
+        const auto obsah = [this](const QString &nazov) {
+            QFile subor(Vystup() + nazov);
+            return subor.open(QIODevice::ReadOnly) ? subor.readAll() : QByteArray("(chýba)");
+        };
+        QCOMPARE(obsah(nazovP), SuborPreRegister(zaznamy, kontext).Obsah);
+        QCOMPARE(obsah(nazovE), SuborPreFarmu(zaznamy, Zaznamy(SqlZvieratDokladu), "CD0456", kontext).Obsah);
+        QCOMPARE(obsah(nazovE).count("<riadok>"), 2);
+        QCOMPARE(TextPdf(pdf.filePath("doklad.pdf")).join("\n"), QStringList({
+            "Doklad k premiestneniu HD č. 42",
+            "Dátum premiestnenia: 15.01.2007, skupina: 2",
+            "Odkiaľ: AB0123 Farma & syn <Háj> Kam: CD0456 Odberateľ & spol.",
+            "Hlavná 5, 94901 Háj Dolná 7, 03401 Lúčky",
+            "Majiteľ: PD Dolný Háj Majiteľ: Odberateľ s.r.o.",
+            "IČO: 31234567 IČO: 12345678",
+            "Sprostredkovateľ/obchodník: EF0789 Obchod s dobytkom Nitra",
+            "List Riadok Por. Štát Číslo zvieraťa Kód Premiestnené Úhyn",
+            "1 1 1 SK 000000000501 00 15.01.2007 14.01.2007",
+            "1 2 2 SK 000000000502 00 15.01.2007",
+            "Spolu zvierat: 2, listov: 1",
+            "Dátum vystavenia: " + QDate::currentDate().toString("dd. MM. yyyy"),
+            "Odovzdal: ............................ Prevzal: ............................",
+            "1"}).join("\n"));
+        // No: nothing written, the document still there.
+        QCOMPARE(TestDB::Riadky(db(), historia), QStringList());
+        QCOMPARE(ZvieratVMriezke(), QStringList({"000000000501", "000000000502"}));
+
+        // Yes (the P file alone this time): the lines in the history, the document emptied.
+        this->spravy->Vymaz();
+        okno->CheckBoxZostava->setChecked(false);
+        okno->CheckBoxExportOdsun->setChecked(false);
+        this->spravy->Odpovede << TOdpoved::Ano;
+        okno->BitBtnVystup->click();
+        QCOMPARE(this->spravy->Texty().last(), QStringLiteral("Výstup je v poriadku ?"));
+        QCOMPARE(TestDB::Riadky(db(), historia), riadky);
+        QCOMPARE(ZvieratVMriezke(), QStringList());
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohybypom").toInt(), 0);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby09por01").toInt(), 0);
+        QDir(Vystup()).removeRecursively();
+    }
+
+    // Without a chosen output or without lines nothing is made.
+    void bezVystupu()
+    {
+        OtvorOkno();
+        okno->BitBtnVystup->click();
+        okno->CheckBoxZostava->setChecked(false);
+        okno->CheckBoxElForma->setChecked(false);
+        okno->BitBtnVystup->click();
+        QCOMPARE(spravy->Texty(), QStringList({"Nie sú žiadne dáta na výstup !", "Nie je zadaná forma výstupu !"}));
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Doklad premiestnenia ..."));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
     }
 };
 
