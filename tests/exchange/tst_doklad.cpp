@@ -528,6 +528,9 @@ private slots:
             " Súbor \"" + nazovP + "\" pre NARV je uložený v adresári \"" + Vystup() + "\"",
             " Súbor \"" + nazovE + "\" pre farmu, kde sa zvieratá premiestňujú, je uložený v adresári \"" + Vystup() + "\"",
             "Výstup je v poriadku ?"}));
+        // No: nothing written, the document still there.
+        QCOMPARE(TestDB::Riadky(db(), historia), QStringList());
+        QCOMPARE(ZvieratVMriezke(), QStringList({"000000000501", "000000000502"}));
         QList<QSqlRecord> zaznamy;
         for (int i = 0; i < okno->ADOQueryPresunXML->rowCount(); ++i)
             zaznamy << okno->ADOQueryPresunXML->record(i);
@@ -554,9 +557,6 @@ private slots:
             "Dátum vystavenia: " + QDate::currentDate().toString("dd. MM. yyyy"),
             "Odovzdal: ............................ Prevzal: ............................",
             "1"}).join("\n"));
-        // No: nothing written, the document still there.
-        QCOMPARE(TestDB::Riadky(db(), historia), QStringList());
-        QCOMPARE(ZvieratVMriezke(), QStringList({"000000000501", "000000000502"}));
 
         // Yes (the P file alone this time): the lines in the history, the document emptied.
         this->spravy->Vymaz();
