@@ -13,10 +13,12 @@
 #include <QRadioButton>
 #include <QSqlQueryModel>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -583,6 +585,41 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList({"Nie sú žiadne dáta na výstup !", "Nie je zadaná forma výstupu !"}));
         QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Doklad premiestnenia ..."));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
+    }
+    // The "..." buttons pick a farm of Slovakia: the destination gets its
+    // number and name, the trader its number; the focus is back in the field.
+    void vyberFarmy_data()
+    {
+        QTest::addColumn<QString>("tlacidlo");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("nazov");
+        QTest::addColumn<QString>("nazovPotom");
+        QTest::newRow("kam") << "ButtonFarmaKam" << "MaskEditFarmaKam" << "EditNazovFarmyKam" << "Odberateľ & spol.";
+        QTest::newRow("obchodník") << "ButtonFarmaObch" << "MaskEditObchodnik" << "EditNazovO" << "";
+    }
+    void vyberFarmy()
+    {
+        QFETCH(QString, tlacidlo);
+        QFETCH(QString, pole);
+        QFETCH(QString, nazov);
+        QFETCH(QString, nazovPotom);
+        OtvorOkno();
+        QTimer::singleShot(0, this, [] {
+            auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());
+            QVERIFY(vyber);
+            auto *model = vyber->ADOQuerySFarmy;
+            while (model->canFetchMore())
+                model->fetchMore();
+            const int stlpec = model->record().indexOf("CisFarmy");
+            for (int i = 0; i < model->rowCount(); ++i)
+                if (model->index(i, stlpec).data().toString() == "CD0456")
+                    vyber->DBGridSFarmy->selectRow(i);
+            vyber->BitBtnVyberClick();
+        });
+        QTest::mouseClick(okno->findChild<QToolButton *>(tlacidlo), Qt::LeftButton);
+        QCOMPARE(okno->findChild<QLineEdit *>(pole)->text(), QStringLiteral("CD0456"));
+        QCOMPARE(okno->findChild<QLineEdit *>(nazov)->text(), nazovPotom);
+        QCOMPARE(okno->focusWidget(), okno->findChild<QLineEdit *>(pole));
     }
 };
 
