@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -125,8 +124,7 @@ void TFormPremiestnenie::VytvorOvladace()
 {
     const auto edit = [this](const char *meno) { return Ovladac(meno, new QLineEdit(this)); };
     const auto tlacidlo = [this](const char *meno, const QString &text) {
-        auto *t = Ovladac(meno, new QPushButton(text, this));
-        return t;
+        return Ovladac(meno, new QPushButton(text, this));
     };
     const auto vyber = [this](const char *meno) {
         auto *t = Ovladac(meno, new QToolButton(this));
