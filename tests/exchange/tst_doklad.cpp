@@ -26,6 +26,7 @@
 #include "FPremiestnenie.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
+#include "TestSubor.h"
 #include "UDokladSubory.h"
 #include "ZaznamHlavneho.h"
 
@@ -620,6 +621,48 @@ private slots:
         QCOMPARE(okno->findChild<QLineEdit *>(pole)->text(), QStringLiteral("CD0456"));
         QCOMPARE(okno->findChild<QLineEdit *>(nazov)->text(), nazovPotom);
         QCOMPARE(okno->focusWidget(), okno->findChild<QLineEdit *>(pole));
+    }
+    // A file that cannot be written: the P file's error stops the run before
+    // the E file and the question; an E file that cannot be written says so
+    // and the run goes on to the question. Nothing reaches presun on No.
+    void chybaZapisu_data()
+    {
+        QTest::addColumn<bool>("adresarJeSubor");
+        QTest::addColumn<QStringList>("texty");
+        const QString nazovP = "P AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
+        QTest::newRow("Vystup je súbor") << true << QStringList{
+            "Adresár " + QDir::toNativeSeparators(QDir(TestDB::Nastavenia().Koren).filePath("Vystup/"))
+            + " nie je možné vytvoriť."};
+        QTest::newRow("súbor E je adresár") << false << QStringList{
+            " Súbor \"" + nazovP + "\" pre NARV je uložený v adresári \""
+                + QDir(TestDB::Nastavenia().Koren).filePath("Vystup/") + "\"",
+            " Súbor pre farmu, kde sa zvieratá premiestňujú, nie je možné vytvoriť ! ",
+            "Výstup je v poriadku ?"};
+    }
+    void chybaZapisu()
+    {
+        QFETCH(bool, adresarJeSubor);
+        QFETCH(QStringList, texty);
+        QDir(Vystup()).removeRecursively();
+        QFile::remove(Vystup().chopped(1));
+        if (adresarJeSubor)
+            QVERIFY(ZapisTestovySubor(Vystup().chopped(1), "x"));
+        else
+            QVERIFY(QDir().mkpath(Vystup() + "E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml"));
+        const auto upratanie = qScopeGuard([this] {
+            QDir(Vystup()).removeRecursively();
+            QFile::remove(Vystup().chopped(1));
+        });
+        OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
+        okno->CheckBoxZostava->setChecked(false);
+        okno->CheckBoxExportOdsun->setChecked(true);
+        okno->BitBtnOK->click();
+        if (!adresarJeSubor)
+            spravy->Odpovede << TOdpoved::Nie;
+        okno->BitBtnVystup->click();
+        QCOMPARE(spravy->Texty(), texty);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
+        QCOMPARE(ZvieratVMriezke().size(), 2);
     }
 };
 
