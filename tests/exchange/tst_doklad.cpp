@@ -664,6 +664,25 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
         QCOMPARE(ZvieratVMriezke().size(), 2);
     }
+    // The E file alone is written without the question: the history and
+    // the document stay as they are.
+    void lenSuborPreFarmu()
+    {
+        QDir(Vystup()).removeRecursively();
+        OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
+        okno->CheckBoxZostava->setChecked(false);
+        okno->CheckBoxElForma->setChecked(false);
+        okno->CheckBoxExportOdsun->setChecked(true);
+        okno->BitBtnOK->click();
+        okno->BitBtnVystup->click();
+        const QString nazovE = "E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
+        QCOMPARE(spravy->Texty(), QStringList({" Súbor \"" + nazovE
+            + "\" pre farmu, kde sa zvieratá premiestňujú, je uložený v adresári \"" + Vystup() + "\""}));
+        QCOMPARE(QDir(Vystup()).entryList(QDir::Files), QStringList{nazovE});
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
+        QCOMPARE(ZvieratVMriezke().size(), 2);
+        QDir(Vystup()).removeRecursively();
+    }
 };
 
 QTEST_MAIN(TestDoklad)
