@@ -159,10 +159,15 @@ ORDER BY p.Poradie;
 -- Movement document ("Doklad k premiestneniu HD")
 -- =====================================================================
 
--- The selected movements (copied into pohybypom) as document rows: the
--- own farm they leave, the farm they go to, the new owner's company
--- number (NULL when none was recorded), the dates in the 22-character
--- layout.
+-- The selected movements (copied into pohybypom) as document rows:
+--   CisloFarmy      the own farm they leave (FarlLic of the row's farm);
+--   PriOdsExpFarma  the farm they go to, as recorded on the departure;
+--   KomuVlastnik    the new owner's company number recorded on the
+--                   departure, NULL when none was (the dialog then puts in
+--                   the typed one);
+--   DATUM, DatUh    movement and death date in the register's 22-character
+--                   layout: day in characters 1-2, month in 11-12, two-digit
+--                   year in 21-22, spaces between; no death date: empty.
 CREATE OR REPLACE VIEW pohyby01por02 AS
 SELECT p.id_pohybu,
        p.Farma_ID    AS Farma_id,
@@ -186,10 +191,20 @@ JOIN kodudal k ON k.Udal_ID = p.Udal_ID
 LEFT JOIN FarlLic f ON f.Farma_ID = p.Farma_ID
 LEFT JOIN tabstat t ON t.KodSt = p.PoStat;
 
--- Finished document lines: document date (today), document number (the
--- farm's last confirmed number in presun plus one), addresses of the
--- source (own farm), destination and trader farms, running line number
--- and its place on the two printed forms (10 and 25 lines a sheet).
+-- Finished document lines (read by the grid, the P/R file and the E file):
+--   DATUM           the document date, today, "dd. mm. yyyy" (day and dot in
+--                   characters 1-3, month and dot in 5-7, year in 9-12);
+--   KOD             the document number: the farm's highest confirmed
+--                   number in presun plus one, so numbers run per source
+--                   farm and a document not confirmed reuses its number;
+--   Z..., ICO_RC    source: the own farm (FarlLic) and its keeper's IČO;
+--   C...            destination: the farm of Slovakia (Farmy), or the own
+--                   farm of that number when it is not listed there;
+--   O...            trader: the farm of Slovakia of OBCH_REG_CISLO;
+--   RIADOK          running line number, ordered by animal (state, ear tag)
+--                   as the register sorts the lines it keys in;
+--   LIST, CISLO_RIADKU      sheet and line of the 10-line form;
+--   LIST25, CISLO_RIADKU25  the same for the 25-line form.
 CREATE OR REPLACE VIEW pohyby10por01 AS
 SELECT p.id_pohybu, p.Farma_id, p.vlastnik_id,
        CONVERT(DATE_FORMAT(CURDATE(), '%d. %m. %Y') USING utf8mb4) COLLATE utf8mb4_slovak_ci AS DATUM,
@@ -232,10 +247,31 @@ LEFT JOIN FarlLic cl ON cl.CisFarmy = p.CIEL_REG_CISLO
 LEFT JOIN Farmy o    ON o.CisFarmy = p.OBCH_REG_CISLO
 ORDER BY RIADOK;
 
--- The document lines as the printed form takes them.
+-- The document lines as the printed form takes them: besides the line,
+-- the owners' names (source: the line's owner; destination: the owner with
+-- the company number of the document), the dates written dd.mm.yyyy (two-
+-- digit years up to 70 are 20yy, from 71 19yy) and the document's totals.
 CREATE OR REPLACE VIEW pohyby13por01 AS
-SELECT p.*
+SELECT p.*,
+       COALESCE(NULLIF(TRIM(zv.PNazov), ''),
+                TRIM(CONCAT_WS(' ', zv.TitulPred, zv.Meno, zv.Priezvisko, zv.TitulZa)), '') AS ZMajitel,
+       COALESCE((SELECT COALESCE(NULLIF(TRIM(cv.PNazov), ''),
+                                 TRIM(CONCAT_WS(' ', cv.TitulPred, cv.Meno, cv.Priezvisko, cv.TitulZa)))
+                   FROM vlastnik cv
+                  WHERE cv.ICO_RC = TRIM(p.CielVlastnik) AND TRIM(p.CielVlastnik) <> ''
+                  ORDER BY cv.Vlastnik_ID LIMIT 1), '') AS CMajitel,
+       CASE WHEN TRIM(p.DATUM_UD) = '' OR p.DATUM_UD IS NULL THEN ''
+            ELSE CONCAT(SUBSTRING(p.DATUM_UD, 1, 2), '.', SUBSTRING(p.DATUM_UD, 11, 2), '.',
+                        IF(SUBSTRING(p.DATUM_UD, 21, 2) <= '70', '20', '19'), SUBSTRING(p.DATUM_UD, 21, 2))
+       END AS DatumPrem,
+       CASE WHEN TRIM(p.DATUM_UH) = '' OR p.DATUM_UH IS NULL THEN ''
+            ELSE CONCAT(SUBSTRING(p.DATUM_UH, 1, 2), '.', SUBSTRING(p.DATUM_UH, 11, 2), '.',
+                        IF(SUBSTRING(p.DATUM_UH, 21, 2) <= '70', '20', '19'), SUBSTRING(p.DATUM_UH, 21, 2))
+       END AS DatumUhynu,
+       COUNT(*) OVER () AS PocetRiadkov,
+       MAX(p.LIST) OVER () AS PocetListov
 FROM pohyby10por01 p
+LEFT JOIN vlastnik zv ON zv.Vlastnik_ID = p.vlastnik_id
 ORDER BY p.RIADOK;
 
 -- =====================================================================
