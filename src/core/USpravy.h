@@ -52,3 +52,9 @@ void UkazChybu(const QString &sprava, const QString &titulok = QStringLiteral("C
 // under the caption given instead of leaving the slot. Returns whether the
 // action ran to its end.
 bool Chranene(const std::function<void()> &akcia, const QString &titulok = QStringLiteral("Chyba"));
+// A slot for connect() that runs its handler through Chranene.
+template <typename F>
+auto ChranenaObsluha(F obsluha, const QString &titulok = QStringLiteral("Chyba"))
+{
+    return [obsluha, titulok] { Chranene(obsluha, titulok); };
+}

@@ -33,38 +33,37 @@ namespace {
 // move into pohybypom: for a cancelled move the cancelling arrivals (97) of
 // that day from the destination, otherwise the departures 00 of that day to
 // the destination, of that group, to the given owner (any owner when none).
-QString SqlVyberuPohybov(int farma, const QDate &datum, const QString &ciel, const QString &ico, bool rusenie,
-                         const QString &skupina)
+TSqlText SqlVyberuPohybov(int farma, const QDate &datum, const QString &ciel, const QString &ico, bool rusenie,
+                          const QString &skupina)
 {
-    QString sql = QStringLiteral(
-        "INSERT INTO pohybypom SELECT p.* FROM pohyby p, kodudal k WHERE p.udal_id = k.udal_id AND "
-        "p.Farma_ID = %1 AND p.DatUdal = '%2' AND p.POCisFarmy = '%3' AND ")
-        .arg(farma).arg(datum.toString(Qt::ISODate), SqlEsc(ciel));
+    TSqlText sql("INSERT INTO pohybypom SELECT p.* FROM pohyby p, kodudal k WHERE p.udal_id = k.udal_id AND ");
+    sql << "p.Farma_ID = " << SqlCislo(farma) << " AND p.DatUdal = " << SqlDatum(datum)
+        << " AND p.POCisFarmy = " << SqlText(ciel) << " AND ";
     if (rusenie)
-        return sql + QStringLiteral("k.kod = '97' AND k.Typ = 'P'");
-    return sql + QStringLiteral("(p.OVlastnik = '%1' OR '%1' = '') AND k.kod = '00' AND k.Typ = 'O' AND "
-                                "p.uzivatel_id = %2").arg(SqlEsc(ico)).arg(skupina.toInt());
+        return sql << "k.kod = '97' AND k.Typ = 'P'";
+    return sql << "(p.OVlastnik = " << SqlText(ico) << " OR " << SqlText(ico) << " = '') AND k.kod = '00' AND "
+               << "k.Typ = 'O' AND p.uzivatel_id = " << SqlCislo(skupina.toInt());
 }
 
 // The document lines of the selected movements; a movement without a new
 // owner takes the company number typed in the window.
-QString SqlRiadkovDokladu(const QString &ico, const QString &obchodnik)
+TSqlText SqlRiadkovDokladu(const QString &ico, const QString &obchodnik)
 {
-    return QStringLiteral(
-        "INSERT INTO pohyby09por01 (id_pohybu, Farma_id, vlastnik_id, ZDROJ_REG_CISLO, CIEL_REG_CISLO, "
-        "CielVlastnik, OBCH_REG_CISLO, RUSENIE, STAT, REG_CISLO_ZV, UDALOST, TypUdalosti, PreHlasenie, EU, "
-        "DATUM_UD, Datum_Uh) SELECT p.id_pohybu, p.Farma_id, p.vlastnik_id, p.CisloFarmy, p.PriOdsExpFarma, "
-        "CASE WHEN p.KomuVlastnik IS NULL THEN '%1' ELSE p.KomuVlastnik END, '%2', p.Rusenie, p.STAT, "
-        "p.REG_CISLO, p.UDALOST, p.TypUdalosti, p.PreHlasenie, p.EU, p.DATUM, p.DatUh FROM pohyby01por02 p")
-        .arg(SqlEsc(ico), SqlEsc(obchodnik));
+    return TSqlText("INSERT INTO pohyby09por01 (id_pohybu, Farma_id, vlastnik_id, ZDROJ_REG_CISLO, CIEL_REG_CISLO, "
+                    "CielVlastnik, OBCH_REG_CISLO, RUSENIE, STAT, REG_CISLO_ZV, UDALOST, TypUdalosti, PreHlasenie, "
+                    "EU, DATUM_UD, Datum_Uh) SELECT p.id_pohybu, p.Farma_id, p.vlastnik_id, p.CisloFarmy, "
+                    "p.PriOdsExpFarma, CASE WHEN p.KomuVlastnik IS NULL THEN ")
+           << SqlText(ico) << " ELSE p.KomuVlastnik END, " << SqlText(obchodnik)
+           << ", p.Rusenie, p.STAT, p.REG_CISLO, p.UDALOST, p.TypUdalosti, p.PreHlasenie, p.EU, p.DATUM, p.DatUh "
+              "FROM pohyby01por02 p";
 }
 
-const char *const sqlDoHistorie =
+const TSqlText sqlDoHistorie(
     "INSERT INTO presun (id_pohybu, Farma_id, vlastnik_id, DATUM, KOD, ZDROJ_REG_CISLO, CIEL_REG_CISLO, "
     "CielVlastnik, OBCH_REG_CISLO, RUSENIE, RIADOK, LIST, CISLO_RIADKU, STAT, REG_CISLO_ZV, DATUM_UD, UDALOST) "
     "SELECT p.id_pohybu, p.Farma_id, p.vlastnik_id, p.DATUM, p.KOD, p.ZDROJ_REG_CISLO, p.CIEL_REG_CISLO, "
     "p.CielVlastnik, p.OBCH_REG_CISLO, p.RUSENIE, p.RIADOK, p.LIST, p.CISLO_RIADKU, p.STAT, p.REG_CISLO_ZV, "
-    "p.DATUM_UD, p.UDALOST FROM pohyby10por01 p";
+    "p.DATUM_UD, p.UDALOST FROM pohyby10por01 p");
 
 const char *const sqlRiadky = "SELECT * FROM pohyby10por01";
 const char *const sqlHlavickaZostavy = "SELECT * FROM pohyby13por01 LIMIT 1";
@@ -87,17 +86,6 @@ T *Ovladac(const char *meno, T *ovladac)
 
 // A handler whose database failure becomes an error box instead of escaping
 // into the event loop.
-std::function<void()> SChybou(std::function<void()> obsluha)
-{
-    return [obsluha] {
-        try {
-            obsluha();
-        } catch (const TChybaSql &chyba) {
-            UkazChybu(chyba.Text());
-        }
-    };
-}
-
 // A farm number: three upper-case letters or digits, three digits.
 void CisloFarmy(QLineEdit *edit)
 {
@@ -214,14 +202,14 @@ void TFormPremiestnenie::VytvorRozlozenie()
 
 void TFormPremiestnenie::PripojObsluhy()
 {
-    PriOdchode(MaskEditFarmaKam, SChybou([this] { MaskEditFarmaKamExit(); }));
-    PriOdchode(MaskEditObchodnik, SChybou([this] { MaskEditObchodnikExit(); }));
+    PriOdchode(MaskEditFarmaKam, [this] { MaskEditFarmaKamExit(); });
+    PriOdchode(MaskEditObchodnik, [this] { MaskEditObchodnikExit(); });
     PriOdchode(MaskEditICO, [this] { MaskEditICOExit(); });
     PriOdchode(EditSkupina, [this] { EditSkupinaExit(); });
-    connect(ButtonFarmaKam, &QToolButton::clicked, this, SChybou([this] { ButtonFarmaKamClick(); }));
-    connect(ButtonFarmaObch, &QToolButton::clicked, this, SChybou([this] { ButtonFarmaObchClick(); }));
-    connect(BitBtnOK, &QPushButton::clicked, this, SChybou([this] { BitBtnOKClick(); }));
-    connect(BitBtnVystup, &QPushButton::clicked, this, SChybou([this] { BitBtnVystupClick(); }));
+    connect(ButtonFarmaKam, &QToolButton::clicked, this, ChranenaObsluha([this] { ButtonFarmaKamClick(); }));
+    connect(ButtonFarmaObch, &QToolButton::clicked, this, ChranenaObsluha([this] { ButtonFarmaObchClick(); }));
+    connect(BitBtnOK, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnOKClick(); }));
+    connect(BitBtnVystup, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVystupClick(); }));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -238,14 +226,14 @@ void TFormPremiestnenie::showEvent(QShowEvent *udalost)
 {
     QDialog::showEvent(udalost);
     if (!udalost->spontaneous())
-        SChybou([this] { FormShow(); })();
+        Chranene([this] { FormShow(); });
 }
 
 void TFormPremiestnenie::FormShow()
 {
     setWindowTitle(QStringLiteral("Doklad k premiestneniu HD z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ')
                    + m_hlavny.AktNazovFarmy);
-    Vykonaj(QStringLiteral("UPDATE irpar SET CisFarmy = '%1'").arg(SqlEsc(m_hlavny.AktCisFarmy)));
+    Vykonaj(TSqlText("UPDATE irpar SET CisFarmy = ") << SqlText(m_hlavny.AktCisFarmy));
     CheckBoxZostava->setChecked(true);
     CheckBoxElForma->setChecked(true);
     CheckBoxExportOdsun->setChecked(false);
@@ -253,19 +241,21 @@ void TFormPremiestnenie::FormShow()
     DateTimePickerDatumPrem->setMaximumDate(QDate::currentDate().addDays(1));
     if (!MaskEditFarmaKam->text().trimmed().isEmpty())
         EditNazovFarmyKam->setText(NazovFarmy(MaskEditFarmaKam->text()));
-    Vykonaj(QStringLiteral("TRUNCATE pohyby09por01"));
-    Vykonaj(QStringLiteral("TRUNCATE pohybypom"));
+    Vykonaj(TSqlText("TRUNCATE pohyby09por01"));
+    Vykonaj(TSqlText("TRUNCATE pohybypom"));
     OtvorRiadky();
 }
 
 QString TFormPremiestnenie::NazovFarmy(const QString &cislo) const
 {
     QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    Otvor(dotaz, QStringLiteral("SELECT Nazov FROM Farmy WHERE CisFarmy = '%1'").arg(SqlEsc(cislo)));
+    dotaz.prepare(QStringLiteral("SELECT Nazov FROM Farmy WHERE CisFarmy = :cislo"));
+    dotaz.bindValue(QStringLiteral(":cislo"), cislo);
+    Otvor(dotaz);
     return dotaz.next() ? dotaz.value(0).toString() : QString();
 }
 
-void TFormPremiestnenie::Vykonaj(const QString &sql)
+void TFormPremiestnenie::Vykonaj(const TSqlText &sql)
 {
     m_zostavy.ADOCommandParametre.CommandText = sql;
     m_zostavy.ADOCommandParametre.Execute();
@@ -350,8 +340,8 @@ void TFormPremiestnenie::BitBtnOKClick()
         return;
     m_skupina = EditSkupina->text().trimmed();
     m_datum = DateTimePickerDatumPrem->date();
-    Vykonaj(QStringLiteral("TRUNCATE pohybypom"));
-    Vykonaj(QStringLiteral("TRUNCATE pohyby09por01"));
+    Vykonaj(TSqlText("TRUNCATE pohybypom"));
+    Vykonaj(TSqlText("TRUNCATE pohyby09por01"));
     Vykonaj(SqlVyberuPohybov(m_hlavny.AktFarmaID, m_datum, MaskEditFarmaKam->text(), MaskEditICO->text().trimmed(),
                              CheckBoxRusenie->isChecked(), m_skupina));
     Vykonaj(SqlRiadkovDokladu(MaskEditICO->text(), MaskEditObchodnik->text()));
@@ -446,9 +436,9 @@ void TFormPremiestnenie::VytvorVystup()
     // The history and the emptied work tables together: DELETE, not TRUNCATE,
     // which would commit the transaction half-way.
     TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
-    Vykonaj(QString::fromLatin1(sqlDoHistorie));
-    Vykonaj(QStringLiteral("DELETE FROM pohyby09por01"));
-    Vykonaj(QStringLiteral("DELETE FROM pohybypom"));
+    Vykonaj(sqlDoHistorie);
+    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
+    Vykonaj(TSqlText("DELETE FROM pohybypom"));
     transakcia.Commit();
     OtvorRiadky();
 }

@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include "FSFarmy.h"
+#include "USql.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -77,7 +78,7 @@ private:
     void PripojObsluhy();
     bool SkupinaJeSpravna();
     QString NazovFarmy(const QString &cislo) const;
-    void Vykonaj(const QString &sql);
+    void Vykonaj(const TSqlText &sql);
     void OtvorRiadky();
     QMap<QString, QString> ParametreZostavy() const;
     void VytvorVystup();

@@ -49,7 +49,7 @@ void TFormHlavny::VytvorMenu()
             prikaz->setToolTip(hint);
         }
         if (obsluha)
-            connect(prikaz, &QAction::triggered, this, [this, obsluha] { Chranene([this, obsluha] { (this->*obsluha)(); }); });
+            connect(prikaz, &QAction::triggered, this, ChranenaObsluha([this, obsluha] { (this->*obsluha)(); }));
         else
             OznacPripravovany(prikaz);
         return prikaz;
