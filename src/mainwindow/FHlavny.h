@@ -97,6 +97,7 @@ public:
     void FarmySRClick();
     void MajiteliaClick();
     void NovyPrisunClick();
+    void PremiestnenieClick();
     void ciselnikyClick();
     void Prruka1Click();
     void Oprograme1Click();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "DMZostavy.h"
 #include "FCiselniky.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
 #include "FOPrograme.h"
+#include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
 
@@ -23,6 +25,8 @@ struct TFormHlavny::TDialogy
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;
+    TDataModuleZostavy DataModuleZostavy;
+    TFormPremiestnenie FormPremiestnenie;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

@@ -32,7 +32,8 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormCiselniky(dm, &hlavny),
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
-      FormNovyPrisun(dm, hlavny, &hlavny)
+      FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
+      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny)
 {
 }
 
@@ -97,7 +98,8 @@ void TFormHlavny::VytvorMenu()
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
     Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", nullptr);
-    Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie", nullptr);
+    Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie",
+                            &TFormHlavny::PremiestnenieClick);
 
     QMenu *zobrazit = menuBar()->addMenu(QStringLiteral("Z&obraziť"));
     Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister", nullptr);
@@ -170,6 +172,11 @@ void TFormHlavny::NovyPrisunClick()
 {
     m_dialogy->FormNovyPrisun.FarmaID = AktFarmaID;
     m_dialogy->FormNovyPrisun.exec();
+}
+
+void TFormHlavny::PremiestnenieClick()
+{
+    m_dialogy->FormPremiestnenie.exec();
 }
 
 void TFormHlavny::ciselnikyClick()

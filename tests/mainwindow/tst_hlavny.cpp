@@ -308,9 +308,9 @@ private slots:
     }
 
     // The commands that work on the current farm wait for one: with no farm
-    // stored, or with a stored farm that is gone, the new arrival (menu item
-    // and toolbar button) is disabled and opens nothing; a farm chosen in the
-    // tree or in the own-farms window enables it.
+    // stored, or with a stored farm that is gone, the new arrival and the
+    // movement document (menu items and toolbar buttons) are disabled and open
+    // nothing; a farm chosen in the tree or in the own-farms window enables them.
     void prikazyCakajuNaAktualnuFarmu_data()
     {
         QTest::addColumn<QString>("ulozena");  // irpar.CisFarmy
@@ -329,12 +329,17 @@ private slots:
         TestDB::Vykonaj(db(), "UPDATE irpar SET CisFarmy = '" + ulozena + "'");
         Zobraz();
         QCOMPARE(hlavny->AktFarmaID, 0);
-        QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButtonNovyPrisun");
-        QVERIFY(tlacidlo);
-        QVERIFY(!hlavny->NovyPrisun->isEnabled());
-        QVERIFY(!tlacidlo->isEnabled());
-        QCOMPARE(OtvoreneOkno(tlacidlo), QString());
-        QCOMPARE(OtvoreneOkno(hlavny->NovyPrisun), QString());
+        // The commands whose windows exist, with their toolbar buttons and windows.
+        const QList<std::pair<QAction *, QString>> prikazy = {{hlavny->NovyPrisun, "FormNovyPrisun"},
+                                                              {hlavny->Premiestnenie, "FormPremiestnenie"}};
+        for (const auto &[prikaz, okno] : prikazy) {
+            QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
+            QVERIFY(tlacidlo);
+            QVERIFY(!prikaz->isEnabled());
+            QVERIFY(!tlacidlo->isEnabled());
+            QCOMPARE(OtvoreneOkno(tlacidlo), QString());
+            QCOMPARE(OtvoreneOkno(prikaz), QString());
+        }
         // Selecting the root makes no farm current.
         hlavny->TreeViewZvierata->setCurrentItem(hlavny->TreeViewZvierata->topLevelItem(0));
         QVERIFY(!hlavny->NovyPrisun->isEnabled());
@@ -352,9 +357,12 @@ private slots:
             hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, vyber));
         }
         QCOMPARE(hlavny->AktFarmaID, farma);
-        QVERIFY(hlavny->NovyPrisun->isEnabled());
-        QVERIFY(tlacidlo->isEnabled());
-        QCOMPARE(OtvoreneOkno(tlacidlo), QStringLiteral("FormNovyPrisun"));
+        for (const auto &[prikaz, okno] : prikazy) {
+            QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
+            QVERIFY(prikaz->isEnabled());
+            QVERIFY(tlacidlo->isEnabled());
+            QCOMPARE(OtvoreneOkno(tlacidlo), okno);
+        }
     }
 
     void farmySRAMajiteliaBezVyberu()
@@ -404,7 +412,7 @@ private slots:
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
                            "&Odsun > &Nové odsuny (x)", "&Odsun > &Zmena už zapísaných odsunov (x)",
-                           "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu (x)",
+                           "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
                            "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
         QCOMPARE(hlavny->VyberFarmy->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
