@@ -91,12 +91,14 @@ TDataModuleZostavy::TDataModuleZostavy(TDataModuleHlavny &dm, QObject *parent) :
     ADOQueryHlasenie = QSqlQuery(db);
     ADOQueryPresun = QSqlQuery(db);
     ADOQueryHlavicka = QSqlQuery(db);
+    ADOQueryRegister = QSqlQuery(db);
     m_spojenia.insert(QStringLiteral("RvDataSetConnectionHlasenia"),
                       {&ADOQueryHlasenie, QStringLiteral("SELECT * FROM Pohyby07Por02")});
     m_spojenia.insert(QStringLiteral("RvDataSetConnectionPresun"),
                       {&ADOQueryPresun, QStringLiteral("SELECT * from pohyby13por01")});
     m_spojenia.insert(QStringLiteral("RvDataSetConnectionHlavicka"),
                       {&ADOQueryHlavicka, QStringLiteral("select * from irparhlav;")});
+    m_spojenia.insert(QStringLiteral("RvDataSetRegister"), {&ADOQueryRegister, QString()});
 }
 
 TDataModuleZostavy::~TDataModuleZostavy() = default;

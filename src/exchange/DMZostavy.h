@@ -32,12 +32,15 @@ public:
     QSqlQuery ADOQueryHlasenie;
     QSqlQuery ADOQueryPresun;
     QSqlQuery ADOQueryHlavicka;
+    // The individual register; the farm view prepares it with its filters and order.
+    QSqlQuery ADOQueryRegister;
 
     // The report project; beside the program unless a test names another.
     QString AdresarProjektu = TProjektZostav::PredvolenyAdresar();
 
-    // Binds a data connection to a query of another window (the farm view's
-    // lists), whose current text and parameters the report reads.
+    // Binds a data connection (RvDataSetConnectionZvierata,
+    // RvDataSetConnectionPohyby) to a query of another window, the farm
+    // view's lists, whose current text and parameters the report reads.
     void NastavSpojenie(const QString &spojenie, QSqlQuery *dotaz);
 
     // Runs the report as the user chooses in the set-up dialog; a failure is
