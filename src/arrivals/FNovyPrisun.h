@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "DMHlavny.h"
 #include "FSFarmy.h"
 #include "UDefinicie.h"
 #include "UPravidlaPrisunu.h"
@@ -49,7 +50,7 @@ public:
     QString AktKod;
     QString AktSkupina;
     QString PoznamkaUdalosti;
-    QString StavZvierata;
+    TStavZvierata StavZvierata = TStavZvierata::MimoRegistra;
     bool MatkaVRegistri = false;
     bool DonorkaNaFarme = false;
     bool JeMajitel = false;
@@ -162,7 +163,7 @@ private:
     int ZvolenaUdalost() const;
     QString TitulokOkna() const;
     TPodielyKrvi PodielyKrvi() const;
-    void PrevezmiZRegistra();
+    void PrevezmiZRegistra(const TNajdeneZviera &zviera);
     std::optional<int> DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo);
     void OznamVekMatky(const QString &text);
     bool Odmietni(const QString &text, QWidget *fokus = nullptr);
@@ -178,10 +179,9 @@ private:
     bool KontrolaFarmyPrisunu();
     // An import needs a foreign state of origin.
     bool KontrolaStatuPrisunu();
-    // The dam's register state ("0" to "3"), empty when no number is given;
-    // her register row stays current for KontrolaPohlaviaMatky.
-    QString StavMatky();
-    bool KontrolaPohlaviaMatky(const QString &stav);
+    // The dam as the register keeps her; nothing when no number is given.
+    std::optional<TNajdeneZviera> StavMatky();
+    bool KontrolaPohlaviaMatky(const std::optional<TNajdeneZviera> &matka);
     bool KontrolaDonorky();
     bool KontrolaRegistraOtca();
     // No share may bring the sum of the shares so far above 100 %.

@@ -56,9 +56,7 @@ void ChybaPodieluNad100()
 
 QString TFormNovyPrisun::NacitajCisloFarmy(const QVariant &farmaId)
 {
-    Otvor(m_dm.ADOQueryFarLic,
-          (TSqlText("select CisFarmy from FarlLic where \nFarma_ID =") << SqlText(farmaId.toString())).Sql());
-    return m_dm.ADOQueryFarLic.first() ? m_dm.ADOQueryFarLic.value(0).toString() : QString();
+    return m_dm.CisloFarmy(farmaId).value_or(QString());
 }
 
 void TFormNovyPrisun::DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo)
@@ -91,13 +89,14 @@ void TFormNovyPrisun::DBEditZvieraCisloExit()
 bool TFormNovyPrisun::KontrolaStavuZvierata(const QString &stat, const QString &cislo, bool prevziat,
                                             const QString &kod, const QString &skupina)
 {
-    StavZvierata = m_dm.NajdiZviera2(stat, cislo);
+    const TNajdeneZviera zviera = m_dm.NajdiZviera2(stat, cislo);
+    StavZvierata = zviera.Stav;
     const bool udalostNaFarme = JeSkupina(skupina, "67");
-    if (StavZvierata == QLatin1String("2") || StavZvierata == QLatin1String("3")) {
-        const QVariant farma = m_dm.Zviera(QStringLiteral("Farma_ID"));
-        const QString pohlavie = m_dm.Zviera(QStringLiteral("Pohlavie")).toString();
-        const QString uzitZam = m_dm.Zviera(QStringLiteral("UzitZam")).toString();
-        const QDate datNar = DatumZRegistra(m_dm.Zviera(QStringLiteral("DatNar")));
+    if (StavZvierata == TStavZvierata::NaAktualnejFarme || StavZvierata == TStavZvierata::NaInejFarme) {
+        const QVariant farma = zviera.Hodnota(QStringLiteral("Farma_ID"));
+        const QString pohlavie = zviera.Hodnota(QStringLiteral("Pohlavie")).toString();
+        const QString uzitZam = zviera.Hodnota(QStringLiteral("UzitZam")).toString();
+        const QDate datNar = DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar")));
         const QString cisFarmy = NacitajCisloFarmy(farma);
         if (!udalostNaFarme) {
             Sprava(QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy +
@@ -127,9 +126,9 @@ bool TFormNovyPrisun::KontrolaStavuZvierata(const QString &stat, const QString &
         return true;
     }
 
-    if (StavZvierata == QLatin1String("1")) {
+    if (StavZvierata == TStavZvierata::MimoFariem) {
         if (prevziat && ((skupina < QLatin1String("6") && !JeKodBitunku(kod)) || skupina > QLatin1String("7")))
-            PrevezmiZRegistra();
+            PrevezmiZRegistra(zviera);
         if (udalostNaFarme) {
             Sprava(QStringLiteral("Dané zviera už nie je na farme !"));
             return false;
@@ -191,14 +190,14 @@ bool TFormNovyPrisun::KontrolaStavuZvierata(const QString &stat, const QString &
 }
 
 // An animal back from no farm: its register data fill the fields.
-void TFormNovyPrisun::PrevezmiZRegistra()
+void TFormNovyPrisun::PrevezmiZRegistra(const TNajdeneZviera &zviera)
 {
-    const auto text = [this](const char *stlpec) { return m_dm.Zviera(QString::fromLatin1(stlpec)).toString(); };
+    const auto text = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toString(); };
     DBEditUsneCisloLave->setText(text("LUC"));
     DBEditUsneCisloPrave->setText(text("PUC"));
     DBLookupComboBoxPovodnyStat->NastavKluc(text("PovZVStat"));
     DBEditPovodneCislo->setText(text("PovJCNARV"));
-    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(m_dm.Zviera(QStringLiteral("DatNar"))));
+    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar"))));
     QString pohlavie = text("Pohlavie");
     DBRadioGroupPohlavie->NastavHodnotu(pohlavie);
     const std::array<const char *, 5> plemena = {"Pl1", "Pl2", "Pl3", "Pl4", "Pl5"};
@@ -206,7 +205,7 @@ void TFormNovyPrisun::PrevezmiZRegistra()
     for (int i = 0; i < 5; ++i) {
         m_plemena[i]->NastavKluc(text(plemena[i]));
         if (i < 4)
-            m_podiely[i]->setText(TextPodielu(m_dm.Zviera(QString::fromLatin1(podiely[i]))));
+            m_podiely[i]->setText(TextPodielu(zviera.Hodnota(QString::fromLatin1(podiely[i]))));
     }
     DBLookupComboBoxFarba->NastavKluc(text("KodFarby"));
     DBLookupComboBoxLinia->NastavKluc(text("Otlinia"));
@@ -310,15 +309,17 @@ void TFormNovyPrisun::NastavZvStat()
         DBLookupComboBoxZvieraStat->NastavKluc(DBLookupComboBoxStatPrisunu->Kluc());
 }
 
-QString TFormNovyPrisun::StavMatky()
+std::optional<TNajdeneZviera> TFormNovyPrisun::StavMatky()
 {
     const QString cislo = DBEditMatkaCislo->text();
-    return cislo.isEmpty() ? QString() : m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
+    if (cislo.isEmpty())
+        return std::nullopt;
+    return m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
 }
 
-bool TFormNovyPrisun::KontrolaPohlaviaMatky(const QString &stav)
+bool TFormNovyPrisun::KontrolaPohlaviaMatky(const std::optional<TNajdeneZviera> &matka)
 {
-    if (stav <= QLatin1String("0") || m_dm.Zviera(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
+    if (!matka || !matka->VRegistri() || matka->Hodnota(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
         return true;
     return Odmietni(QStringLiteral("Zviera uvedené ako matka je samec !"), DBEditMatkaCislo);
 }
@@ -326,23 +327,23 @@ bool TFormNovyPrisun::KontrolaPohlaviaMatky(const QString &stav)
 void TFormNovyPrisun::DBEditMatkaCisloExit()
 {
     DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
-    const QString stav = StavMatky();
-    if (!stav.isEmpty()) {
-        StavZvierata = stav;
-        const QString uzitZam = m_dm.Zviera(QStringLiteral("UzitZam")).toString();
+    const std::optional<TNajdeneZviera> matka = StavMatky();
+    if (matka) {
+        StavZvierata = matka->Stav;
+        const QString uzitZam = matka->Hodnota(QStringLiteral("UzitZam")).toString();
         if (JeSkupina(AktSkupina, "147")) {
             bool spravne = true;
-            if (stav == QLatin1String("0") || stav == QLatin1String("1"))
+            if (matka->Stav == TStavZvierata::MimoRegistra || matka->Stav == TStavZvierata::MimoFariem)
                 spravne = Otazka(QStringLiteral("Matka nie je na farme. Je to správne  ? "));
-            else if (stav == QLatin1String("3"))
+            else if (matka->Stav == TStavZvierata::NaInejFarme)
                 spravne = Otazka(QStringLiteral("Matka je na farme ") +
-                                 NacitajCisloFarmy(m_dm.Zviera(QStringLiteral("Farma_ID"))) +
+                                 NacitajCisloFarmy(matka->Hodnota(QStringLiteral("Farma_ID"))) +
                                  QStringLiteral(". Je to správne  ? "));
             if (!spravne)
                 DBEditMatkaCislo->setFocus();
         }
-        KontrolaPohlaviaMatky(stav);
-        MatkaVRegistri = stav > QLatin1String("0");
+        KontrolaPohlaviaMatky(matka);
+        MatkaVRegistri = matka->VRegistri();
         if (MatkaVRegistri && JeSkupina(AktSkupina, "14") && JeUzitZam(uzitZam))
             DBRadioGroupUzitZam->NastavHodnotu(uzitZam);
     }
@@ -354,8 +355,9 @@ bool TFormNovyPrisun::KontrolaDonorky()
     const QString cislo = DBEditDonorkaCislo->text();
     if (cislo.isEmpty())
         return true;
-    DonorkaNaFarme = m_dm.NajdiZviera(DBLookupComboBoxDonorkaStat->Kluc(), cislo);
-    if (!DonorkaNaFarme || m_dm.Zviera(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
+    const std::optional<QSqlRecord> donorka = m_dm.NajdiZviera(DBLookupComboBoxDonorkaStat->Kluc(), cislo);
+    DonorkaNaFarme = donorka.has_value();
+    if (!donorka || donorka->value(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
         return true;
     return Odmietni(QStringLiteral("Zviera uvedené ako donorka je samec !"), DBEditDonorkaCislo);
 }

@@ -207,11 +207,11 @@ bool TFormNovyPrisun::KontrolaPrisunu()
     if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
         return Odmietni(QStringLiteral("Nezadaná matka zvieraťa !"), DBLookupComboBoxMatkaStat);
     // The dam as the save finds her now, not as her field was last left.
-    const QString stavMatky = StavMatky();
-    if (!KontrolaPohlaviaMatky(stavMatky))
+    const std::optional<TNajdeneZviera> matka = StavMatky();
+    if (!KontrolaPohlaviaMatky(matka))
         return false;
-    if (!stavMatky.isEmpty())
-        MatkaVRegistri = stavMatky > QLatin1String("0");
+    if (matka)
+        MatkaVRegistri = matka->VRegistri();
     if (z.KodFarby.isEmpty() &&
         (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
         return Odmietni(QStringLiteral("Nezadaná farba zvieraťa !"), DBLookupComboBoxFarba);
@@ -364,7 +364,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
         const bool et = AktSkupina == QLatin1String("4");
         const bool import = AktSkupina == QLatin1String("3");
         TSqlText prikazRegistra;
-        if (StavZvierata <= QLatin1String("0"))
+        if (StavZvierata == TStavZvierata::MimoRegistra)
             prikazRegistra = PrikazVlozeniaZvierata(et, import);
         else if (AktSkupina < QLatin1String("6") || AktSkupina > QLatin1String("7"))
             prikazRegistra = PrikazObnoveniaZvierata(et, import);
@@ -380,7 +380,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
             m_dm.ADOCommandRegZv.Execute();
         }
         if (JeSkupina(AktSkupina, "14") && JeUzitZam(z.UzitZam) && !z.MaJCNARV.trimmed().isEmpty() &&
-            m_dm.NajdiZviera2(z.MaStat, z.MaJCNARV) > QLatin1String("0")) {
+            m_dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri()) {
             m_dm.ADOCommandRegZv.CommandText = PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
             m_dm.ADOCommandRegZv.Execute();
         }

@@ -53,10 +53,11 @@ TDataModuleHlavny::~TDataModuleHlavny()
 
 void TDataModuleHlavny::Uvolni()
 {
-    ADOQueryZviera = QSqlQuery();
+    m_dotazZviera = QSqlQuery();
+    m_dotazCislaFarmy = QSqlQuery();
+    m_dotazFarmy = QSqlQuery();
     ADOQueryZvierata = QSqlQuery();
     ADOQueryMajitel = QSqlQuery();
-    ADOQueryFarLic = QSqlQuery();
     ADOTableIRPar = QSqlQuery();
     QSqlDatabase::database(NazovSpojenia, false).close();
     QSqlDatabase::removeDatabase(NazovSpojenia);
@@ -123,8 +124,12 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
         QSqlQuery kontrola(db);
         Otvor(kontrola, QString::fromLatin1(sqlTabuliekStartu));
 
-        ADOQueryZviera = QSqlQuery(db);
-        ADOQueryZviera.prepare(QStringLiteral("SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCNARV=:pCislo"));
+        m_dotazZviera = QSqlQuery(db);
+        m_dotazZviera.prepare(QStringLiteral("SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCNARV=:pCislo"));
+        m_dotazCislaFarmy = QSqlQuery(db);
+        m_dotazCislaFarmy.prepare(QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=:pFarma"));
+        m_dotazFarmy = QSqlQuery(db);
+        m_dotazFarmy.prepare(QStringLiteral("SELECT Farma_ID, CisFarmy, Nazov FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
 
         ADOQueryZvierata = QSqlQuery(db);
         ADOQueryZvierata.prepare(QStringLiteral("SELECT distinct r.ZVStat, r.JCNARV, r.DatNar, p.DatUdal \n"
@@ -138,8 +143,6 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
 
         ADOQueryMajitel = QSqlQuery(db);
         Otvor(ADOQueryMajitel, SqlMajitel);
-        ADOQueryFarLic = QSqlQuery(db);
-        Otvor(ADOQueryFarLic, QStringLiteral("select * from FarlLic"));
         ADOTableIRPar = QSqlQuery(db);
         Otvor(ADOTableIRPar, QStringLiteral("SELECT * FROM irpar"));
     } catch (const TChybaSql &chyba) {
@@ -159,14 +162,6 @@ QSqlDatabase TDataModuleHlavny::ADOConnectionVuradeDE() const
     return QSqlDatabase::database(NazovSpojenia, false);
 }
 
-void TDataModuleHlavny::HladajZviera(const QString &stat, const QString &cislo)
-{
-    ADOQueryZviera.bindValue(QStringLiteral(":pStat"), stat);
-    ADOQueryZviera.bindValue(QStringLiteral(":pCislo"), cislo);
-    Otvor(ADOQueryZviera);
-    ADOQueryZviera.first();
-}
-
 bool TDataModuleHlavny::JeVlastnaFarma()
 {
     QSqlQuery dotaz(ADOConnectionVuradeDE());
@@ -174,29 +169,53 @@ bool TDataModuleHlavny::JeVlastnaFarma()
     return dotaz.next() && dotaz.value(0).toInt() > 0;
 }
 
-bool TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
+std::optional<QSqlRecord> TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
 {
-    return NajdiZviera2(stat, cislo) >= QLatin1String("2");
+    const TNajdeneZviera zviera = NajdiZviera2(stat, cislo);
+    if (zviera.Stav == TStavZvierata::NaAktualnejFarme || zviera.Stav == TStavZvierata::NaInejFarme)
+        return zviera.Riadok;
+    return std::nullopt;
 }
 
-QString TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo)
+TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo)
 {
-    HladajZviera(stat, cislo);
-    if (!ADOQueryZviera.isValid())
-        return QStringLiteral("0");
-    const QVariant farma = ADOQueryZviera.value(QStringLiteral("Farma_ID"));
+    m_dotazZviera.bindValue(QStringLiteral(":pStat"), stat);
+    m_dotazZviera.bindValue(QStringLiteral(":pCislo"), cislo);
+    Otvor(m_dotazZviera);
+    if (!m_dotazZviera.first())
+        return {};
+    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, m_dotazZviera.record()};
+    m_dotazZviera.finish();
+    const QVariant farma = zviera.Hodnota(QStringLiteral("Farma_ID"));
     // An unrecorded farm is neither farm 0 nor the current farm, not even
     // while no farm is current.
     if (farma.isNull())
-        return QStringLiteral("3");
+        return zviera;
     if (farma.toString() == QLatin1String("0"))
-        return QStringLiteral("1");
-    if (m_spolocne && farma.toInt() == m_spolocne->AktFarmaID)
-        return QStringLiteral("2");
-    return QStringLiteral("3");
+        zviera.Stav = TStavZvierata::MimoFariem;
+    else if (m_spolocne && farma.toInt() == m_spolocne->AktFarmaID)
+        zviera.Stav = TStavZvierata::NaAktualnejFarme;
+    return zviera;
 }
 
-QVariant TDataModuleHlavny::Zviera(const QString &stlpec) const
+std::optional<QString> TDataModuleHlavny::CisloFarmy(const QVariant &farmaId)
 {
-    return ADOQueryZviera.isValid() ? ADOQueryZviera.value(stlpec) : QVariant();
+    m_dotazCislaFarmy.bindValue(QStringLiteral(":pFarma"), farmaId);
+    Otvor(m_dotazCislaFarmy);
+    std::optional<QString> cislo;
+    if (m_dotazCislaFarmy.first())
+        cislo = m_dotazCislaFarmy.value(0).toString();
+    m_dotazCislaFarmy.finish();
+    return cislo;
+}
+
+std::optional<TVlastnaFarma> TDataModuleHlavny::FarmaPodlaCisla(const QString &cisFarmy)
+{
+    m_dotazFarmy.bindValue(QStringLiteral(":pCisFarmy"), cisFarmy);
+    Otvor(m_dotazFarmy);
+    std::optional<TVlastnaFarma> farma;
+    if (m_dotazFarmy.first())
+        farma = TVlastnaFarma{m_dotazFarmy.value(0).toInt(), m_dotazFarmy.value(1).toString(), m_dotazFarmy.value(2).toString()};
+    m_dotazFarmy.finish();
+    return farma;
 }
