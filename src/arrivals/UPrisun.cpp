@@ -108,20 +108,20 @@ QString Priznak(bool nastaveny)
     return nastaveny ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Sex, breeds with their shares, breed 5, colour and composition: the same
-// pieces in the movement and in the new register row.
-void HodnotyPlemien(TSqlText &sql, const TZviera &z)
+// Birth date (unless left out), sex, breeds with their shares, breed 5,
+// colour, composition, production type (when written), the sire's ear tag,
+// line and register number: the same values in the movement and in the new
+// register row.
+void HodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam)
 {
+    if (sDatNar)
+        sql << "   " << SqlDatum(z.DatNar) << ", ";
     sql << "   " << SqlText(z.Pohlavie) << ", ";
     for (int i = 0; i < 4; ++i)
         sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
     Texty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
-}
-
-// The sire's ear tag, line and register number: the same pieces in the
-// movement and in the new register row.
-void HodnotyOtca(TSqlText &sql, const TZviera &z)
-{
+    if (sUzitZam)
+        sql << predUzitZam << SqlText(z.UzitZam) << ", ";
     Texty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
     sql << "   " << SqlCislo(z.OtRegister) << ", ";
 }
@@ -447,12 +447,7 @@ TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
     sql << "   " << SqlDatum(prisun.DatUdal) << ", ";
     Texty(sql, {prisun.POCisFarmy, prisun.POStat, kontext.Udalost ? kontext.Udalost->Poznamka : QString(), z.ZVStat,
                 z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
-    if (sDatNar)
-        sql << "   " << SqlDatum(z.DatNar) << ", ";
-    HodnotyPlemien(sql, z);
-    if (sUzitZam)
-        sql << "    " << SqlText(z.UzitZam) << ", ";
-    HodnotyOtca(sql, z);
+    HodnotyZvierata(sql, z, sDatNar, sUzitZam, "    ");
     Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
     sql << "   " << SqlTeraz() << ")";
     return sql;
@@ -475,12 +470,7 @@ TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &ko
     sql << "VALUES (";
     sql << SqlCislo(kontext.FarmaID) << ", " << "    " << SqlCislo(z.Vlastnik_ID) << ", ";
     Texty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
-    if (sDatNar)
-        sql << "   " << SqlDatum(z.DatNar) << ", ";
-    HodnotyPlemien(sql, z);
-    if (sUzitZam)
-        sql << "   " << SqlText(z.UzitZam) << ", ";
-    HodnotyOtca(sql, z);
+    HodnotyZvierata(sql, z, sDatNar, sUzitZam, "   ");
     Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(JeEmbryotransfer(kontext))});
     sql << "   " << SqlText(Priznak(JeImport(kontext))) << ")";
     return sql;

@@ -32,6 +32,18 @@ QString VolbyMariaDB(const QString &socket)
     return socket.isEmpty() ? volbyCasuMariaDB : QStringLiteral("UNIX_SOCKET=") + socket + QLatin1Char(';') + volbyCasuMariaDB;
 }
 
+// The first row of a prepared look-up whose values are bound; the query is
+// finished so that it holds no result between look-ups.
+std::optional<QSqlRecord> PrvyRiadok(QSqlQuery &dotaz)
+{
+    Otvor(dotaz);
+    std::optional<QSqlRecord> riadok;
+    if (dotaz.first())
+        riadok = dotaz.record();
+    dotaz.finish();
+    return riadok;
+}
+
 } // namespace
 
 TDataModuleHlavny::TDataModuleHlavny(const TNastavenia &nastavenia, QObject *parent)
@@ -181,11 +193,9 @@ TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QStrin
 {
     m_dotazZviera.bindValue(QStringLiteral(":pStat"), stat);
     m_dotazZviera.bindValue(QStringLiteral(":pCislo"), cislo);
-    Otvor(m_dotazZviera);
-    if (!m_dotazZviera.first())
+    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, PrvyRiadok(m_dotazZviera)};
+    if (!zviera.Riadok)
         return {};
-    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, m_dotazZviera.record()};
-    m_dotazZviera.finish();
     const QVariant farma = zviera.Hodnota(QStringLiteral("Farma_ID"));
     // An unrecorded farm is neither farm 0 nor the current farm, not even
     // while no farm is current.
@@ -201,21 +211,17 @@ TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QStrin
 std::optional<QString> TDataModuleHlavny::CisloFarmy(const QVariant &farmaId)
 {
     m_dotazCislaFarmy.bindValue(QStringLiteral(":pFarma"), farmaId);
-    Otvor(m_dotazCislaFarmy);
-    std::optional<QString> cislo;
-    if (m_dotazCislaFarmy.first())
-        cislo = m_dotazCislaFarmy.value(0).toString();
-    m_dotazCislaFarmy.finish();
-    return cislo;
+    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazCislaFarmy);
+    if (!riadok)
+        return std::nullopt;
+    return riadok->value(0).toString();
 }
 
 std::optional<TVlastnaFarma> TDataModuleHlavny::FarmaPodlaCisla(const QString &cisFarmy)
 {
     m_dotazFarmy.bindValue(QStringLiteral(":pCisFarmy"), cisFarmy);
-    Otvor(m_dotazFarmy);
-    std::optional<TVlastnaFarma> farma;
-    if (m_dotazFarmy.first())
-        farma = TVlastnaFarma{m_dotazFarmy.value(0).toInt(), m_dotazFarmy.value(1).toString(), m_dotazFarmy.value(2).toString()};
-    m_dotazFarmy.finish();
-    return farma;
+    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazFarmy);
+    if (!riadok)
+        return std::nullopt;
+    return TVlastnaFarma{riadok->value(0).toInt(), riadok->value(1).toString(), riadok->value(2).toString()};
 }
