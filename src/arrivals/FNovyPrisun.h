@@ -6,9 +6,11 @@
 #include <array>
 #include <optional>
 
+#include "DMHlavny.h"
 #include "FSFarmy.h"
 #include "UDefinicie.h"
 #include "UPravidlaPrisunu.h"
+#include "UPrisun.h"
 #include "USql.h"
 
 class QDateEdit;
@@ -49,7 +51,7 @@ public:
     QString AktKod;
     QString AktSkupina;
     QString PoznamkaUdalosti;
-    QString StavZvierata;
+    TStavZvierata StavZvierata = TStavZvierata::MimoRegistra;
     bool MatkaVRegistri = false;
     bool DonorkaNaFarme = false;
     bool JeMajitel = false;
@@ -113,8 +115,6 @@ public:
 
     // Field handlers.
     void DBEditZvieraCisloExit();
-    bool KontrolaStavuZvierata(const QString &stat, const QString &cislo, bool prevziat, const QString &kod,
-                               const QString &skupina);
     void DateTimePickerDatumPrisunuExit();
     void DateTimePickerDatumNarodeniaExit();
     void DBEditFarmaPrisunuExit();
@@ -134,7 +134,6 @@ public:
     // Save.
     void BitBtnUlozClick();
     void NacitajPrisun();
-    bool KontrolaPrisunu();
 
 protected:
     void showEvent(QShowEvent *udalost) override;
@@ -162,36 +161,24 @@ private:
     int ZvolenaUdalost() const;
     QString TitulokOkna() const;
     TPodielyKrvi PodielyKrvi() const;
-    void PrevezmiZRegistra();
+    void PrevezmiZRegistra(const TNajdeneZviera &zviera);
     std::optional<int> DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo);
     void OznamVekMatky(const QString &text);
-    bool Odmietni(const QString &text, QWidget *fokus = nullptr);
-    // What leaving a field checks and completes, where it guards a value the
-    // save writes: a save by the button's shortcut leaves no field, so the
-    // save repeats it. A check refuses with the field's own message (false).
-    //
+    // The arrival's layer sees the window through these: the context of the
+    // current farm and event, a refused field's control, a refusal shown
+    // (true when there is none), what the layer completed in the record shown.
+    TKontextPrisunu KontextPrisunu() const;
+    QWidget *Pole(TPolePrisunu pole) const;
+    void Odmietni(const TOdmietnutie &odmietnutie);
+    bool Prijate(const std::optional<TOdmietnutie> &odmietnutie);
+    void ZobrazDoplnene(const TPrisun &precitany);
     // An ear tag typed: the number padded with zeros, the home state given
     // to a number without one.
     void DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo);
     // The animal's number must be a positive integer (error box); then its ear tag is completed.
     bool KontrolaCislaZvierata();
-    bool KontrolaFarmyPrisunu();
-    // An import needs a foreign state of origin.
-    bool KontrolaStatuPrisunu();
-    // The dam's register state ("0" to "3"), empty when no number is given;
-    // her register row stays current for KontrolaPohlaviaMatky.
-    QString StavMatky();
-    bool KontrolaPohlaviaMatky(const QString &stav);
-    bool KontrolaDonorky();
-    bool KontrolaRegistraOtca();
-    // No share may bring the sum of the shares so far above 100 %.
-    bool KontrolaPodielovNad100();
-    // The sex the event asks for in groups 1 to 4: a different one is put right
-    // when the user agrees; false (after the error box) when the user declines.
-    bool PohlaviePodlaUdalosti(QString &pohlavie);
-    TSqlText PrikazPohybu(const QString &rusenie) const;
-    TSqlText PrikazVlozeniaZvierata(bool et, bool import) const;
-    TSqlText PrikazObnoveniaZvierata(bool et, bool import) const;
+    // The dam as the register keeps her; nothing when no number is given.
+    std::optional<TNajdeneZviera> StavMatky();
     void PredvyplnDalsie(const TPrisun &ulozeny);
 
     TDataModuleHlavny &m_dm;

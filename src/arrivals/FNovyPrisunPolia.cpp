@@ -19,11 +19,6 @@ namespace {
 const QString textVekMatky = QStringLiteral("Vek matky je menší ako 18 mesiacov.");
 const QString textCisloNARV = QStringLiteral("Nekorektne uvedené číslo NARV !");
 
-void Sprava(const QString &text)
-{
-    UkazSpravu(text, QString(), TIkona::Ziadna);
-}
-
 void Informacia(const QString &text)
 {
     UkazSpravu(text, QString(), TIkona::Informacia);
@@ -35,37 +30,42 @@ bool Otazka(const QString &text)
            TOdpoved::Ano;
 }
 
-// A date of the register; a missing one is the day that stands for none.
-QDate DatumZRegistra(const QVariant &hodnota)
-{
-    const QDate datum = hodnota.toDate();
-    return datum.isValid() ? datum : NulovyDatum;
-}
-
 QString TextPodielu(const QVariant &hodnota)
 {
     return hodnota.isNull() ? QString() : FormatujCislo(hodnota.toDouble(), FormatSQL);
 }
 
-void ChybaPodieluNad100()
-{
-    UkazSpravu(QStringLiteral("Chyba: Podiel krvi > 100"), QString(), TIkona::Chyba);
-}
-
 } // namespace
+
+TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
+{
+    TKontextPrisunu kontext;
+    kontext.FarmaID = FarmaID;
+    kontext.CisFarmy = m_hlavny.AktCisFarmy;
+    kontext.DomaciStat = m_hlavny.DomaciStat;
+    kontext.KodSamica = m_hlavny.KodSamica;
+    kontext.KodSamec = m_hlavny.KodSamec;
+    kontext.Udalost = TUdalostPrisunu{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
+    kontext.TextRegistraOtca = EditOtecRegister->text();
+    kontext.Plemena = DBLookupComboBoxPlemeno1->Kluce();
+    kontext.Otazka = Otazka;
+    return kontext;
+}
 
 QString TFormNovyPrisun::NacitajCisloFarmy(const QVariant &farmaId)
 {
-    Otvor(m_dm.ADOQueryFarLic,
-          (TSqlText("select CisFarmy from FarlLic where \nFarma_ID =") << SqlText(farmaId.toString())).Sql());
-    return m_dm.ADOQueryFarLic.first() ? m_dm.ADOQueryFarLic.value(0).toString() : QString();
+    return m_dm.CisloFarmy(farmaId).value_or(QString());
 }
 
 void TFormNovyPrisun::DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo)
 {
-    DoplnNuly(cislo);
-    if (!cislo->text().isEmpty() && stat->Kluc().isEmpty())
-        stat->NastavKluc(m_hlavny.DomaciStat);
+    QString kluc = stat->Kluc();
+    QString text = cislo->text();
+    ::DoplnZnacku(kluc, text, m_hlavny.DomaciStat);
+    if (text != cislo->text())
+        cislo->setText(text);
+    if (kluc != stat->Kluc())
+        stat->NastavKluc(kluc);
 }
 
 bool TFormNovyPrisun::KontrolaCislaZvierata()
@@ -83,122 +83,27 @@ void TFormNovyPrisun::DBEditZvieraCisloExit()
     // Leaving a wrong number keeps the focus where the user went.
     if (!KontrolaCislaZvierata())
         return;
-    KontrolaStavuZvierata(DBLookupComboBoxZvieraStat->Kluc(), DBEditZvieraCislo->text(), true, AktKod, AktSkupina);
+    NacitajPrisun();
+    const TPrisun precitany = m_prisun;
+    const TStavPrisunu stav = KontrolaStavuZvierata(m_dm, m_prisun, KontextPrisunu(), true);
+    StavZvierata = stav.Zviera.Stav;
+    ZobrazDoplnene(precitany);
+    if (stav.PrevziatZRegistra)
+        PrevezmiZRegistra(stav.Zviera);
+    Prijate(stav.Odmietnutie);
     if (AktKod == QLatin1String("08") || AktKod == QLatin1String("09"))
         KontrolaMedziobdobia();
 }
 
-bool TFormNovyPrisun::KontrolaStavuZvierata(const QString &stat, const QString &cislo, bool prevziat,
-                                            const QString &kod, const QString &skupina)
-{
-    StavZvierata = m_dm.NajdiZviera2(stat, cislo);
-    const bool udalostNaFarme = JeSkupina(skupina, "67");
-    if (StavZvierata == QLatin1String("2") || StavZvierata == QLatin1String("3")) {
-        const QVariant farma = m_dm.Zviera(QStringLiteral("Farma_ID"));
-        const QString pohlavie = m_dm.Zviera(QStringLiteral("Pohlavie")).toString();
-        const QString uzitZam = m_dm.Zviera(QStringLiteral("UzitZam")).toString();
-        const QDate datNar = DatumZRegistra(m_dm.Zviera(QStringLiteral("DatNar")));
-        const QString cisFarmy = NacitajCisloFarmy(farma);
-        if (!udalostNaFarme) {
-            Sprava(QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy +
-                   QStringLiteral(". Nemôžem ho prisunuť!"));
-            return false;
-        }
-        if (farma.isNull() || farma.toInt() != FarmaID) {
-            Sprava(QStringLiteral("Dané zviera je prisunuté na farme ") + cisFarmy + QStringLiteral(" !"));
-            return false;
-        }
-        if (QStringList{"08", "09", "A1"}.contains(kod) && pohlavie == m_hlavny.KodSamec) {
-            Sprava(QStringLiteral("Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"));
-            return false;
-        }
-        DateTimePickerDatumNarodenia->setDate(datNar);
-        // The cow's production type is offered when her number is entered; the
-        // save must keep the type the user then chose, or a change of
-        // production type (A1) could never be recorded.
-        if (prevziat && JeUzitZam(uzitZam))
-            DBRadioGroupUzitZam->NastavHodnotu(uzitZam);
-        if ((kod == QLatin1String("31") && pohlavie == m_hlavny.KodSamec) ||
-            (kod == QLatin1String("32") && pohlavie == m_hlavny.KodSamica)) {
-            Sprava(QStringLiteral("Zviera má požadované pohlavie. Netreba robiť opravu"));
-            return false;
-        }
-        DBRadioGroupPohlavie->NastavHodnotu(kod == QLatin1String("31") ? m_hlavny.KodSamec : m_hlavny.KodSamica);
-        return true;
-    }
-
-    if (StavZvierata == QLatin1String("1")) {
-        if (prevziat && ((skupina < QLatin1String("6") && !JeKodBitunku(kod)) || skupina > QLatin1String("7")))
-            PrevezmiZRegistra();
-        if (udalostNaFarme) {
-            Sprava(QStringLiteral("Dané zviera už nie je na farme !"));
-            return false;
-        }
-        QString sql;
-        QString parameter;
-        QString hodnota;
-        const QString zaklad = QStringLiteral(
-            "SELECT * FROM  pohyby p, kodudal k  WHERE p.udal_id = k.udal_id AND k.typ = 'O' AND ");
-        const QString zviera = QStringLiteral(
-            " AND p.farma_id = :pFarma AND p.DatUdal=:pDatum AND p.ZVStat=:pZStat AND p.JCNARV=:pCislo");
-        if (skupina == QLatin1String("5") || skupina == QLatin1String("8")) {
-            sql = zaklad + (skupina == QLatin1String("5") ? QStringLiteral("(k.Kod='40' OR k.kod='41')")
-                                                          : QStringLiteral("(k.Kod='51' OR k.kod='61')")) + zviera;
-        } else if (skupina == QLatin1String("9")) {
-            sql = zaklad + QStringLiteral("k.Kod=:pkod1") + zviera + QStringLiteral(" AND p.POStat=:pStat");
-            parameter = QStringLiteral(":pStat");
-            hodnota = DBLookupComboBoxStatPrisunu->Kluc();
-        } else if (kod == QLatin1String("97")) {
-            sql = QStringLiteral("SELECT * FROM pohyby p, kodudal k  WHERE p.udal_id = k.udal_id AND k.typ = 'O' AND "
-                                 "k.Kod=:pkod1") + zviera + QStringLiteral(" AND p.POCisFarmy=:pPOCisFarmy");
-            parameter = QStringLiteral(":pPOCisFarmy");
-            hodnota = DBEditFarmaPrisunu->text().trimmed();
-        }
-        if (sql.isEmpty())
-            return true;
-        QSqlQuery odsun(m_dm.ADOConnectionVuradeDE());
-        odsun.prepare(sql);
-        if (sql.contains(QLatin1String(":pkod1")))
-            odsun.bindValue(QStringLiteral(":pkod1"), skupina == QLatin1String("9") ? "80" : "00");
-        if (!parameter.isEmpty())
-            odsun.bindValue(parameter, hodnota);
-        odsun.bindValue(QStringLiteral(":pFarma"), FarmaID);
-        odsun.bindValue(QStringLiteral(":pDatum"), FormatujDatum(DateTimePickerDatumPrisunu->date(), FormatSQL));
-        odsun.bindValue(QStringLiteral(":pZStat"), stat);
-        odsun.bindValue(QStringLiteral(":pCislo"), cislo);
-        Otvor(odsun);
-        if (!odsun.first()) {
-            Sprava(QStringLiteral("Neexistuje rušený odsun pre dané zviera. Nemôže byť vykonaný pohyb ZRUŠENIE "
-                                  "OMYLOM...!"));
-            return false;
-        }
-        return true;
-    }
-
-    if (udalostNaFarme) {
-        Sprava(QStringLiteral("Dané zviera nie je na farme. Nemôžete mu hlásiť zmetanie/narod.mŕtv.teľaťa/zmenu "
-                              "úžit.zamer.!"));
-        return false;
-    }
-    // A new animal's sex follows the code in groups 1 to 4. Elsewhere female is
-    // only the first offer when the number is entered: the save must keep the
-    // sex the user then chose, or every bought bull would be stored as a cow.
-    if (JeSkupina(skupina, "1234"))
-        DBRadioGroupPohlavie->NastavHodnotu(PohlaviePodlaKodu(kod));
-    else if (prevziat)
-        DBRadioGroupPohlavie->NastavHodnotu(m_hlavny.KodSamica);
-    return true;
-}
-
 // An animal back from no farm: its register data fill the fields.
-void TFormNovyPrisun::PrevezmiZRegistra()
+void TFormNovyPrisun::PrevezmiZRegistra(const TNajdeneZviera &zviera)
 {
-    const auto text = [this](const char *stlpec) { return m_dm.Zviera(QString::fromLatin1(stlpec)).toString(); };
+    const auto text = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toString(); };
     DBEditUsneCisloLave->setText(text("LUC"));
     DBEditUsneCisloPrave->setText(text("PUC"));
     DBLookupComboBoxPovodnyStat->NastavKluc(text("PovZVStat"));
     DBEditPovodneCislo->setText(text("PovJCNARV"));
-    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(m_dm.Zviera(QStringLiteral("DatNar"))));
+    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar"))));
     QString pohlavie = text("Pohlavie");
     DBRadioGroupPohlavie->NastavHodnotu(pohlavie);
     const std::array<const char *, 5> plemena = {"Pl1", "Pl2", "Pl3", "Pl4", "Pl5"};
@@ -206,7 +111,7 @@ void TFormNovyPrisun::PrevezmiZRegistra()
     for (int i = 0; i < 5; ++i) {
         m_plemena[i]->NastavKluc(text(plemena[i]));
         if (i < 4)
-            m_podiely[i]->setText(TextPodielu(m_dm.Zviera(QString::fromLatin1(podiely[i]))));
+            m_podiely[i]->setText(TextPodielu(zviera.Hodnota(QString::fromLatin1(podiely[i]))));
     }
     DBLookupComboBoxFarba->NastavKluc(text("KodFarby"));
     DBLookupComboBoxLinia->NastavKluc(text("Otlinia"));
@@ -218,19 +123,8 @@ void TFormNovyPrisun::PrevezmiZRegistra()
     DBLookupComboBoxOtecStat->NastavKluc(text("OtStat"));
     DBEditOtecCislo->setText(text("OtJCNARV"));
 
-    PohlaviePodlaUdalosti(pohlavie);
-}
-
-bool TFormNovyPrisun::PohlaviePodlaUdalosti(QString &pohlavie)
-{
-    const QString pozadovane = PozadovanePohlavie(AktKod);
-    if (!JeSkupina(AktSkupina, "1234") || pozadovane.isEmpty() || pohlavie == pozadovane)
-        return true;
-    if (!Otazka(QStringLiteral("Pohlavie zvieraťa neodpovedá kódu prísunu. Opraviť pohlavie ? ")))
-        return Odmietni(QStringLiteral("Nesprávne pohlavie zvieraťa !"));
-    DBRadioGroupPohlavie->NastavHodnotu(pozadovane);
-    pohlavie = pozadovane;
-    return true;
+    if (Prijate(PohlaviePodlaUdalosti(pohlavie, KontextPrisunu())))
+        DBRadioGroupPohlavie->NastavHodnotu(pohlavie);
 }
 
 void TFormNovyPrisun::OznamVekMatky(const QString &text)
@@ -267,23 +161,10 @@ void TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
         OznamVekMatky(textVekMatky + QLatin1Char(')'));
 }
 
-bool TFormNovyPrisun::KontrolaFarmyPrisunu()
-{
-    switch (KontrolaOznaceniaFarmy(DBEditFarmaPrisunu->text(), AktSkupina)) {
-    case TOznacenieFarmy::Spravne:
-        break;
-    case TOznacenieFarmy::KratkeOznacenie:
-        return Odmietni(QStringLiteral("Nesprávne označenie farmy. Má mať 6 znakov !"), DBEditFarmaPrisunu);
-    case TOznacenieFarmy::Nekorektne:
-        return Odmietni(QStringLiteral("Nekorektne uvedené označenie farmy !"), DBEditFarmaPrisunu);
-    }
-    return true;
-}
-
 void TFormNovyPrisun::DBEditFarmaPrisunuExit()
 {
     if (ZvolenaUdalost() != 0)
-        KontrolaFarmyPrisunu();
+        Prijate(KontrolaFarmyPrisunu(DBEditFarmaPrisunu->text(), KontextPrisunu()));
 }
 
 void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
@@ -295,86 +176,58 @@ void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
     DBEditFarmaPrisunu->setFocus();
 }
 
-bool TFormNovyPrisun::KontrolaStatuPrisunu()
-{
-    const QString stat = DBLookupComboBoxStatPrisunu->Kluc();
-    if (AktSkupina != QLatin1String("3") || (!stat.isEmpty() && stat != m_hlavny.DomaciStat))
-        return true;
-    return Odmietni(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"),
-                    DBLookupComboBoxStatPrisunu);
-}
-
 void TFormNovyPrisun::NastavZvStat()
 {
-    if (AktSkupina == QLatin1String("3") && KontrolaStatuPrisunu())
+    if (AktSkupina == QLatin1String("3") &&
+        Prijate(KontrolaStatuPrisunu(DBLookupComboBoxStatPrisunu->Kluc(), KontextPrisunu())))
         DBLookupComboBoxZvieraStat->NastavKluc(DBLookupComboBoxStatPrisunu->Kluc());
 }
 
-QString TFormNovyPrisun::StavMatky()
+std::optional<TNajdeneZviera> TFormNovyPrisun::StavMatky()
 {
     const QString cislo = DBEditMatkaCislo->text();
-    return cislo.isEmpty() ? QString() : m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
-}
-
-bool TFormNovyPrisun::KontrolaPohlaviaMatky(const QString &stav)
-{
-    if (stav <= QLatin1String("0") || m_dm.Zviera(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
-        return true;
-    return Odmietni(QStringLiteral("Zviera uvedené ako matka je samec !"), DBEditMatkaCislo);
+    if (cislo.isEmpty())
+        return std::nullopt;
+    return m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
 }
 
 void TFormNovyPrisun::DBEditMatkaCisloExit()
 {
     DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
-    const QString stav = StavMatky();
-    if (!stav.isEmpty()) {
-        StavZvierata = stav;
-        const QString uzitZam = m_dm.Zviera(QStringLiteral("UzitZam")).toString();
+    const std::optional<TNajdeneZviera> matka = StavMatky();
+    if (matka) {
+        StavZvierata = matka->Stav;
+        const QString uzitZam = matka->Hodnota(QStringLiteral("UzitZam")).toString();
         if (JeSkupina(AktSkupina, "147")) {
             bool spravne = true;
-            if (stav == QLatin1String("0") || stav == QLatin1String("1"))
+            if (matka->Stav == TStavZvierata::MimoRegistra || matka->Stav == TStavZvierata::MimoFariem)
                 spravne = Otazka(QStringLiteral("Matka nie je na farme. Je to správne  ? "));
-            else if (stav == QLatin1String("3"))
+            else if (matka->Stav == TStavZvierata::NaInejFarme)
                 spravne = Otazka(QStringLiteral("Matka je na farme ") +
-                                 NacitajCisloFarmy(m_dm.Zviera(QStringLiteral("Farma_ID"))) +
+                                 NacitajCisloFarmy(matka->Hodnota(QStringLiteral("Farma_ID"))) +
                                  QStringLiteral(". Je to správne  ? "));
             if (!spravne)
                 DBEditMatkaCislo->setFocus();
         }
-        KontrolaPohlaviaMatky(stav);
-        MatkaVRegistri = stav > QLatin1String("0");
+        Prijate(KontrolaPohlaviaMatky(*matka, KontextPrisunu()));
+        MatkaVRegistri = matka->VRegistri();
         if (MatkaVRegistri && JeSkupina(AktSkupina, "14") && JeUzitZam(uzitZam))
             DBRadioGroupUzitZam->NastavHodnotu(uzitZam);
     }
     KontrolaMedziobdobia();
 }
 
-bool TFormNovyPrisun::KontrolaDonorky()
-{
-    const QString cislo = DBEditDonorkaCislo->text();
-    if (cislo.isEmpty())
-        return true;
-    DonorkaNaFarme = m_dm.NajdiZviera(DBLookupComboBoxDonorkaStat->Kluc(), cislo);
-    if (!DonorkaNaFarme || m_dm.Zviera(QStringLiteral("pohlavie")).toString() != m_hlavny.KodSamec)
-        return true;
-    return Odmietni(QStringLiteral("Zviera uvedené ako donorka je samec !"), DBEditDonorkaCislo);
-}
-
 void TFormNovyPrisun::DBEditDonorkaCisloExit()
 {
     DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
-    KontrolaDonorky();
+    const QString cislo = DBEditDonorkaCislo->text();
+    if (!cislo.isEmpty())
+        Prijate(KontrolaDonorky(m_dm, DBLookupComboBoxDonorkaStat->Kluc(), cislo, KontextPrisunu(), DonorkaNaFarme));
 }
 
 void TFormNovyPrisun::DBEditOtecCisloExit()
 {
     DoplnZnacku(DBLookupComboBoxOtecStat, DBEditOtecCislo);
-}
-
-// An empty field means no register number and is written as 0.
-bool TFormNovyPrisun::KontrolaRegistraOtca()
-{
-    return CisloRegistraOtca(EditOtecRegister->text()).has_value() || Odmietni(textCisloNARV, EditOtecRegister);
 }
 
 void TFormNovyPrisun::EditOtecRegisterExit()
@@ -415,7 +268,7 @@ void TFormNovyPrisun::DBEditkrvExit(int n)
     using TFokus = TVysledokPodielu::TFokus;
     const TVysledokPodielu vysledok = PravidloPodielu(n, PodielyKrvi());
     if (vysledok.ChybaNad100)
-        ChybaPodieluNad100();
+        Odmietni(ChybaPodieluNad100());
     if (vysledok.ChybaBezPlemena)
         UkazSpravu(QStringLiteral("Chyba: Podiel krvi zadaný a plemeno nezadané"), QString(), TIkona::Chyba);
     if (vysledok.NovyPodiel)
@@ -433,18 +286,6 @@ void TFormNovyPrisun::DBEditkrvExit(int n)
     case TFokus::Farba: DBLookupComboBoxFarba->setFocus(); break;
     case TFokus::LiniaOtca: DBLookupComboBoxLinia->setFocus(); break;
     }
-}
-
-bool TFormNovyPrisun::KontrolaPodielovNad100()
-{
-    for (int n = 1; n <= 4; ++n) {
-        if (PravidloPodielu(n, PodielyKrvi()).ChybaNad100) {
-            ChybaPodieluNad100();
-            m_podiely[n - 1]->setFocus();
-            return false;
-        }
-    }
-    return true;
 }
 
 void TFormNovyPrisun::DBRadioGroupUzitZamClick()

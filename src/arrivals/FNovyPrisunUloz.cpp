@@ -1,5 +1,6 @@
-// The save of the new-arrival window: the record, the save checks and the
-// statements that write the movement and keep the register in step.
+// The save of the new-arrival window: the record read from the controls, the
+// checks and the save of the arrival's layer, their refusals and completions
+// shown on the controls.
 #include "FNovyPrisun.h"
 
 #include <QDateEdit>
@@ -14,19 +15,6 @@
 
 namespace {
 
-// Text values, each as the statements write them: "   'value', ".
-void Texty(TSqlText &sql, std::initializer_list<QString> hodnoty)
-{
-    for (const QString &hodnota : hodnoty)
-        sql << "   " << SqlText(hodnota) << ", ";
-}
-
-// The flags ET and Import of the register.
-QString Priznak(bool nastaveny)
-{
-    return nastaveny ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 std::array<QString *, 5> PolePlemien(TZviera &z)
 {
     return {&z.PL1, &z.PL2, &z.PL3, &z.PL4, &z.PL5};
@@ -35,44 +23,6 @@ std::array<QString *, 5> PolePlemien(TZviera &z)
 std::array<double *, 4> PolePodielov(TZviera &z)
 {
     return {&z.Pk1, &z.Pk2, &z.Pk3, &z.Pk4};
-}
-
-std::array<QString, 5> Plemena(const TZviera &z)
-{
-    return {z.PL1, z.PL2, z.PL3, z.PL4, z.PL5};
-}
-
-std::array<double, 4> Podiely(const TZviera &z)
-{
-    return {z.Pk1, z.Pk2, z.Pk3, z.Pk4};
-}
-
-// Sex, breeds with their shares, breed 5, colour and composition: the same
-// pieces in the movement and in the new register row.
-void HodnotyPlemien(TSqlText &sql, const TZviera &z)
-{
-    sql << "   " << SqlText(z.Pohlavie) << ", ";
-    for (int i = 0; i < 4; ++i)
-        sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
-    Texty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
-}
-
-// The sire's ear tag, line and register number: the same pieces in the
-// movement and in the new register row.
-void HodnotyOtca(TSqlText &sql, const TZviera &z)
-{
-    Texty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
-    sql << "   " << SqlCislo(z.OtRegister) << ", ";
-}
-
-// One column of an animal's register row: a cow's production type, or the
-// sex that a correction puts right.
-TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
-{
-    TSqlText sql("UPDATE regzv SET    ");
-    sql << stlpec << " = " << SqlText(hodnota) << " " << "WHERE zvstat = " << SqlText(stat) << " AND "
-        << "   jcnarv = " << SqlText(cislo);
-    return sql;
 }
 
 } // namespace
@@ -113,217 +63,70 @@ void TFormNovyPrisun::NacitajPrisun()
         z.UzitZam = DBRadioGroupUzitZam->Hodnota();
 }
 
-bool TFormNovyPrisun::Odmietni(const QString &text, QWidget *fokus)
+QWidget *TFormNovyPrisun::Pole(TPolePrisunu pole) const
 {
-    ChybovyBoxPrisunu(text);
-    if (fokus)
-        fokus->setFocus();
-    return false;
+    switch (pole) {
+    case TPolePrisunu::Ziadne: return nullptr;
+    case TPolePrisunu::Udalost: return DBLookupComboBoxUdalost;
+    case TPolePrisunu::DatumPrisunu: return DateTimePickerDatumPrisunu;
+    case TPolePrisunu::FarmaPrisunu: return DBEditFarmaPrisunu;
+    case TPolePrisunu::StatPrisunu: return DBLookupComboBoxStatPrisunu;
+    case TPolePrisunu::ZvieraCislo: return DBEditZvieraCislo;
+    case TPolePrisunu::DatumNarodenia: return DateTimePickerDatumNarodenia;
+    case TPolePrisunu::Pohlavie: return DBRadioGroupPohlavie;
+    case TPolePrisunu::Plemeno1: return m_plemena[0];
+    case TPolePrisunu::Plemeno2: return m_plemena[1];
+    case TPolePrisunu::Plemeno3: return m_plemena[2];
+    case TPolePrisunu::Plemeno4: return m_plemena[3];
+    case TPolePrisunu::Plemeno5: return m_plemena[4];
+    case TPolePrisunu::Podiel1: return m_podiely[0];
+    case TPolePrisunu::Podiel2: return m_podiely[1];
+    case TPolePrisunu::Podiel3: return m_podiely[2];
+    case TPolePrisunu::Podiel4: return m_podiely[3];
+    case TPolePrisunu::Farba: return DBLookupComboBoxFarba;
+    case TPolePrisunu::OtecRegister: return EditOtecRegister;
+    case TPolePrisunu::MatkaStat: return DBLookupComboBoxMatkaStat;
+    case TPolePrisunu::MatkaCislo: return DBEditMatkaCislo;
+    case TPolePrisunu::DonorkaStat: return DBLookupComboBoxDonorkaStat;
+    case TPolePrisunu::DonorkaCislo: return DBEditDonorkaCislo;
+    case TPolePrisunu::UzitZam: return DBRadioGroupUzitZam;
+    }
+    return nullptr;
 }
 
-bool TFormNovyPrisun::KontrolaPrisunu()
+void TFormNovyPrisun::Odmietni(const TOdmietnutie &odmietnutie)
 {
-    const TUdalost *udalost = NajdiUdalost(m_prisun.Udal_ID);
-    if (!udalost)
-        return Odmietni(QStringLiteral("Nekorektne uvedený kód udalosti !"), DBLookupComboBoxUdalost);
-    AktKod = udalost->Kod;
-    AktSkupina = udalost->PreEdit;
-    const QString &kod = AktKod;
-    const QString &skupina = AktSkupina;
-    if (JeKodBitunku(kod) && !m_hlavny.AktCisFarmy.startsWith(QLatin1Char('B')))
-        return Odmietni(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), DBLookupComboBoxUdalost);
-    PoznamkaUdalosti = udalost->Poznamka;
-    if (!KontrolaStavuZvierata(m_prisun.Zviera.ZVStat, m_prisun.Zviera.JCNARV, false, kod, skupina)) {
-        DBEditZvieraCislo->setFocus();
-        return false;
-    }
-    // The state check may have set the birth date, sex and production type.
-    NacitajPrisun();
-    const TZviera &z = m_prisun.Zviera;
-    const bool bezFarmy = skupina != QLatin1String("0") || kod == QLatin1String("30");
-    const bool farma = !m_prisun.POCisFarmy.trimmed().isEmpty();
-    if (farma && bezFarmy)
-        return Odmietni(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení odsunu "
-                                       "reg.držiteľovi !"));
-    if (!farma && !bezFarmy)
-        return Odmietni(QStringLiteral("Nie je zadaná farma prísunu !"), DBEditFarmaPrisunu);
-    if (!KontrolaFarmyPrisunu())
-        return false;
-    const bool sStatom = JeSkupina(skupina, "39");
-    if (!m_prisun.POStat.isEmpty() && !sStatom)
-        return Odmietni(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !"));
-    if (m_prisun.POStat.isEmpty() && sStatom)
-        return Odmietni(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
-                        DBLookupComboBoxStatPrisunu);
-    if (!KontrolaStatuPrisunu())
-        return false;
-    if (skupina == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
-        return Odmietni(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
-                        DBLookupComboBoxDonorkaStat);
-    if (!KontrolaDonorky())
-        return false;
-    if (!PohlaviePodlaUdalosti(m_prisun.Zviera.Pohlavie))
-        return false;
-    const bool naFarme = JeSkupina(skupina, "67");
-    if (m_prisun.DatUdal == NulovyDatum && !naFarme)
-        return Odmietni(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), DateTimePickerDatumPrisunu);
-    if (z.DatNar > m_prisun.DatUdal)
-        return Odmietni(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"),
-                        skupina == QLatin1String("6") ? nullptr : DateTimePickerDatumNarodenia);
-    if (z.ZVStat.isEmpty() || z.JCNARV.trimmed().isEmpty())
-        return Odmietni(QStringLiteral("Nesprávne zadané zviera !"), DBEditZvieraCislo);
-    if (z.Pohlavie != m_hlavny.KodSamica && z.Pohlavie != m_hlavny.KodSamec && !naFarme)
-        return Odmietni(QStringLiteral("Nesprávne zadané pohlavie !"), DBRadioGroupPohlavie);
-    const QString zlePlemeno = QStringLiteral("Nesprávne plemeno zvieraťa !");
-    if (z.PL1.isEmpty() && !naFarme && !JeKodBitunku(kod))
-        return Odmietni(zlePlemeno, DBLookupComboBoxPlemeno1);
-    if (!z.PL1.isEmpty() && DBLookupComboBoxPlemeno1->NajdiKluc(z.PL1) < 0)
-        return Odmietni(zlePlemeno, DBLookupComboBoxPlemeno1);
-    if (!z.PL1.isEmpty() && skupina == QLatin1String("6"))
-        return Odmietni(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !"));
-    const auto plemena = Plemena(z);
-    const auto podiely = Podiely(z);
-    for (int i = 1; i < 5; ++i) {
-        if (!plemena[i].isEmpty() && m_plemena[i]->NajdiKluc(plemena[i]) < 0)
-            return Odmietni(zlePlemeno, m_plemena[i]);
-    }
-    if (z.PL5.isEmpty() && !z.PL1.isEmpty()) {
-        const int porovnanie = PorovnajSo100(z.Pk1 + z.Pk2 + z.Pk3 + z.Pk4);
-        if (porovnanie < 0)
-            return Odmietni(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), DBEditkrv1);
-        if (porovnanie > 0)
-            return Odmietni(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), DBEditkrv1);
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (plemena[i].isEmpty() == (podiely[i] == 0))
-            continue;
-        return Odmietni(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"), m_plemena[i]);
-    }
-    // With breed 5 given the sum above is not checked.
-    if (!KontrolaPodielovNad100())
-        return false;
-    if (!KontrolaRegistraOtca())
-        return false;
-    if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
-        return Odmietni(QStringLiteral("Nezadaná matka zvieraťa !"), DBLookupComboBoxMatkaStat);
-    // The dam as the save finds her now, not as her field was last left.
-    const QString stavMatky = StavMatky();
-    if (!KontrolaPohlaviaMatky(stavMatky))
-        return false;
-    if (!stavMatky.isEmpty())
-        MatkaVRegistri = stavMatky > QLatin1String("0");
-    if (z.KodFarby.isEmpty() &&
-        (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
-        return Odmietni(QStringLiteral("Nezadaná farba zvieraťa !"), DBLookupComboBoxFarba);
-    if ((kod == QLatin1String("89") || skupina == QLatin1String("7")) && !JeUzitZam(z.UzitZam))
-        return Odmietni(QStringLiteral("Nezadané úžitkové zameranie kravy !"), DBRadioGroupUzitZam);
-    if (JeSkupina(skupina, "14")) {
-        const bool matka = !z.MaJCNARV.isEmpty() && MatkaVRegistri;
-        if (matka && !JeUzitZam(z.UzitZam))
-            return Odmietni(QStringLiteral("Nezadané úžitkové zameranie matky !"), DBRadioGroupUzitZam);
-        if (!matka && JeUzitZam(z.UzitZam))
-            return Odmietni(QStringLiteral("Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na farme !"),
-                            DBRadioGroupUzitZam);
-    }
-    if (skupina == QLatin1String("6")) {
-        const QStringList ine = {z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV, z.OtStat, z.OtJCNARV, z.MaStat, z.MaJCNARV,
-                                 z.DonorStat, z.DonorJCNARV, z.PL1, z.PL2, z.PL3, z.PL4, z.KodPKrvi};
-        if (std::any_of(ine.begin(), ine.end(), [](const QString &s) { return !s.isEmpty(); }))
-            return Odmietni(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti a "
-                                           "ušnej značky NARV !"));
-    }
-    return true;
+    UkazSpravu(odmietnutie.Sprava, odmietnutie.Titulok, odmietnutie.Ikona);
+    if (QWidget *pole = Pole(odmietnutie.Fokus))
+        pole->setFocus();
 }
 
-TSqlText TFormNovyPrisun::PrikazPohybu(const QString &rusenie) const
+bool TFormNovyPrisun::Prijate(const std::optional<TOdmietnutie> &odmietnutie)
 {
-    const TZviera &z = m_prisun.Zviera;
-    const bool sDatNar = !JeKodBitunku(AktKod);
-    const bool sUzitZam =
-        JeUzitZam(z.UzitZam) && (JeSkupina(AktSkupina, "147") || AktKod == QLatin1String("89"));
-    TSqlText sql("INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal, pocisfarmy,    postat, poznamka,    "
-                 "zvstat, jcnarv, luc, puc, povstat, povnarv, ");
-    if (sDatNar)
-        sql << "datnar, ";
-    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, ";
-    sql << "   kodpkrvi, ";
-    if (sUzitZam)
-        sql << "uzitzam ,";
-    sql << "   otstat, otjcnarv, otlinia, otregister, ";
-    sql << "   mastat, majcnarv,donorstat, donorjcnarv, rusenie, datumevid) ";
-    sql << "VALUES (";
-    sql << SqlCislo(FarmaID) << ", " << "   " << SqlCislo(z.Vlastnik_ID) << ", " << "   "
-        << SqlCislo(m_prisun.Udal_ID) << ", ";
-    sql << "   " << SqlDatum(m_prisun.DatUdal) << ", ";
-    Texty(sql, {m_prisun.POCisFarmy, m_prisun.POStat, PoznamkaUdalosti, z.ZVStat, z.JCNARV, z.LUC, z.PUC,
-                z.PovZVStat, z.PovJCNARV});
-    if (sDatNar)
-        sql << "   " << SqlDatum(z.DatNar) << ", ";
-    HodnotyPlemien(sql, z);
-    if (sUzitZam)
-        sql << "    " << SqlText(z.UzitZam) << ", ";
-    HodnotyOtca(sql, z);
-    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
-    sql << "   " << SqlTeraz() << ")";
-    return sql;
+    if (odmietnutie)
+        Odmietni(*odmietnutie);
+    return !odmietnutie;
 }
 
-TSqlText TFormNovyPrisun::PrikazVlozeniaZvierata(bool et, bool import) const
+void TFormNovyPrisun::ZobrazDoplnene(const TPrisun &precitany)
 {
+    const TZviera &pred = precitany.Zviera;
     const TZviera &z = m_prisun.Zviera;
-    const bool sDatNar = !JeKodBitunku(AktKod);
-    const bool sUzitZam = AktKod == QLatin1String("89") && JeUzitZam(z.UzitZam);
-    TSqlText sql("INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ");
-    if (sDatNar)
-        sql << "datnar, ";
-    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, kodpkrvi, ";
-    if (sUzitZam)
-        sql << " uzitzam, ";
-    sql << "   otstat, otjcnarv, otlinia, otregister, ";
-    sql << "   mastat, majcnarv, donorstat, donorjcnarv, ET, Import) ";
-    sql << "VALUES (";
-    sql << SqlCislo(FarmaID) << ", " << "    " << SqlCislo(z.Vlastnik_ID) << ", ";
-    Texty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
-    if (sDatNar)
-        sql << "   " << SqlDatum(z.DatNar) << ", ";
-    HodnotyPlemien(sql, z);
-    if (sUzitZam)
-        sql << "   " << SqlText(z.UzitZam) << ", ";
-    HodnotyOtca(sql, z);
-    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(et)});
-    sql << "   " << SqlText(Priznak(import)) << ")";
-    return sql;
-}
-
-TSqlText TFormNovyPrisun::PrikazObnoveniaZvierata(bool et, bool import) const
-{
-    // The columns of the breeds and shares 1 to 4.
-    static constexpr TSqlKus plemena[] = {"   pl1 = ", "   pl2 = ", "   pl3 = ", "   pl4 = "};
-    static constexpr TSqlKus podiely[] = {"   pk1 = ", "   pk2 = ", "   pk3 = ", "   pk4 = "};
-    const TZviera &z = m_prisun.Zviera;
-    TSqlText sql("UPDATE regzv SET    Farma_ID = ");
-    sql << SqlCislo(FarmaID) << ", " << "   Vlastnik_id = " << SqlCislo(z.Vlastnik_ID) << ", ";
-    sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
-        << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
-        << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
-    if (!JeKodBitunku(AktKod))
-        sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
-    if (AktKod == QLatin1String("97") && m_prisun.POCisFarmy.startsWith(QLatin1Char('K')))
-        sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
-    sql << "   pohlavie = " << SqlText(z.Pohlavie) << ", ";
-    for (int i = 0; i < 4; ++i)
-        sql << plemena[i] << SqlText(Plemena(z)[i]) << ", " << podiely[i] << SqlDesatinne(Podiely(z)[i]) << ", ";
-    sql << "   pl5 = " << SqlText(z.PL5) << ", " << "   kodfarby = " << SqlText(z.KodFarby) << ", "
-        << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", ";
-    if (AktKod == QLatin1String("89") && JeUzitZam(z.UzitZam))
-        sql << "   uzitzam = " << SqlText(z.UzitZam) << ", ";
-    sql << "   otstat = " << SqlText(z.OtStat) << ", " << "   otjcnarv = " << SqlText(z.OtJCNARV) << ", "
-        << "   otlinia = " << SqlText(z.OtLinia) << ", " << "   otregister =  " << SqlCislo(z.OtRegister) << ", ";
-    sql << "   mastat = " << SqlText(z.MaStat) << ", " << "   majcnarv = " << SqlText(z.MaJCNARV) << ", "
-        << "   donorstat = " << SqlText(z.DonorStat) << ", " << "   donorjcnarv = " << SqlText(z.DonorJCNARV) << ", ";
-    sql << "   ET = " << SqlText(Priznak(et)) << ", " << "   Import = " << SqlText(Priznak(import)) << " "
-        << "WHERE zvstat = " << SqlText(z.ZVStat) << " AND " << "   jcnarv = " << SqlText(z.JCNARV);
-    return sql;
+    const auto znacka = [](TLookupCombo *stat, QLineEdit *cislo, const QString &novyStat, const QString &noveCislo) {
+        if (cislo->text() != noveCislo)
+            cislo->setText(noveCislo);
+        if (stat->Kluc() != novyStat)
+            stat->NastavKluc(novyStat);
+    };
+    znacka(DBLookupComboBoxZvieraStat, DBEditZvieraCislo, z.ZVStat, z.JCNARV);
+    znacka(DBLookupComboBoxMatkaStat, DBEditMatkaCislo, z.MaStat, z.MaJCNARV);
+    znacka(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo, z.DonorStat, z.DonorJCNARV);
+    if (z.DatNar != pred.DatNar)
+        DateTimePickerDatumNarodenia->setDate(z.DatNar);
+    if (z.Pohlavie != pred.Pohlavie)
+        DBRadioGroupPohlavie->NastavHodnotu(z.Pohlavie);
+    if (z.UzitZam != pred.UzitZam)
+        DBRadioGroupUzitZam->NastavHodnotu(z.UzitZam);
 }
 
 void TFormNovyPrisun::BitBtnUlozClick()
@@ -339,52 +142,26 @@ void TFormNovyPrisun::BitBtnUlozClick()
     // The save puts the focus on a refused field or on the next animal: no
     // field is left by the user meanwhile.
     const TBezOdchodov bezOdchodov(this);
-    try {
-        // The numbers as leaving their fields completes them, before anything
-        // else: a save by the button's shortcut leaves no field. An empty
-        // animal number is refused by the checks below.
-        if (!DBEditZvieraCislo->text().trimmed().isEmpty() && !KontrolaCislaZvierata()) {
-            DBEditZvieraCislo->setFocus();
-            return;
-        }
-        DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
-        DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
-        NacitajPrisun();
-        if (!KontrolaPrisunu())
-            return;
-    } catch (const TChybaSql &c) {
-        ChybaDatabazyPrisunu(c);
-        return;
+    NacitajPrisun();
+    const TUdalost *udalost = NajdiUdalost(m_prisun.Udal_ID);
+    if (udalost) {
+        AktKod = udalost->Kod;
+        AktSkupina = udalost->PreEdit;
+        PoznamkaUdalosti = udalost->Poznamka;
     }
-    const TZviera &z = m_prisun.Zviera;
+    TKontextPrisunu kontext = KontextPrisunu();
+    if (!udalost)
+        kontext.Udalost.reset();
+    const TPrisun precitany = m_prisun;
     try {
-        TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
-        const QString rusenie = AktKod == QLatin1String("97") ? QStringLiteral("X") : QString();
-        m_dm.ADOCommandPrisun.CommandText = PrikazPohybu(rusenie);
-        const bool et = AktSkupina == QLatin1String("4");
-        const bool import = AktSkupina == QLatin1String("3");
-        TSqlText prikazRegistra;
-        if (StavZvierata <= QLatin1String("0"))
-            prikazRegistra = PrikazVlozeniaZvierata(et, import);
-        else if (AktSkupina < QLatin1String("6") || AktSkupina > QLatin1String("7"))
-            prikazRegistra = PrikazObnoveniaZvierata(et, import);
-        else if (AktSkupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
-            prikazRegistra = PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV);
-        // The register keeps the corrected sex: a second correction the same
-        // way is refused, and so is a cow's event on an animal corrected to a bull.
-        else if (AktSkupina == QLatin1String("6"))
-            prikazRegistra = PrikazZvierata("pohlavie", z.Pohlavie, z.ZVStat, z.JCNARV);
-        m_dm.ADOCommandPrisun.Execute();
-        if (!prikazRegistra.isEmpty()) {
-            m_dm.ADOCommandRegZv.CommandText = prikazRegistra;
-            m_dm.ADOCommandRegZv.Execute();
-        }
-        if (JeSkupina(AktSkupina, "14") && JeUzitZam(z.UzitZam) && !z.MaJCNARV.trimmed().isEmpty() &&
-            m_dm.NajdiZviera2(z.MaStat, z.MaJCNARV) > QLatin1String("0")) {
-            m_dm.ADOCommandRegZv.CommandText = PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
-            m_dm.ADOCommandRegZv.Execute();
-        }
-        transakcia.Commit();
+        const TKontrolaPrisunu kontrola = KontrolaPrisunu(m_dm, m_prisun, kontext);
+        ZobrazDoplnene(precitany);
+        StavZvierata = kontrola.StavZvierata;
+        MatkaVRegistri = kontrola.MatkaVRegistri.value_or(MatkaVRegistri);
+        DonorkaNaFarme = kontrola.DonorkaNaFarme.value_or(DonorkaNaFarme);
+        if (!Prijate(kontrola.Odmietnutie))
+            return;
+        UlozPrisun(m_dm, m_prisun, kontext, kontrola.StavZvierata);
     } catch (const TChybaSql &c) {
         ChybaDatabazyPrisunu(c);
         return;

@@ -32,6 +32,18 @@ QString VolbyMariaDB(const QString &socket)
     return socket.isEmpty() ? volbyCasuMariaDB : QStringLiteral("UNIX_SOCKET=") + socket + QLatin1Char(';') + volbyCasuMariaDB;
 }
 
+// The first row of a prepared look-up whose values are bound; the query is
+// finished so that it holds no result between look-ups.
+std::optional<QSqlRecord> PrvyRiadok(QSqlQuery &dotaz)
+{
+    Otvor(dotaz);
+    std::optional<QSqlRecord> riadok;
+    if (dotaz.first())
+        riadok = dotaz.record();
+    dotaz.finish();
+    return riadok;
+}
+
 } // namespace
 
 TDataModuleHlavny::TDataModuleHlavny(const TNastavenia &nastavenia, QObject *parent)
@@ -53,10 +65,11 @@ TDataModuleHlavny::~TDataModuleHlavny()
 
 void TDataModuleHlavny::Uvolni()
 {
-    ADOQueryZviera = QSqlQuery();
+    m_dotazZviera = QSqlQuery();
+    m_dotazCislaFarmy = QSqlQuery();
+    m_dotazFarmy = QSqlQuery();
     ADOQueryZvierata = QSqlQuery();
     ADOQueryMajitel = QSqlQuery();
-    ADOQueryFarLic = QSqlQuery();
     ADOTableIRPar = QSqlQuery();
     QSqlDatabase::database(NazovSpojenia, false).close();
     QSqlDatabase::removeDatabase(NazovSpojenia);
@@ -123,8 +136,12 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
         QSqlQuery kontrola(db);
         Otvor(kontrola, QString::fromLatin1(sqlTabuliekStartu));
 
-        ADOQueryZviera = QSqlQuery(db);
-        ADOQueryZviera.prepare(QStringLiteral("SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCNARV=:pCislo"));
+        m_dotazZviera = QSqlQuery(db);
+        m_dotazZviera.prepare(QStringLiteral("SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCNARV=:pCislo"));
+        m_dotazCislaFarmy = QSqlQuery(db);
+        m_dotazCislaFarmy.prepare(QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=:pFarma"));
+        m_dotazFarmy = QSqlQuery(db);
+        m_dotazFarmy.prepare(QStringLiteral("SELECT Farma_ID, CisFarmy, Nazov FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
 
         ADOQueryZvierata = QSqlQuery(db);
         ADOQueryZvierata.prepare(QStringLiteral("SELECT distinct r.ZVStat, r.JCNARV, r.DatNar, p.DatUdal \n"
@@ -138,8 +155,6 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
 
         ADOQueryMajitel = QSqlQuery(db);
         Otvor(ADOQueryMajitel, SqlMajitel);
-        ADOQueryFarLic = QSqlQuery(db);
-        Otvor(ADOQueryFarLic, QStringLiteral("select * from FarlLic"));
         ADOTableIRPar = QSqlQuery(db);
         Otvor(ADOTableIRPar, QStringLiteral("SELECT * FROM irpar"));
     } catch (const TChybaSql &chyba) {
@@ -159,14 +174,6 @@ QSqlDatabase TDataModuleHlavny::ADOConnectionVuradeDE() const
     return QSqlDatabase::database(NazovSpojenia, false);
 }
 
-void TDataModuleHlavny::HladajZviera(const QString &stat, const QString &cislo)
-{
-    ADOQueryZviera.bindValue(QStringLiteral(":pStat"), stat);
-    ADOQueryZviera.bindValue(QStringLiteral(":pCislo"), cislo);
-    Otvor(ADOQueryZviera);
-    ADOQueryZviera.first();
-}
-
 bool TDataModuleHlavny::JeVlastnaFarma()
 {
     QSqlQuery dotaz(ADOConnectionVuradeDE());
@@ -174,29 +181,47 @@ bool TDataModuleHlavny::JeVlastnaFarma()
     return dotaz.next() && dotaz.value(0).toInt() > 0;
 }
 
-bool TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
+std::optional<QSqlRecord> TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
 {
-    return NajdiZviera2(stat, cislo) >= QLatin1String("2");
+    const TNajdeneZviera zviera = NajdiZviera2(stat, cislo);
+    if (zviera.Stav == TStavZvierata::NaAktualnejFarme || zviera.Stav == TStavZvierata::NaInejFarme)
+        return zviera.Riadok;
+    return std::nullopt;
 }
 
-QString TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo)
+TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo)
 {
-    HladajZviera(stat, cislo);
-    if (!ADOQueryZviera.isValid())
-        return QStringLiteral("0");
-    const QVariant farma = ADOQueryZviera.value(QStringLiteral("Farma_ID"));
+    m_dotazZviera.bindValue(QStringLiteral(":pStat"), stat);
+    m_dotazZviera.bindValue(QStringLiteral(":pCislo"), cislo);
+    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, PrvyRiadok(m_dotazZviera)};
+    if (!zviera.Riadok)
+        return {};
+    const QVariant farma = zviera.Hodnota(QStringLiteral("Farma_ID"));
     // An unrecorded farm is neither farm 0 nor the current farm, not even
     // while no farm is current.
     if (farma.isNull())
-        return QStringLiteral("3");
+        return zviera;
     if (farma.toString() == QLatin1String("0"))
-        return QStringLiteral("1");
-    if (m_spolocne && farma.toInt() == m_spolocne->AktFarmaID)
-        return QStringLiteral("2");
-    return QStringLiteral("3");
+        zviera.Stav = TStavZvierata::MimoFariem;
+    else if (m_spolocne && farma.toInt() == m_spolocne->AktFarmaID)
+        zviera.Stav = TStavZvierata::NaAktualnejFarme;
+    return zviera;
 }
 
-QVariant TDataModuleHlavny::Zviera(const QString &stlpec) const
+std::optional<QString> TDataModuleHlavny::CisloFarmy(const QVariant &farmaId)
 {
-    return ADOQueryZviera.isValid() ? ADOQueryZviera.value(stlpec) : QVariant();
+    m_dotazCislaFarmy.bindValue(QStringLiteral(":pFarma"), farmaId);
+    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazCislaFarmy);
+    if (!riadok)
+        return std::nullopt;
+    return riadok->value(0).toString();
+}
+
+std::optional<TVlastnaFarma> TDataModuleHlavny::FarmaPodlaCisla(const QString &cisFarmy)
+{
+    m_dotazFarmy.bindValue(QStringLiteral(":pCisFarmy"), cisFarmy);
+    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazFarmy);
+    if (!riadok)
+        return std::nullopt;
+    return TVlastnaFarma{riadok->value(0).toInt(), riadok->value(1).toString(), riadok->value(2).toString()};
 }

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 #include "UNastavenia.h"
 #include "USql.h"
@@ -18,6 +20,34 @@ class TChybaPripojenia : public TChyba
 {
 public:
     using TChyba::TChyba;
+};
+
+// Where the register keeps an animal, compared with the current farm.
+enum class TStavZvierata {
+    MimoRegistra = 0,      // not in the register
+    MimoFariem = 1,        // in the register on no own farm (farm 0)
+    NaAktualnejFarme = 2,  // on the current farm
+    NaInejFarme = 3,       // on another own farm, or on a farm not recorded at all
+};
+
+// An animal looked up in the register: its state and, unless it is not in
+// the register, its row.
+struct TNajdeneZviera
+{
+    TStavZvierata Stav = TStavZvierata::MimoRegistra;
+    std::optional<QSqlRecord> Riadok;
+
+    bool VRegistri() const { return Stav != TStavZvierata::MimoRegistra; }
+    // A column of the row; empty when the animal is not in the register.
+    QVariant Hodnota(const QString &stlpec) const { return Riadok ? Riadok->value(stlpec) : QVariant(); }
+};
+
+// An own farm of the installation.
+struct TVlastnaFarma
+{
+    int Farma_ID = 0;
+    QString CisFarmy;
+    QString Nazov;
 };
 
 // The main data module: the one database connection, the shared queries and
@@ -48,22 +78,21 @@ public:
     // Whether the installation keeps at least one own farm.
     bool JeVlastnaFarma();
 
-    // Whether the animal is in the register on an own farm; ADOQueryZviera
-    // stays on its row.
-    bool NajdiZviera(const QString &stat, const QString &cislo);
-    // "0" not in the register, "1" on no own farm, "2" on the current farm,
-    // "3" on another own farm (also when its farm is not recorded at all).
-    QString NajdiZviera2(const QString &stat, const QString &cislo);
-    // A column of the animal found by the last look-up.
-    QVariant Zviera(const QString &stlpec) const;
+    // The animal's register row when it is on an own farm (current or another).
+    std::optional<QSqlRecord> NajdiZviera(const QString &stat, const QString &cislo);
+    // The animal's register state and row. Throws TChybaSql.
+    TNajdeneZviera NajdiZviera2(const QString &stat, const QString &cislo);
+
+    // The own farm's number by its id; nothing for an id no own farm has.
+    std::optional<QString> CisloFarmy(const QVariant &farmaId);
+    // The own farm with the number.
+    std::optional<TVlastnaFarma> FarmaPodlaCisla(const QString &cisFarmy);
 
     QString Verzia;
     QString DatumVerzie;
 
-    QSqlQuery ADOQueryZviera;
     QSqlQuery ADOQueryZvierata;
     QSqlQuery ADOQueryMajitel;
-    QSqlQuery ADOQueryFarLic;
     QSqlQuery ADOTableIRPar;
 
     TPrikaz ADOCommandPom{NazovSpojenia};
@@ -81,9 +110,12 @@ private:
     void Pripoj();
     void Uvolni();
     void OtvorZdielaneDotazy();
-    void HladajZviera(const QString &stat, const QString &cislo);
 
     TNastavenia m_nastavenia;
     std::unique_ptr<TSukromnyServer> m_server;
     const TSpolocneUdaje *m_spolocne = nullptr;
+    // Prepared look-ups of one register row and one own farm.
+    QSqlQuery m_dotazZviera;
+    QSqlQuery m_dotazCislaFarmy;
+    QSqlQuery m_dotazFarmy;
 };

@@ -34,13 +34,12 @@ void TLookupCombo::NastavKluc(const QString &kluc)
     setCurrentIndex(kluc.isEmpty() ? -1 : findData(kluc));
 }
 
-int TLookupCombo::NajdiKluc(const QString &zaciatok) const
+QStringList TLookupCombo::Kluce() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (itemData(i).toString().startsWith(zaciatok))
-            return i;
-    }
-    return -1;
+    QStringList kluce;
+    for (int i = 0; i < count(); ++i)
+        kluce << itemData(i).toString();
+    return kluce;
 }
 
 void TLookupCombo::keyPressEvent(QKeyEvent *udalost)

@@ -23,10 +23,10 @@ public:
     void Napln(QSqlQuery &dotaz, const QString &stlpecKluca, const QString &stlpecTextu);
     // The chosen row's key; empty when none.
     QString Kluc() const;
+    // The keys of every item, in order.
+    QStringList Kluce() const;
     // Chooses the row with this key; an empty or unknown key chooses none.
     void NastavKluc(const QString &kluc);
-    // The first row whose key begins with `zaciatok`; -1 when none does.
-    int NajdiKluc(const QString &zaciatok) const;
 
     bool DeleteMaze = false;
 

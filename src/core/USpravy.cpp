@@ -2,65 +2,27 @@
 
 #include "UChyba.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QLoggingCategory>
 
 namespace {
 
-class TQtSpravy final : public TRozhranieSprav
+Q_LOGGING_CATEGORY(logSpravy, "vuradede.spravy")
+
+// Without windows a message goes to the log and takes its default answer; no file is chosen.
+class TSpravyBezOkien final : public TRozhranieSprav
 {
 public:
     TOdpoved Ukaz(const TSprava &sprava) override
     {
-        // A plain message carries the program's name in its title bar.
-        const QString titulok = sprava.Titulok.isEmpty() ? QApplication::applicationName() : sprava.Titulok;
-        QMessageBox box(ikona(sprava.Ikona), titulok, sprava.Text, QMessageBox::NoButton, QApplication::activeWindow());
-        if (sprava.Tlacidla != TTlacidla::OK) {
-            QPushButton *ano = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
-            QPushButton *nie = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-            QPushButton *zrusit = sprava.Tlacidla == TTlacidla::AnoNieZrusit
-                                      ? box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole)
-                                      : nullptr;
-            box.setDefaultButton(sprava.Predvolena == TOdpoved::Ano                 ? ano
-                                 : sprava.Predvolena == TOdpoved::Zrusit && zrusit ? zrusit
-                                                                                    : nie);
-            // Esc and the box's close button take the answer that changes nothing.
-            box.setEscapeButton(zrusit ? zrusit : nie);
-            box.exec();
-            if (box.clickedButton() == ano)
-                return TOdpoved::Ano;
-            return zrusit && box.clickedButton() == zrusit ? TOdpoved::Zrusit : TOdpoved::Nie;
-        }
-        box.addButton(QMessageBox::Ok);
-        box.exec();
-        return TOdpoved::OK;
+        qCWarning(logSpravy).noquote() << sprava.Titulok << sprava.Text;
+        return sprava.Predvolena;
     }
-
-    QString VyberSubor(const TSuborovyDialog &dialog) override
-    {
-        QWidget *rodic = QApplication::activeWindow();
-        return dialog.Ulozit ? QFileDialog::getSaveFileName(rodic, dialog.Titulok, dialog.Subor, dialog.Filter)
-                             : QFileDialog::getOpenFileName(rodic, dialog.Titulok, dialog.Subor, dialog.Filter);
-    }
-
-private:
-    static QMessageBox::Icon ikona(TIkona ikona)
-    {
-        switch (ikona) {
-        case TIkona::Informacia: return QMessageBox::Information;
-        case TIkona::Varovanie: return QMessageBox::Warning;
-        case TIkona::Chyba: return QMessageBox::Critical;
-        case TIkona::Otazka: return QMessageBox::Question;
-        case TIkona::Ziadna: break;
-        }
-        return QMessageBox::NoIcon;
-    }
+    QString VyberSubor(const TSuborovyDialog &) override { return {}; }
 };
 
-TQtSpravy qtSpravy;
-TRozhranieSprav *aktualneSpravy = &qtSpravy;
+TSpravyBezOkien spravyBezOkien;
+TRozhranieSprav *predvoleneSpravy = &spravyBezOkien;
+TRozhranieSprav *aktualneSpravy = &spravyBezOkien;
 
 } // namespace
 
@@ -71,7 +33,14 @@ TRozhranieSprav &Spravy()
 
 void NastavSpravy(TRozhranieSprav *spravy)
 {
-    aktualneSpravy = spravy ? spravy : &qtSpravy;
+    aktualneSpravy = spravy ? spravy : predvoleneSpravy;
+}
+
+void NastavPredvoleneSpravy(TRozhranieSprav &spravy)
+{
+    if (aktualneSpravy == predvoleneSpravy)
+        aktualneSpravy = &spravy;
+    predvoleneSpravy = &spravy;
 }
 
 TOdpoved UkazSpravu(const QString &text, const QString &titulok, TIkona ikona, TTlacidla tlacidla,

@@ -37,10 +37,13 @@ public:
     virtual QString VyberSubor(const TSuborovyDialog &dialog) = 0;
 };
 
-// The seam in force; the Qt dialogs unless a test installed its own.
+// The seam in force: the program's own (the Qt dialogs once PouziDialogySprav
+// installed them, else the log) unless a test installed a stand-in.
 TRozhranieSprav &Spravy();
-// Installs a stand-in (nullptr restores the Qt dialogs).
+// Installs a stand-in (nullptr restores the program's own).
 void NastavSpravy(TRozhranieSprav *spravy);
+// Makes `spravy` the program's own; a stand-in in force stays.
+void NastavPredvoleneSpravy(TRozhranieSprav &spravy);
 
 TOdpoved UkazSpravu(const QString &text, const QString &titulok, TIkona ikona,
                     TTlacidla tlacidla = TTlacidla::OK, TOdpoved predvolena = TOdpoved::OK);

@@ -183,10 +183,9 @@ void TFormHlavny::ZalozPrvuFarmu()
 void TFormHlavny::NastavAktFarmu(const QString &cisFarmy)
 {
     AktCisFarmy = cisFarmy;
-    Otvor(m_dm.ADOQueryFarLic, (TSqlText("SELECT * FROM FarlLic WHERE CisFarmy=") << SqlText(AktCisFarmy)).Sql());
-    const bool najdena = m_dm.ADOQueryFarLic.first();
-    AktFarmaID = najdena ? m_dm.ADOQueryFarLic.value(QStringLiteral("Farma_ID")).toInt() : 0;
-    AktNazovFarmy = najdena ? m_dm.ADOQueryFarLic.value(QStringLiteral("Nazov")).toString() : QString();
+    const std::optional<TVlastnaFarma> farma = m_dm.FarmaPodlaCisla(AktCisFarmy);
+    AktFarmaID = farma ? farma->Farma_ID : 0;
+    AktNazovFarmy = farma ? farma->Nazov : QString();
     ZobrazAktFarmu();
 }
 

@@ -145,29 +145,37 @@ private slots:
     {
         QTest::addColumn<QString>("cislo");
         QTest::addColumn<int>("aktFarma");
-        QTest::addColumn<QString>("stav");
+        QTest::addColumn<TStavZvierata>("stav");
         QTest::addColumn<bool>("naFarme");
-        QTest::newRow("neznáme") << "000000000999" << 1 << "0" << false;
-        QTest::newRow("len v pohyboch") << "000000000777" << 1 << "0" << false;
-        QTest::newRow("mimo vlastných fariem") << "000000000301" << 1 << "1" << false;
-        QTest::newRow("na aktuálnej farme") << "000000000101" << 1 << "2" << true;
-        QTest::newRow("na inej farme") << "000000000201" << 1 << "3" << true;
-        QTest::newRow("farma nezapísaná") << "000000000401" << 1 << "3" << true;
-        QTest::newRow("farma nezapísaná, žiadna aktuálna") << "000000000401" << 0 << "3" << true;
+        using enum TStavZvierata;
+        QTest::newRow("neznáme") << "000000000999" << 1 << MimoRegistra << false;
+        QTest::newRow("len v pohyboch") << "000000000777" << 1 << MimoRegistra << false;
+        QTest::newRow("mimo vlastných fariem") << "000000000301" << 1 << MimoFariem << false;
+        QTest::newRow("na aktuálnej farme") << "000000000101" << 1 << NaAktualnejFarme << true;
+        QTest::newRow("na inej farme") << "000000000201" << 1 << NaInejFarme << true;
+        QTest::newRow("farma nezapísaná") << "000000000401" << 1 << NaInejFarme << true;
+        QTest::newRow("farma nezapísaná, žiadna aktuálna") << "000000000401" << 0 << NaInejFarme << true;
     }
     void stavZvierata()
     {
         QFETCH(QString, cislo);
         QFETCH(int, aktFarma);
-        QFETCH(QString, stav);
+        QFETCH(TStavZvierata, stav);
         QFETCH(bool, naFarme);
         TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
                               "VALUES (1, 18, 'SK', '000000000777', '2024-01-01')");
         spolocne.AktFarmaID = aktFarma;
-        QCOMPARE(dm->NajdiZviera2(QStringLiteral("SK"), cislo), stav);
-        QCOMPARE(dm->NajdiZviera(QStringLiteral("SK"), cislo), naFarme);
-        if (stav != QLatin1String("0"))  // the look-up stays on the found animal
-            QCOMPARE(dm->Zviera(QStringLiteral("JCNARV")).toString(), cislo);
+        const TNajdeneZviera zviera = dm->NajdiZviera2(QStringLiteral("SK"), cislo);
+        QCOMPARE(zviera.Stav, stav);
+        // The row comes with the state, whatever is looked up next.
+        QCOMPARE(zviera.Riadok.has_value(), stav != TStavZvierata::MimoRegistra);
+        const std::optional<QSqlRecord> naVlastnejFarme = dm->NajdiZviera(QStringLiteral("SK"), cislo);
+        QCOMPARE(naVlastnejFarme.has_value(), naFarme);
+        dm->NajdiZviera2(QStringLiteral("SK"), QStringLiteral("000000000999"));
+        if (zviera.Riadok)
+            QCOMPARE(zviera.Hodnota(QStringLiteral("JCNARV")).toString(), cislo);
+        if (naVlastnejFarme)
+            QCOMPARE(naVlastnejFarme->value(QStringLiteral("JCNARV")).toString(), cislo);
     }
 
     void hodnotyUlozeneTakAkoBoliNapisane_data()
@@ -270,8 +278,9 @@ private slots:
             TDataModuleHlavny odbc(nastavenia);
             QCOMPARE(odbc.ADOConnectionVuradeDE().driverName(), QStringLiteral("QODBC"));
             odbc.NastavSpolocne(&spolocne);
-            QCOMPARE(odbc.NajdiZviera2(QStringLiteral("SK"), QStringLiteral("000000000201")), QStringLiteral("3"));
-            QCOMPARE(odbc.Zviera(QStringLiteral("Pohlavie")).toString(), QStringLiteral("1"));
+            const TNajdeneZviera zviera = odbc.NajdiZviera2(QStringLiteral("SK"), QStringLiteral("000000000201"));
+            QCOMPARE(zviera.Stav, TStavZvierata::NaInejFarme);
+            QCOMPARE(zviera.Hodnota(QStringLiteral("Pohlavie")).toString(), QStringLiteral("1"));
         }
         qunsetenv("ODBCINI");
         QCOMPARE(db().driverName(), QStringLiteral("QMARIADB"));

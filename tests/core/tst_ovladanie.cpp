@@ -14,12 +14,16 @@
 #include "UChyba.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
+#include "USpravyOkna.h"
 
 class TestOvladanie : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The message boxes below are the program's own Qt dialogs.
+    void initTestCase() { PouziDialogySprav(); }
+
     void enterPosuvaNaDalsiOvladac()
     {
         QDialog okno;

@@ -146,15 +146,15 @@ private slots:
         QCOMPARE(hlavny->PanelStavu0->text(), QStringLiteral("Počet zvierat: 0"));
     }
 
-    // A handler run between farms (a window closed, a farm chosen) reuses the
-    // shared farm query and asks for a new tree while this one is being built.
+    // A handler run between farms (a window closed, a farm chosen) looks a
+    // farm up and asks for a new tree while this one is being built.
     void prestavbaPocasStavby()
     {
         Zobraz();
         int prestavby = 0;
         QTimer::singleShot(0, hlavny.get(), [&] {
             TestDB::Vykonaj(db(), "INSERT INTO RegZv (ZVStat, JCNARV, Farma_ID, Pohlavie) VALUES ('SK', '000000000202', 2, '2')");
-            Otvor(dm->ADOQueryFarLic, QStringLiteral("SELECT * FROM FarlLic WHERE CisFarmy = 'B20002'"));
+            QCOMPARE(dm->FarmaPodlaCisla(QStringLiteral("B20002")).value().Farma_ID, 2);
             hlavny->NacitajStrom();
             ++prestavby;
         });

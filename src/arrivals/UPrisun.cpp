@@ -1,0 +1,543 @@
+#include "UPrisun.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <array>
+
+#include "UFormaty.h"
+#include "UPravidlaPrisunu.h"
+#include "USpolocne.h"
+
+namespace {
+
+const QString textCisloNARV = QStringLiteral("Nekorektne uvedené číslo NARV !");
+
+// The arrival's error box.
+TOdmietnutie Chyba(const QString &text, TPolePrisunu fokus = TPolePrisunu::Ziadne)
+{
+    return {text, QStringLiteral("Prísun"), TIkona::Chyba, fokus};
+}
+
+// A plain message about the animal's register state.
+TOdmietnutie Sprava(const QString &text)
+{
+    return {text, QString(), TIkona::Ziadna, TPolePrisunu::Ziadne};
+}
+
+TPodielyKrvi PodielyKrvi(const TZviera &z)
+{
+    TPodielyKrvi podiely;
+    for (int i = 0; i < 4; ++i) {
+        podiely.Plemena[i] = Plemena(z)[i];
+        podiely.Podiely[i] = Podiely(z)[i];
+    }
+    return podiely;
+}
+
+TPolePrisunu PolePlemena(int i)
+{
+    static constexpr TPolePrisunu polia[] = {TPolePrisunu::Plemeno1, TPolePrisunu::Plemeno2, TPolePrisunu::Plemeno3,
+                                             TPolePrisunu::Plemeno4, TPolePrisunu::Plemeno5};
+    return polia[i];
+}
+
+TPolePrisunu PolePodielu(int i)
+{
+    static constexpr TPolePrisunu polia[] = {TPolePrisunu::Podiel1, TPolePrisunu::Podiel2, TPolePrisunu::Podiel3,
+                                             TPolePrisunu::Podiel4};
+    return polia[i];
+}
+
+// A breed code the lists offer: a code that one of them starts with.
+bool ZnamePlemeno(const QString &plemeno, const QStringList &plemena)
+{
+    return std::any_of(plemena.begin(), plemena.end(), [&](const QString &p) { return p.startsWith(plemeno); });
+}
+
+// Whether the departure that an arrival of groups 5, 8, 9 or code 97 cancels
+// is recorded: same farm, date and animal.
+bool ExistujeRusenyOdsun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    const QString skupina = kontext.Skupina();
+    QString sql;
+    QString parameter;
+    QString hodnota;
+    const QString zaklad =
+        QStringLiteral("SELECT * FROM  pohyby p, kodudal k  WHERE p.udal_id = k.udal_id AND k.typ = 'O' AND ");
+    const QString zviera =
+        QStringLiteral(" AND p.farma_id = :pFarma AND p.DatUdal=:pDatum AND p.ZVStat=:pZStat AND p.JCNARV=:pCislo");
+    if (skupina == QLatin1String("5") || skupina == QLatin1String("8")) {
+        sql = zaklad + (skupina == QLatin1String("5") ? QStringLiteral("(k.Kod='40' OR k.kod='41')")
+                                                      : QStringLiteral("(k.Kod='51' OR k.kod='61')")) + zviera;
+    } else if (skupina == QLatin1String("9")) {
+        sql = zaklad + QStringLiteral("k.Kod=:pkod1") + zviera + QStringLiteral(" AND p.POStat=:pStat");
+        parameter = QStringLiteral(":pStat");
+        hodnota = prisun.POStat;
+    } else if (kontext.Kod() == QLatin1String("97")) {
+        sql = QStringLiteral("SELECT * FROM pohyby p, kodudal k  WHERE p.udal_id = k.udal_id AND k.typ = 'O' AND "
+                             "k.Kod=:pkod1") + zviera + QStringLiteral(" AND p.POCisFarmy=:pPOCisFarmy");
+        parameter = QStringLiteral(":pPOCisFarmy");
+        hodnota = prisun.POCisFarmy.trimmed();
+    }
+    if (sql.isEmpty())
+        return true;
+    QSqlQuery odsun(dm.ADOConnectionVuradeDE());
+    odsun.prepare(sql);
+    if (sql.contains(QLatin1String(":pkod1")))
+        odsun.bindValue(QStringLiteral(":pkod1"), skupina == QLatin1String("9") ? "80" : "00");
+    if (!parameter.isEmpty())
+        odsun.bindValue(parameter, hodnota);
+    odsun.bindValue(QStringLiteral(":pFarma"), kontext.FarmaID);
+    odsun.bindValue(QStringLiteral(":pDatum"), FormatujDatum(prisun.DatUdal, FormatSQL));
+    odsun.bindValue(QStringLiteral(":pZStat"), prisun.Zviera.ZVStat);
+    odsun.bindValue(QStringLiteral(":pCislo"), prisun.Zviera.JCNARV);
+    Otvor(odsun);
+    return odsun.first();
+}
+
+// Text values, each as the statements write them: "   'value', ".
+void Texty(TSqlText &sql, std::initializer_list<QString> hodnoty)
+{
+    for (const QString &hodnota : hodnoty)
+        sql << "   " << SqlText(hodnota) << ", ";
+}
+
+// The flags ET and Import of the register.
+QString Priznak(bool nastaveny)
+{
+    return nastaveny ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Birth date (unless left out), sex, breeds with their shares, breed 5,
+// colour, composition, production type (when written), the sire's ear tag,
+// line and register number: the same values in the movement and in the new
+// register row.
+void HodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam)
+{
+    if (sDatNar)
+        sql << "   " << SqlDatum(z.DatNar) << ", ";
+    sql << "   " << SqlText(z.Pohlavie) << ", ";
+    for (int i = 0; i < 4; ++i)
+        sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
+    Texty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
+    if (sUzitZam)
+        sql << predUzitZam << SqlText(z.UzitZam) << ", ";
+    Texty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
+    sql << "   " << SqlCislo(z.OtRegister) << ", ";
+}
+
+bool JeEmbryotransfer(const TKontextPrisunu &kontext)
+{
+    return kontext.Skupina() == QLatin1String("4");
+}
+
+bool JeImport(const TKontextPrisunu &kontext)
+{
+    return kontext.Skupina() == QLatin1String("3");
+}
+
+} // namespace
+
+QDate DatumZRegistra(const QVariant &hodnota)
+{
+    const QDate datum = hodnota.toDate();
+    return datum.isValid() ? datum : NulovyDatum;
+}
+
+std::array<QString, 5> Plemena(const TZviera &z)
+{
+    return {z.PL1, z.PL2, z.PL3, z.PL4, z.PL5};
+}
+
+std::array<double, 4> Podiely(const TZviera &z)
+{
+    return {z.Pk1, z.Pk2, z.Pk3, z.Pk4};
+}
+
+void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat)
+{
+    cislo = DoplnNuly(cislo);
+    if (!cislo.isEmpty() && stat.isEmpty())
+        stat = domaciStat;
+}
+
+std::optional<TOdmietnutie> KontrolaFarmyPrisunu(const QString &cisFarmy, const TKontextPrisunu &kontext)
+{
+    switch (KontrolaOznaceniaFarmy(cisFarmy, kontext.Skupina())) {
+    case TOznacenieFarmy::Spravne:
+        break;
+    case TOznacenieFarmy::KratkeOznacenie:
+        return Chyba(QStringLiteral("Nesprávne označenie farmy. Má mať 6 znakov !"), TPolePrisunu::FarmaPrisunu);
+    case TOznacenieFarmy::Nekorektne:
+        return Chyba(QStringLiteral("Nekorektne uvedené označenie farmy !"), TPolePrisunu::FarmaPrisunu);
+    }
+    return std::nullopt;
+}
+
+std::optional<TOdmietnutie> KontrolaStatuPrisunu(const QString &stat, const TKontextPrisunu &kontext)
+{
+    if (kontext.Skupina() != QLatin1String("3") || (!stat.isEmpty() && stat != kontext.DomaciStat))
+        return std::nullopt;
+    return Chyba(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"), TPolePrisunu::StatPrisunu);
+}
+
+std::optional<TOdmietnutie> KontrolaDonorky(TDataModuleHlavny &dm, const QString &stat, const QString &cislo,
+                                            const TKontextPrisunu &kontext, bool &naFarme)
+{
+    const std::optional<QSqlRecord> donorka = dm.NajdiZviera(stat, cislo);
+    naFarme = donorka.has_value();
+    if (!donorka || donorka->value(QStringLiteral("pohlavie")).toString() != kontext.KodSamec)
+        return std::nullopt;
+    return Chyba(QStringLiteral("Zviera uvedené ako donorka je samec !"), TPolePrisunu::DonorkaCislo);
+}
+
+std::optional<TOdmietnutie> KontrolaPohlaviaMatky(const TNajdeneZviera &matka, const TKontextPrisunu &kontext)
+{
+    if (!matka.VRegistri() || matka.Hodnota(QStringLiteral("pohlavie")).toString() != kontext.KodSamec)
+        return std::nullopt;
+    return Chyba(QStringLiteral("Zviera uvedené ako matka je samec !"), TPolePrisunu::MatkaCislo);
+}
+
+TOdmietnutie ChybaPodieluNad100(TPolePrisunu fokus)
+{
+    return {QStringLiteral("Chyba: Podiel krvi > 100"), QString(), TIkona::Chyba, fokus};
+}
+
+std::optional<TOdmietnutie> PohlaviePodlaUdalosti(QString &pohlavie, const TKontextPrisunu &kontext)
+{
+    const QString pozadovane = PozadovanePohlavie(kontext.Kod());
+    if (!JeSkupina(kontext.Skupina(), "1234") || pozadovane.isEmpty() || pohlavie == pozadovane)
+        return std::nullopt;
+    if (!kontext.Otazka(QStringLiteral("Pohlavie zvieraťa neodpovedá kódu prísunu. Opraviť pohlavie ? ")))
+        return Chyba(QStringLiteral("Nesprávne pohlavie zvieraťa !"));
+    pohlavie = pozadovane;
+    return std::nullopt;
+}
+
+TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                   bool prevziat)
+{
+    TZviera &z = prisun.Zviera;
+    const QString kod = kontext.Kod();
+    const QString skupina = kontext.Skupina();
+    TStavPrisunu stav{dm.NajdiZviera2(z.ZVStat, z.JCNARV), std::nullopt, false};
+    const TNajdeneZviera &zviera = stav.Zviera;
+    const bool udalostNaFarme = JeSkupina(skupina, "67");
+    switch (zviera.Stav) {
+    case TStavZvierata::NaAktualnejFarme:
+    case TStavZvierata::NaInejFarme: {
+        const QVariant farma = zviera.Hodnota(QStringLiteral("Farma_ID"));
+        const QString pohlavie = zviera.Hodnota(QStringLiteral("Pohlavie")).toString();
+        const QString uzitZam = zviera.Hodnota(QStringLiteral("UzitZam")).toString();
+        const QString cisFarmy = dm.CisloFarmy(farma).value_or(QString());
+        if (!udalostNaFarme)
+            stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy +
+                                      QStringLiteral(". Nemôžem ho prisunuť!"));
+        else if (farma.isNull() || farma.toInt() != kontext.FarmaID)
+            stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera je prisunuté na farme ") + cisFarmy + QStringLiteral(" !"));
+        else if (QStringList{"08", "09", "A1"}.contains(kod) && pohlavie == kontext.KodSamec)
+            stav.Odmietnutie =
+                Sprava(QStringLiteral("Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"));
+        if (stav.Odmietnutie)
+            return stav;
+        z.DatNar = DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar")));
+        // The cow's production type is offered when her number is entered; the
+        // save must keep the type the user then chose, or a change of
+        // production type (A1) could never be recorded.
+        if (prevziat && JeUzitZam(uzitZam))
+            z.UzitZam = uzitZam;
+        if ((kod == QLatin1String("31") && pohlavie == kontext.KodSamec) ||
+            (kod == QLatin1String("32") && pohlavie == kontext.KodSamica)) {
+            stav.Odmietnutie = Sprava(QStringLiteral("Zviera má požadované pohlavie. Netreba robiť opravu"));
+            return stav;
+        }
+        z.Pohlavie = kod == QLatin1String("31") ? kontext.KodSamec : kontext.KodSamica;
+        return stav;
+    }
+    case TStavZvierata::MimoFariem:
+        stav.PrevziatZRegistra =
+            prevziat && ((skupina < QLatin1String("6") && !JeKodBitunku(kod)) || skupina > QLatin1String("7"));
+        if (udalostNaFarme)
+            stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera už nie je na farme !"));
+        else if (!ExistujeRusenyOdsun(dm, prisun, kontext))
+            stav.Odmietnutie = Sprava(QStringLiteral("Neexistuje rušený odsun pre dané zviera. Nemôže byť vykonaný "
+                                                     "pohyb ZRUŠENIE OMYLOM...!"));
+        return stav;
+    case TStavZvierata::MimoRegistra:
+        break;
+    }
+    if (udalostNaFarme) {
+        stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera nie je na farme. Nemôžete mu hlásiť "
+                                                 "zmetanie/narod.mŕtv.teľaťa/zmenu úžit.zamer.!"));
+        return stav;
+    }
+    // A new animal's sex follows the code in groups 1 to 4. Elsewhere female is
+    // only the first offer when the number is entered: the save must keep the
+    // sex the user then chose, or every bought bull would be stored as a cow.
+    if (JeSkupina(skupina, "1234"))
+        z.Pohlavie = PohlaviePodlaKodu(kod);
+    else if (prevziat)
+        z.Pohlavie = kontext.KodSamica;
+    return stav;
+}
+
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    TKontrolaPrisunu vysledok;
+    auto odmietni = [&vysledok](TOdmietnutie odmietnutie) {
+        vysledok.Odmietnutie = std::move(odmietnutie);
+        return vysledok;
+    };
+    TZviera &z = prisun.Zviera;
+    // What leaving the ear-tag fields completes.
+    if (!z.JCNARV.trimmed().isEmpty()) {
+        if (!JeKladneCislo(z.JCNARV))
+            return odmietni(Chyba(textCisloNARV, TPolePrisunu::ZvieraCislo));
+        DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
+    }
+    DoplnZnacku(z.MaStat, z.MaJCNARV, kontext.DomaciStat);
+    DoplnZnacku(z.DonorStat, z.DonorJCNARV, kontext.DomaciStat);
+
+    if (!kontext.Udalost)
+        return odmietni(Chyba(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost));
+    const QString kod = kontext.Kod();
+    const QString skupina = kontext.Skupina();
+    if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')))
+        return odmietni(Chyba(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), TPolePrisunu::Udalost));
+    TStavPrisunu stav = KontrolaStavuZvierata(dm, prisun, kontext, false);
+    vysledok.StavZvierata = stav.Zviera.Stav;
+    if (stav.Odmietnutie) {
+        stav.Odmietnutie->Fokus = TPolePrisunu::ZvieraCislo;
+        return odmietni(*stav.Odmietnutie);
+    }
+    const bool bezFarmy = skupina != QLatin1String("0") || kod == QLatin1String("30");
+    const bool farma = !prisun.POCisFarmy.trimmed().isEmpty();
+    if (farma && bezFarmy)
+        return odmietni(Chyba(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení "
+                                             "odsunu reg.držiteľovi !")));
+    if (!farma && !bezFarmy)
+        return odmietni(Chyba(QStringLiteral("Nie je zadaná farma prísunu !"), TPolePrisunu::FarmaPrisunu));
+    if (std::optional<TOdmietnutie> odmietnutie = KontrolaFarmyPrisunu(prisun.POCisFarmy, kontext))
+        return odmietni(*odmietnutie);
+    const bool sStatom = JeSkupina(skupina, "39");
+    if (!prisun.POStat.isEmpty() && !sStatom)
+        return odmietni(Chyba(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !")));
+    if (prisun.POStat.isEmpty() && sStatom)
+        return odmietni(Chyba(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
+                              TPolePrisunu::StatPrisunu));
+    if (std::optional<TOdmietnutie> odmietnutie = KontrolaStatuPrisunu(prisun.POStat, kontext))
+        return odmietni(*odmietnutie);
+    if (skupina == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
+        return odmietni(Chyba(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
+                              TPolePrisunu::DonorkaStat));
+    if (!z.DonorJCNARV.isEmpty()) {
+        bool naFarme = false;
+        const std::optional<TOdmietnutie> odmietnutie = KontrolaDonorky(dm, z.DonorStat, z.DonorJCNARV, kontext, naFarme);
+        vysledok.DonorkaNaFarme = naFarme;
+        if (odmietnutie)
+            return odmietni(*odmietnutie);
+    }
+    if (std::optional<TOdmietnutie> pohlavie = PohlaviePodlaUdalosti(z.Pohlavie, kontext))
+        return odmietni(*pohlavie);
+    const bool naFarme = JeSkupina(skupina, "67");
+    if (prisun.DatUdal == NulovyDatum && !naFarme)
+        return odmietni(Chyba(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), TPolePrisunu::DatumPrisunu));
+    if (z.DatNar > prisun.DatUdal)
+        return odmietni(Chyba(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"),
+                              skupina == QLatin1String("6") ? TPolePrisunu::Ziadne : TPolePrisunu::DatumNarodenia));
+    if (z.ZVStat.isEmpty() || z.JCNARV.trimmed().isEmpty())
+        return odmietni(Chyba(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
+    if (z.Pohlavie != kontext.KodSamica && z.Pohlavie != kontext.KodSamec && !naFarme)
+        return odmietni(Chyba(QStringLiteral("Nesprávne zadané pohlavie !"), TPolePrisunu::Pohlavie));
+    const QString zlePlemeno = QStringLiteral("Nesprávne plemeno zvieraťa !");
+    if (z.PL1.isEmpty() && !naFarme && !JeKodBitunku(kod))
+        return odmietni(Chyba(zlePlemeno, TPolePrisunu::Plemeno1));
+    if (!z.PL1.isEmpty() && !ZnamePlemeno(z.PL1, kontext.Plemena))
+        return odmietni(Chyba(zlePlemeno, TPolePrisunu::Plemeno1));
+    if (!z.PL1.isEmpty() && skupina == QLatin1String("6"))
+        return odmietni(Chyba(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !")));
+    const auto plemena = Plemena(z);
+    const auto podiely = Podiely(z);
+    for (int i = 1; i < 5; ++i) {
+        if (!plemena[i].isEmpty() && !ZnamePlemeno(plemena[i], kontext.Plemena))
+            return odmietni(Chyba(zlePlemeno, PolePlemena(i)));
+    }
+    if (z.PL5.isEmpty() && !z.PL1.isEmpty()) {
+        const int porovnanie = PorovnajSo100(z.Pk1 + z.Pk2 + z.Pk3 + z.Pk4);
+        if (porovnanie < 0)
+            return odmietni(Chyba(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), TPolePrisunu::Podiel1));
+        if (porovnanie > 0)
+            return odmietni(Chyba(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), TPolePrisunu::Podiel1));
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (plemena[i].isEmpty() != (podiely[i] == 0))
+            return odmietni(Chyba(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
+                                  PolePlemena(i)));
+    }
+    // With breed 5 given the sum above is not checked; no share may bring the
+    // sum of the shares so far above 100 %.
+    for (int n = 1; n <= 4; ++n) {
+        if (PravidloPodielu(n, PodielyKrvi(z)).ChybaNad100)
+            return odmietni(ChybaPodieluNad100(PolePodielu(n - 1)));
+    }
+    // An empty field means no register number and is written as 0.
+    if (!CisloRegistraOtca(kontext.TextRegistraOtca))
+        return odmietni(Chyba(textCisloNARV, TPolePrisunu::OtecRegister));
+    if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
+        return odmietni(Chyba(QStringLiteral("Nezadaná matka zvieraťa !"), TPolePrisunu::MatkaStat));
+    // The dam as the save finds her now, not as her field was last left.
+    if (!z.MaJCNARV.isEmpty()) {
+        const TNajdeneZviera matka = dm.NajdiZviera2(z.MaStat, z.MaJCNARV);
+        if (std::optional<TOdmietnutie> odmietnutie = KontrolaPohlaviaMatky(matka, kontext))
+            return odmietni(*odmietnutie);
+        vysledok.MatkaVRegistri = matka.VRegistri();
+    }
+    if (z.KodFarby.isEmpty() && (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
+        return odmietni(Chyba(QStringLiteral("Nezadaná farba zvieraťa !"), TPolePrisunu::Farba));
+    if ((kod == QLatin1String("89") || skupina == QLatin1String("7")) && !JeUzitZam(z.UzitZam))
+        return odmietni(Chyba(QStringLiteral("Nezadané úžitkové zameranie kravy !"), TPolePrisunu::UzitZam));
+    if (JeSkupina(skupina, "14")) {
+        const bool matka = vysledok.MatkaVRegistri.value_or(false);
+        if (matka && !JeUzitZam(z.UzitZam))
+            return odmietni(Chyba(QStringLiteral("Nezadané úžitkové zameranie matky !"), TPolePrisunu::UzitZam));
+        if (!matka && JeUzitZam(z.UzitZam))
+            return odmietni(Chyba(QStringLiteral("Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na "
+                                                 "farme !"),
+                                  TPolePrisunu::UzitZam));
+    }
+    if (skupina == QLatin1String("6")) {
+        const QStringList ine = {z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV, z.OtStat, z.OtJCNARV, z.MaStat, z.MaJCNARV,
+                                 z.DonorStat, z.DonorJCNARV, z.PL1, z.PL2, z.PL3, z.PL4, z.KodPKrvi};
+        if (std::any_of(ine.begin(), ine.end(), [](const QString &s) { return !s.isEmpty(); }))
+            return odmietni(Chyba(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti "
+                                                 "a ušnej značky NARV !")));
+    }
+    return vysledok;
+}
+
+TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
+{
+    TSqlText sql("UPDATE regzv SET    ");
+    sql << stlpec << " = " << SqlText(hodnota) << " " << "WHERE zvstat = " << SqlText(stat) << " AND "
+        << "   jcnarv = " << SqlText(cislo);
+    return sql;
+}
+
+TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    const TZviera &z = prisun.Zviera;
+    const QString kod = kontext.Kod();
+    const bool sDatNar = !JeKodBitunku(kod);
+    const bool sUzitZam = JeUzitZam(z.UzitZam) && (JeSkupina(kontext.Skupina(), "147") || kod == QLatin1String("89"));
+    // A cancelled departure to a holder is marked in the movement.
+    const QString rusenie = kod == QLatin1String("97") ? QStringLiteral("X") : QString();
+    TSqlText sql("INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal, pocisfarmy,    postat, poznamka,    "
+                 "zvstat, jcnarv, luc, puc, povstat, povnarv, ");
+    if (sDatNar)
+        sql << "datnar, ";
+    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, ";
+    sql << "   kodpkrvi, ";
+    if (sUzitZam)
+        sql << "uzitzam ,";
+    sql << "   otstat, otjcnarv, otlinia, otregister, ";
+    sql << "   mastat, majcnarv,donorstat, donorjcnarv, rusenie, datumevid) ";
+    sql << "VALUES (";
+    sql << SqlCislo(kontext.FarmaID) << ", " << "   " << SqlCislo(z.Vlastnik_ID) << ", " << "   "
+        << SqlCislo(prisun.Udal_ID) << ", ";
+    sql << "   " << SqlDatum(prisun.DatUdal) << ", ";
+    Texty(sql, {prisun.POCisFarmy, prisun.POStat, kontext.Udalost ? kontext.Udalost->Poznamka : QString(), z.ZVStat,
+                z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
+    HodnotyZvierata(sql, z, sDatNar, sUzitZam, "    ");
+    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
+    sql << "   " << SqlTeraz() << ")";
+    return sql;
+}
+
+TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    const TZviera &z = prisun.Zviera;
+    const QString kod = kontext.Kod();
+    const bool sDatNar = !JeKodBitunku(kod);
+    const bool sUzitZam = kod == QLatin1String("89") && JeUzitZam(z.UzitZam);
+    TSqlText sql("INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ");
+    if (sDatNar)
+        sql << "datnar, ";
+    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, kodpkrvi, ";
+    if (sUzitZam)
+        sql << " uzitzam, ";
+    sql << "   otstat, otjcnarv, otlinia, otregister, ";
+    sql << "   mastat, majcnarv, donorstat, donorjcnarv, ET, Import) ";
+    sql << "VALUES (";
+    sql << SqlCislo(kontext.FarmaID) << ", " << "    " << SqlCislo(z.Vlastnik_ID) << ", ";
+    Texty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
+    HodnotyZvierata(sql, z, sDatNar, sUzitZam, "   ");
+    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(JeEmbryotransfer(kontext))});
+    sql << "   " << SqlText(Priznak(JeImport(kontext))) << ")";
+    return sql;
+}
+
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    // The columns of the breeds and shares 1 to 4.
+    static constexpr TSqlKus plemena[] = {"   pl1 = ", "   pl2 = ", "   pl3 = ", "   pl4 = "};
+    static constexpr TSqlKus podiely[] = {"   pk1 = ", "   pk2 = ", "   pk3 = ", "   pk4 = "};
+    const TZviera &z = prisun.Zviera;
+    const QString kod = kontext.Kod();
+    TSqlText sql("UPDATE regzv SET    Farma_ID = ");
+    sql << SqlCislo(kontext.FarmaID) << ", " << "   Vlastnik_id = " << SqlCislo(z.Vlastnik_ID) << ", ";
+    sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
+        << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
+        << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
+    if (!JeKodBitunku(kod))
+        sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
+    if (kod == QLatin1String("97") && prisun.POCisFarmy.startsWith(QLatin1Char('K')))
+        sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
+    sql << "   pohlavie = " << SqlText(z.Pohlavie) << ", ";
+    for (int i = 0; i < 4; ++i)
+        sql << plemena[i] << SqlText(Plemena(z)[i]) << ", " << podiely[i] << SqlDesatinne(Podiely(z)[i]) << ", ";
+    sql << "   pl5 = " << SqlText(z.PL5) << ", " << "   kodfarby = " << SqlText(z.KodFarby) << ", "
+        << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", ";
+    if (kod == QLatin1String("89") && JeUzitZam(z.UzitZam))
+        sql << "   uzitzam = " << SqlText(z.UzitZam) << ", ";
+    sql << "   otstat = " << SqlText(z.OtStat) << ", " << "   otjcnarv = " << SqlText(z.OtJCNARV) << ", "
+        << "   otlinia = " << SqlText(z.OtLinia) << ", " << "   otregister =  " << SqlCislo(z.OtRegister) << ", ";
+    sql << "   mastat = " << SqlText(z.MaStat) << ", " << "   majcnarv = " << SqlText(z.MaJCNARV) << ", "
+        << "   donorstat = " << SqlText(z.DonorStat) << ", " << "   donorjcnarv = " << SqlText(z.DonorJCNARV) << ", ";
+    sql << "   ET = " << SqlText(Priznak(JeEmbryotransfer(kontext))) << ", " << "   Import = "
+        << SqlText(Priznak(JeImport(kontext))) << " " << "WHERE zvstat = " << SqlText(z.ZVStat) << " AND "
+        << "   jcnarv = " << SqlText(z.JCNARV);
+    return sql;
+}
+
+QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
+                           TStavZvierata stavZvierata)
+{
+    const TZviera &z = prisun.Zviera;
+    const QString skupina = kontext.Skupina();
+    QList<TSqlText> prikazy{PrikazPohybu(prisun, kontext)};
+    if (stavZvierata == TStavZvierata::MimoRegistra)
+        prikazy << PrikazVlozeniaZvierata(prisun, kontext);
+    else if (skupina < QLatin1String("6") || skupina > QLatin1String("7"))
+        prikazy << PrikazObnoveniaZvierata(prisun, kontext);
+    else if (skupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
+        prikazy << PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV);
+    // The register keeps the corrected sex: a second correction the same
+    // way is refused, and so is a cow's event on an animal corrected to a bull.
+    else if (skupina == QLatin1String("6"))
+        prikazy << PrikazZvierata("pohlavie", z.Pohlavie, z.ZVStat, z.JCNARV);
+    TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    for (const TSqlText &prikaz : prikazy) {
+        dm.ADOCommandPrisun.CommandText = prikaz;
+        dm.ADOCommandPrisun.Execute();
+    }
+    // The dam's production type follows her calf's; she is looked up inside
+    // the transaction, after the calf's rows.
+    if (JeSkupina(skupina, "14") && JeUzitZam(z.UzitZam) && !z.MaJCNARV.trimmed().isEmpty() &&
+        dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri()) {
+        prikazy << PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
+        dm.ADOCommandRegZv.CommandText = prikazy.last();
+        dm.ADOCommandRegZv.Execute();
+    }
+    transakcia.Commit();
+    return prikazy;
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+// The arrival without its window: the checks of a save, the register state of
+// the animal, the statements and the save itself, from a record and a context.
+// Windows that record arrivals read their controls into a TPrisun, call these
+// and map a refusal's field to their own control.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "DMHlavny.h"
+#include "UDefinicie.h"
+#include "USpravy.h"
+#include "USql.h"
+
+// The fields of an arrival that a refusal puts the focus on.
+enum class TPolePrisunu {
+    Ziadne,
+    Udalost,
+    DatumPrisunu,
+    FarmaPrisunu,
+    StatPrisunu,
+    ZvieraCislo,
+    DatumNarodenia,
+    Pohlavie,
+    Plemeno1,
+    Plemeno2,
+    Plemeno3,
+    Plemeno4,
+    Plemeno5,
+    Podiel1,
+    Podiel2,
+    Podiel3,
+    Podiel4,
+    Farba,
+    OtecRegister,
+    MatkaStat,
+    MatkaCislo,
+    DonorkaStat,
+    DonorkaCislo,
+    UzitZam,
+};
+
+// A save or a field refused: the message box to show and the field to focus.
+struct TOdmietnutie
+{
+    QString Sprava;
+    QString Titulok;
+    TIkona Ikona = TIkona::Chyba;
+    TPolePrisunu Fokus = TPolePrisunu::Ziadne;
+};
+
+// The event of the arrival as the event list offers it.
+struct TUdalostPrisunu
+{
+    int Id = 0;
+    QString Kod;
+    QString Poznamka;
+    QString PreEdit;  // edit group "0".."9"
+};
+
+// What an arrival is checked and written against, besides the record.
+struct TKontextPrisunu
+{
+    int FarmaID = 0;          // the current farm the animal arrives on
+    QString CisFarmy;         // its number
+    QString DomaciStat;
+    QString KodSamica;
+    QString KodSamec;
+    // The chosen event; nothing when the event typed is not in the list.
+    std::optional<TUdalostPrisunu> Udalost;
+    // The sire's register number as typed: the record keeps only a valid one.
+    QString TextRegistraOtca;
+    // The breed codes that may be given.
+    QStringList Plemena;
+    // Asks a Yes/No question (caption "Nový prísun"); true for Yes.
+    std::function<bool(const QString &)> Otazka;
+
+    QString Kod() const { return Udalost ? Udalost->Kod : QString(); }
+    QString Skupina() const { return Udalost ? Udalost->PreEdit : QString(); }
+};
+
+// A date of the register; a missing one is the day that stands for none.
+QDate DatumZRegistra(const QVariant &hodnota);
+
+// Breeds 1 to 5 and shares 1 to 4 of an animal, in order.
+std::array<QString, 5> Plemena(const TZviera &zviera);
+std::array<double, 4> Podiely(const TZviera &zviera);
+
+// The animal's register state as the arrival finds it.
+struct TStavPrisunu
+{
+    TNajdeneZviera Zviera;
+    std::optional<TOdmietnutie> Odmietnutie;
+    // An animal back from no farm whose register data should fill the fields.
+    bool PrevziatZRegistra = false;
+};
+
+// The animal of the record in the register. The record takes what the
+// register decides (birth date, sex, with `prevziat` the cow's production
+// type) even when the arrival is refused. Throws TChybaSql.
+TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                   bool prevziat);
+
+// The sex the event asks for in groups 1 to 4: a different one is put right
+// when the user agrees; a refusal when the user declines.
+std::optional<TOdmietnutie> PohlaviePodlaUdalosti(QString &pohlavie, const TKontextPrisunu &kontext);
+
+// An ear tag typed: the number padded with zeros, the home state given to a
+// number without one.
+void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat);
+
+// The checks that leaving a field runs too; each refuses with the field's own message.
+//
+// The form of the farm number of origin.
+std::optional<TOdmietnutie> KontrolaFarmyPrisunu(const QString &cisFarmy, const TKontextPrisunu &kontext);
+// An import needs a foreign state of origin.
+std::optional<TOdmietnutie> KontrolaStatuPrisunu(const QString &stat, const TKontextPrisunu &kontext);
+// The donor may not be a bull of an own farm; `naFarme` tells whether she is on one.
+std::optional<TOdmietnutie> KontrolaDonorky(TDataModuleHlavny &dm, const QString &stat, const QString &cislo,
+                                            const TKontextPrisunu &kontext, bool &naFarme);
+// The dam may not be a bull of the register.
+std::optional<TOdmietnutie> KontrolaPohlaviaMatky(const TNajdeneZviera &matka, const TKontextPrisunu &kontext);
+// The message of a share that brings the sum of the shares so far above 100 %.
+TOdmietnutie ChybaPodieluNad100(TPolePrisunu fokus = TPolePrisunu::Ziadne);
+
+// The checks of a save, in order, with what the fields' exits check and
+// complete: a save by the button's shortcut leaves no field. The record is
+// completed (ear tags, birth date, sex) even when the save is refused.
+struct TKontrolaPrisunu
+{
+    std::optional<TOdmietnutie> Odmietnutie;
+    TStavZvierata StavZvierata = TStavZvierata::MimoRegistra;
+    std::optional<bool> MatkaVRegistri;  // when the dam's number is given
+    std::optional<bool> DonorkaNaFarme;  // when the donor's number is given
+};
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext);
+
+// The statements of a save.
+TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext);
+TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext);
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext);
+// One column of an animal's register row: a cow's production type, or the
+// sex that a correction puts right.
+TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo);
+
+// Writes a checked arrival in one transaction: the movement, the animal's
+// register row by its state, the dam's production type. Returns the
+// statements run. Throws TChybaSql (nothing written).
+QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
+                           TStavZvierata stavZvierata);

@@ -1,0 +1,70 @@
+#include "USpravyOkna.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "USpravy.h"
+
+namespace {
+
+
+class TQtSpravy final : public TRozhranieSprav
+{
+public:
+    TOdpoved Ukaz(const TSprava &sprava) override
+    {
+        // A plain message carries the program's name in its title bar.
+        const QString titulok = sprava.Titulok.isEmpty() ? QApplication::applicationName() : sprava.Titulok;
+        QMessageBox box(ikona(sprava.Ikona), titulok, sprava.Text, QMessageBox::NoButton, QApplication::activeWindow());
+        if (sprava.Tlacidla != TTlacidla::OK) {
+            QPushButton *ano = box.addButton(QStringLiteral("Áno"), QMessageBox::YesRole);
+            QPushButton *nie = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+            QPushButton *zrusit = sprava.Tlacidla == TTlacidla::AnoNieZrusit
+                                      ? box.addButton(QStringLiteral("Zrušiť"), QMessageBox::RejectRole)
+                                      : nullptr;
+            box.setDefaultButton(sprava.Predvolena == TOdpoved::Ano                 ? ano
+                                 : sprava.Predvolena == TOdpoved::Zrusit && zrusit ? zrusit
+                                                                                    : nie);
+            // Esc and the box's close button take the answer that changes nothing.
+            box.setEscapeButton(zrusit ? zrusit : nie);
+            box.exec();
+            if (box.clickedButton() == ano)
+                return TOdpoved::Ano;
+            return zrusit && box.clickedButton() == zrusit ? TOdpoved::Zrusit : TOdpoved::Nie;
+        }
+        box.addButton(QMessageBox::Ok);
+        box.exec();
+        return TOdpoved::OK;
+    }
+
+    QString VyberSubor(const TSuborovyDialog &dialog) override
+    {
+        QWidget *rodic = QApplication::activeWindow();
+        return dialog.Ulozit ? QFileDialog::getSaveFileName(rodic, dialog.Titulok, dialog.Subor, dialog.Filter)
+                             : QFileDialog::getOpenFileName(rodic, dialog.Titulok, dialog.Subor, dialog.Filter);
+    }
+
+private:
+    static QMessageBox::Icon ikona(TIkona ikona)
+    {
+        switch (ikona) {
+        case TIkona::Informacia: return QMessageBox::Information;
+        case TIkona::Varovanie: return QMessageBox::Warning;
+        case TIkona::Chyba: return QMessageBox::Critical;
+        case TIkona::Otazka: return QMessageBox::Question;
+        case TIkona::Ziadna: break;
+        }
+        return QMessageBox::NoIcon;
+    }
+};
+
+
+} // namespace
+
+void PouziDialogySprav()
+{
+    static TQtSpravy qtSpravy;
+    NastavPredvoleneSpravy(qtSpravy);
+}
