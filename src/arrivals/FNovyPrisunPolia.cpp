@@ -169,11 +169,7 @@ void TFormNovyPrisun::DBEditFarmaPrisunuExit()
 
 void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
 {
-    FormSFarmy.NastavVyber(true);
-    FormSFarmy.exec();
-    if (!FormSFarmy.VybraneCislo().isEmpty())
-        DBEditFarmaPrisunu->setText(FormSFarmy.VybraneCislo());
-    DBEditFarmaPrisunu->setFocus();
+    FormSFarmy.VyberDo(DBEditFarmaPrisunu);
 }
 
 void TFormNovyPrisun::NastavZvStat()

@@ -293,22 +293,13 @@ void TFormPremiestnenie::MaskEditObchodnikExit()
 
 void TFormPremiestnenie::ButtonFarmaKamClick()
 {
-    FormSFarmy.NastavVyber(true);
-    FormSFarmy.exec();
-    if (!FormSFarmy.VybraneCislo().isEmpty()) {
-        MaskEditFarmaKam->setText(FormSFarmy.VybraneCislo());
+    if (FormSFarmy.VyberDo(MaskEditFarmaKam))
         EditNazovFarmyKam->setText(FormSFarmy.VybranyNazov());
-    }
-    MaskEditFarmaKam->setFocus();
 }
 
 void TFormPremiestnenie::ButtonFarmaObchClick()
 {
-    FormSFarmy.NastavVyber(true);
-    FormSFarmy.exec();
-    if (!FormSFarmy.VybraneCislo().isEmpty())
-        MaskEditObchodnik->setText(FormSFarmy.VybraneCislo());
-    MaskEditObchodnik->setFocus();
+    FormSFarmy.VyberDo(MaskEditObchodnik);
 }
 
 void TFormPremiestnenie::MaskEditICOExit()

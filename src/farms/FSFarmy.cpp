@@ -193,3 +193,14 @@ void TFormSFarmy::DBGridSFarmyDblClick()
 {
     BitBtnVyberClick();
 }
+
+bool TFormSFarmy::VyberDo(QLineEdit *cislo)
+{
+    NastavVyber(true);
+    exec();
+    const bool vybrana = !m_cislo.isEmpty();
+    if (vybrana)
+        cislo->setText(m_cislo);
+    cislo->setFocus();
+    return vybrana;
+}

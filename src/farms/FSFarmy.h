@@ -10,9 +10,7 @@ class TDataModuleHlavny;
 class TRadioHodnoty;
 
 // The farms of Slovakia (table Farmy): searchable, sortable, and the picker
-// of a farm number for the other windows:
-//     SFarmy.NastavVyber(true);
-//     if (SFarmy.exec() == QDialog::Accepted) cislo = SFarmy.VybraneCislo();
+// of a farm number for the other windows (VyberDo).
 class TFormSFarmy : public QDialog
 {
     Q_OBJECT
@@ -25,6 +23,9 @@ public:
     // The farm chosen in the last showing; both empty when none was chosen.
     QString VybraneCislo() const { return m_cislo; }
     QString VybranyNazov() const { return m_nazov; }
+    // Shown as a picker: the chosen farm's number goes into the edit, and the
+    // focus back to it. Returns whether a farm was chosen.
+    bool VyberDo(QLineEdit *cislo);
 
     QTableView *DBGridSFarmy;
     QLineEdit *EditCislo;
