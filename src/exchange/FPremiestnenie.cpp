@@ -154,6 +154,7 @@ void TFormPremiestnenie::VytvorOvladace()
     DBGridPresun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridPresun->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPresun->verticalHeader()->hide();
+    DBGridPresun->setWordWrap(false);
     BitBtnKoniec = tlacidlo("BitBtnKoniec", QStringLiteral("Koniec"));
 }
 
@@ -277,6 +278,7 @@ void TFormPremiestnenie::OtvorRiadky()
         DBGridPresun->setColumnHidden(i, false);
         DBGridPresun->horizontalHeader()->moveSection(DBGridPresun->horizontalHeader()->visualIndex(i), poradie);
     }
+    DBGridPresun->resizeColumnsToContents();
 }
 
 void TFormPremiestnenie::MaskEditFarmaKamExit()
