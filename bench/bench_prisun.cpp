@@ -23,7 +23,7 @@ public:
         AktFarmaID = 1;
         AktCisFarmy = QStringLiteral("A00001");
     }
-    void UlozAktFarmu() override {}
+    void ZmenAktFarmu(const QString &) override {}
     void ZobrazAktFarmu() override {}
     void SkryPohlady() override {}
     void NastavPriradenieMajitela() override {}

@@ -32,8 +32,11 @@ public:
     bool ZmenitUzitZam = false;
 
     // What the dialogs ask of the main window.
-    // Stores the current farm in irpar, so that the next start restores it.
-    virtual void UlozAktFarmu() = 0;
+    // The one way the current farm changes: the own farm of this number
+    // becomes current with its id and name (id 0 and no name when there is
+    // no such farm), the title bar and the commands follow, and irpar keeps
+    // it for the next start.
+    virtual void ZmenAktFarmu(const QString &cisFarmy) = 0;
     // Shows the current farm (AktCisFarmy, AktNazovFarmy) in the title bar
     // label; the commands that work on the current farm follow whether there
     // is one.

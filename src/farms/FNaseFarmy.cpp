@@ -331,11 +331,7 @@ void TFormNaseFarmy::BitBtnOKClick()
 {
     if (DBNavigatorNFarmy->Riadok() < 0)
         return;
-    m_hlavny.AktFarmaID = Hodnota("Farma_ID").toInt();
-    m_hlavny.AktCisFarmy = Hodnota("CisFarmy").toString();
-    m_hlavny.AktNazovFarmy = Hodnota("Nazov").toString();
-    m_hlavny.ZobrazAktFarmu();
-    m_hlavny.UlozAktFarmu();
+    m_hlavny.ZmenAktFarmu(Hodnota("CisFarmy").toString());
 }
 
 void TFormNaseFarmy::done(int vysledok)

@@ -176,7 +176,12 @@ void TFormHlavny::ZalozPrvuFarmu()
     TFormPrvaFarma prvaFarma(m_dm, this);
     if (prvaFarma.exec() != QDialog::Accepted)
         return;
-    NastavAktFarmu(prvaFarma.CisloFarmy());
+    ZmenAktFarmu(prvaFarma.CisloFarmy());
+}
+
+void TFormHlavny::ZmenAktFarmu(const QString &cisFarmy)
+{
+    NastavAktFarmu(cisFarmy);
     UlozAktFarmu();
 }
 

@@ -27,12 +27,14 @@ public:
     explicit TFormHlavny(TDataModuleHlavny &dm, QWidget *parent = nullptr);
     ~TFormHlavny() override;
 
-    void UlozAktFarmu() override;
+    // Stores the current farm in irpar, so that the next start restores it.
+    void UlozAktFarmu();
     void ZobrazAktFarmu() override;
     void SkryPohlady() override;
     void NastavPriradenieMajitela() override;
     // Closes the program without the backup question (after a restore or update).
     void UkonciBezZalohy();
+    void ZmenAktFarmu(const QString &cisFarmy) override;
     // The user's session ends (shutdown, logout): as "&Koniec" without the
     // backup question, which nobody is there to answer; open dialogs end too.
     void UkonciSedenie();

@@ -133,15 +133,14 @@ void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
         case TDruhUzla::Koren:
             return;
         case TDruhUzla::Farma:
-            NastavAktFarmu(CisloFarmyUzla(uzol));
+            ZmenAktFarmu(CisloFarmyUzla(uzol));
             break;
         case TDruhUzla::Samec:
         case TDruhUzla::Samica:
             HladaneZviera = uzol->text(0);
-            NastavAktFarmu(CisloFarmyUzla(uzol->parent()));
+            ZmenAktFarmu(CisloFarmyUzla(uzol->parent()));
             break;
         }
-        UlozAktFarmu();
     });
 }
 

@@ -9,7 +9,7 @@
 class TZaznamHlavneho final : public TSpolocneUdaje
 {
 public:
-    void UlozAktFarmu() override { Volania << QStringLiteral("UlozAktFarmu"); }
+    void ZmenAktFarmu(const QString &cisFarmy) override { Volania << QStringLiteral("ZmenAktFarmu ") + cisFarmy; }
     void ZobrazAktFarmu() override { Volania << QStringLiteral("ZobrazAktFarmu"); }
     void SkryPohlady() override { Volania << QStringLiteral("SkryPohlady"); }
     void NastavPriradenieMajitela() override { Volania << QStringLiteral("NastavPriradenieMajitela"); }
