@@ -319,6 +319,12 @@ void TFormNovyPrisun::PripravDotazy()
     priprav(ADOQueryMedziobdobie, QString::fromUtf8(sqlMedziobdobie));
 }
 
+int TFormNovyPrisun::ZobrazPre(int farmaId)
+{
+    FarmaID = farmaId;
+    return exec();
+}
+
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)
 {
     QDialog::showEvent(udalost);

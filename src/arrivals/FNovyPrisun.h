@@ -45,7 +45,10 @@ class TFormNovyPrisun : public QDialog
 public:
     TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // The current farm's id; set by the main window before showing.
+    // Shows the window modally for recording arrivals onto this farm.
+    int ZobrazPre(int farmaId);
+
+    // The farm the arrivals are recorded onto (ZobrazPre).
     int FarmaID = 0;
 
     QString AktKod;

@@ -170,8 +170,7 @@ void TFormHlavny::MajiteliaClick()
 }
 void TFormHlavny::NovyPrisunClick()
 {
-    m_dialogy->FormNovyPrisun.FarmaID = AktFarmaID;
-    m_dialogy->FormNovyPrisun.exec();
+    m_dialogy->FormNovyPrisun.ZobrazPre(AktFarmaID);
 }
 
 void TFormHlavny::PremiestnenieClick()
