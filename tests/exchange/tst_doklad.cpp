@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQueryModel>
@@ -59,20 +58,6 @@ const char *const inePohyby =
     " (508, 1, 1, 19, 'SK', '000000000508', '2007-01-15', 'CD0456', '12345678', 2),"
     " (509, 3, 1, 19, 'SK', '000000000509', '2007-01-15', 'CD0456', '99999999', 2),"
     " (510, 3, 1, 18, 'SK', '000000000510', '2007-01-15', 'CD0456', '12345678', 2)";
-
-// The text of a PDF as a person reads it, blanks squeezed.
-QStringList TextPdf(const QString &subor)
-{
-    QProcess proces;
-    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), subor, QStringLiteral("-")});
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
-        return {QStringLiteral("(%1 sa nedal prečítať)").arg(subor)};
-    QStringList riadky;
-    for (const QString &riadok : QString::fromUtf8(proces.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (const QString r = riadok.simplified(); !r.isEmpty())
-            riadky << r;
-    return riadky;
-}
 
 const char *const zvieratPresunu =
     "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, OtLinia, Otregister, MaStat, MaJCNARV,"
@@ -545,7 +530,7 @@ private slots:
         QCOMPARE(obsah(nazovP), SuborPreRegister(zaznamy, kontext).Obsah);
         QCOMPARE(obsah(nazovE), SuborPreFarmu(zaznamy, Zaznamy(SqlZvieratDokladu), "CD0456", kontext).Obsah);
         QCOMPARE(obsah(nazovE).count("<riadok>"), 2);
-        QCOMPARE(TextPdf(pdf.filePath("doklad.pdf")).join("\n"), QStringList({
+        QCOMPARE(TextSuboru(pdf.filePath("doklad.pdf")).join("\n"), QStringList({
             "Doklad k premiestneniu HD č. 42",
             "Dátum premiestnenia: 15.01.2007, skupina: 2",
             "Odkiaľ: AB0123 Farma & syn <Háj> Kam: CD0456 Odberateľ & spol.",

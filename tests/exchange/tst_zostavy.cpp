@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,30 +33,6 @@ QSqlRecord Zaznam(const QList<QPair<QString, QVariant>> &stlpce)
         zaznam.append(pole);
     }
     return zaznam;
-}
-
-// The text of a report file as a person reads it, blanks squeezed: a PDF
-// through pdftotext, an RTF through unrtf's HTML (its plain text knows no
-// Unicode).
-QStringList TextSuboru(const QString &subor)
-{
-    const bool pdf = subor.endsWith(QLatin1String(".pdf"));
-    QProcess proces;
-    proces.start(pdf ? QStringLiteral("pdftotext") : QStringLiteral("unrtf"),
-                 pdf ? QStringList{"-layout", subor, "-"} : QStringList{"--html", "--nopict", subor});
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
-        return {QStringLiteral("(%1 sa nedal prečítať: %2)").arg(subor, QString::fromLocal8Bit(proces.readAllStandardError()))};
-    QString text = QString::fromUtf8(proces.readAllStandardOutput());
-    if (!pdf) {
-        QTextDocument html;
-        html.setHtml(text);
-        text = html.toPlainText();
-    }
-    QStringList riadky;
-    for (const QString &riadok : text.split(QLatin1Char('\n')))
-        if (const QString r = riadok.simplified(); !r.isEmpty())
-            riadky << r;
-    return riadky;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // Writes a file a test prepares; false when it cannot be written (check it
 // with QVERIFY, so that the test stops there).
@@ -11,3 +12,8 @@ inline bool ZapisTestovySubor(const QString &cesta, const QByteArray &obsah)
     QFile subor(cesta);
     return subor.open(QIODevice::WriteOnly | QIODevice::Truncate) && subor.write(obsah) == obsah.size();
 }
+
+// The text of a report file as a person reads it, one entry per non-empty
+// line with its blanks squeezed: a PDF through pdftotext, an RTF through
+// unrtf's HTML (its plain text knows no Unicode).
+QStringList TextSuboru(const QString &subor);
