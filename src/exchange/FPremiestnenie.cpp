@@ -22,6 +22,7 @@
 #include "DMHlavny.h"
 #include "DMZostavy.h"
 #include "UDokladSubory.h"
+#include "UIco.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -84,8 +85,6 @@ T *Ovladac(const char *meno, T *ovladac)
     return ovladac;
 }
 
-// A handler whose database failure becomes an error box instead of escaping
-// into the event loop.
 // A farm number: three upper-case letters or digits, three digits.
 void CisloFarmy(QLineEdit *edit)
 {
@@ -306,9 +305,7 @@ void TFormPremiestnenie::ButtonFarmaObchClick()
 
 void TFormPremiestnenie::MaskEditICOExit()
 {
-    const QString ico = MaskEditICO->text().trimmed();
-    if (!ico.isEmpty() && ico.size() <= 7)
-        MaskEditICO->setText(ico.rightJustified(8, QLatin1Char('0')));
+    MaskEditICO->setText(DoplnNulyICO(MaskEditICO->text()));
 }
 
 bool TFormPremiestnenie::SkupinaJeSpravna()
