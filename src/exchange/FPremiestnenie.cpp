@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "DMHlavny.h"
 #include "DMZostavy.h"
