@@ -42,12 +42,20 @@ int main(int argc, char *argv[])
                                     "WHERE Farma_ID = 1 ORDER BY JCNARV"));
     zostavy.NastavSpojenie(QStringLiteral("Zvierata"), &zvierata);
 
+    QList<double> databaza;
     QList<double> nahlad;
     QList<double> pdf;
     int strany = 0;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer cas;
         cas.start();
+        // The database's share: the rows alone, read as the report reads them.
+        Otvor(zvierata);
+        while (zvierata.next()) {
+        }
+        databaza << cas.nsecsElapsed() / 1e6;
+
+        cas.restart();
         auto dokument = zostavy.Rozloz(QStringLiteral("ReportZvierat"), {});
         QPrinter tlaciaren(QPrinter::HighResolution);
         tlaciaren.setPageSize(QPageSize(QPageSize::A4));
@@ -61,7 +69,8 @@ int main(int argc, char *argv[])
                                  argc > 1 ? QString::fromLocal8Bit(argv[1]) : projekt.filePath(QStringLiteral("zvierata.pdf")));
         pdf << cas.nsecsElapsed() / 1e6;
     }
-    std::printf("%s\n%s\n%d pages\n",
+    std::printf("%s\n%s\n%s\n%d pages\n",
+                qPrintable(Suhrn(QStringLiteral("the 4000 rows read from the database"), databaza)),
                 qPrintable(Suhrn(QStringLiteral("report of 4000 animals laid out and paginated for the preview"), nahlad)),
                 qPrintable(Suhrn(QStringLiteral("report of 4000 animals laid out and written as PDF"), pdf)), strany);
     return 0;
