@@ -95,35 +95,10 @@ bool ExistujeRusenyOdsun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKo
     return odsun.first();
 }
 
-// Text values, each as the statements write them: "   'value', ".
-void Texty(TSqlText &sql, std::initializer_list<QString> hodnoty)
-{
-    for (const QString &hodnota : hodnoty)
-        sql << "   " << SqlText(hodnota) << ", ";
-}
-
 // The flags ET and Import of the register.
 QString Priznak(bool nastaveny)
 {
     return nastaveny ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// Birth date (unless left out), sex, breeds with their shares, breed 5,
-// colour, composition, production type (when written), the sire's ear tag,
-// line and register number: the same values in the movement and in the new
-// register row.
-void HodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam)
-{
-    if (sDatNar)
-        sql << "   " << SqlDatum(z.DatNar) << ", ";
-    sql << "   " << SqlText(z.Pohlavie) << ", ";
-    for (int i = 0; i < 4; ++i)
-        sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
-    Texty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
-    if (sUzitZam)
-        sql << predUzitZam << SqlText(z.UzitZam) << ", ";
-    Texty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
-    sql << "   " << SqlCislo(z.OtRegister) << ", ";
 }
 
 bool JeEmbryotransfer(const TKontextPrisunu &kontext)
@@ -137,6 +112,27 @@ bool JeImport(const TKontextPrisunu &kontext)
 }
 
 } // namespace
+
+void SqlTexty(TSqlText &sql, std::initializer_list<QString> hodnoty)
+{
+    for (const QString &hodnota : hodnoty)
+        sql << "   " << SqlText(hodnota) << ", ";
+}
+
+// The same values go into the movement and into a new register row.
+void SqlHodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam)
+{
+    if (sDatNar)
+        sql << "   " << SqlDatum(z.DatNar) << ", ";
+    sql << "   " << SqlText(z.Pohlavie) << ", ";
+    for (int i = 0; i < 4; ++i)
+        sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
+    SqlTexty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
+    if (sUzitZam)
+        sql << predUzitZam << SqlText(z.UzitZam) << ", ";
+    SqlTexty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
+    sql << "   " << SqlCislo(z.OtRegister) << ", ";
+}
 
 QDate DatumZRegistra(const QVariant &hodnota)
 {
@@ -445,10 +441,10 @@ TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
     sql << SqlCislo(kontext.FarmaID) << ", " << "   " << SqlCislo(z.Vlastnik_ID) << ", " << "   "
         << SqlCislo(prisun.Udal_ID) << ", ";
     sql << "   " << SqlDatum(prisun.DatUdal) << ", ";
-    Texty(sql, {prisun.POCisFarmy, prisun.POStat, kontext.Udalost ? kontext.Udalost->Poznamka : QString(), z.ZVStat,
+    SqlTexty(sql, {prisun.POCisFarmy, prisun.POStat, kontext.Udalost ? kontext.Udalost->Poznamka : QString(), z.ZVStat,
                 z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
-    HodnotyZvierata(sql, z, sDatNar, sUzitZam, "    ");
-    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
+    SqlHodnotyZvierata(sql, z, sDatNar, sUzitZam, "    ");
+    SqlTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, rusenie});
     sql << "   " << SqlTeraz() << ")";
     return sql;
 }
@@ -469,9 +465,9 @@ TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &ko
     sql << "   mastat, majcnarv, donorstat, donorjcnarv, ET, Import) ";
     sql << "VALUES (";
     sql << SqlCislo(kontext.FarmaID) << ", " << "    " << SqlCislo(z.Vlastnik_ID) << ", ";
-    Texty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
-    HodnotyZvierata(sql, z, sDatNar, sUzitZam, "   ");
-    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(JeEmbryotransfer(kontext))});
+    SqlTexty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
+    SqlHodnotyZvierata(sql, z, sDatNar, sUzitZam, "   ");
+    SqlTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(JeEmbryotransfer(kontext))});
     sql << "   " << SqlText(Priznak(JeImport(kontext))) << ")";
     return sql;
 }

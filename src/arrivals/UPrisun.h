@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "DMHlavny.h"
+#include "UOdmietnutie.h"
 #include "UDefinicie.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -43,14 +45,7 @@ enum class TPolePrisunu {
     UzitZam,
 };
 
-// A save or a field refused: the message box to show and the field to focus.
-struct TOdmietnutie
-{
-    QString Sprava;
-    QString Titulok;
-    TIkona Ikona = TIkona::Chyba;
-    TPolePrisunu Fokus = TPolePrisunu::Ziadne;
-};
+using TOdmietnutie = TOdmietnutiePola<TPolePrisunu>;
 
 // The event of the arrival as the event list offers it.
 struct TUdalostPrisunu
@@ -137,6 +132,12 @@ struct TKontrolaPrisunu
     std::optional<bool> DonorkaNaFarme;  // when the donor's number is given
 };
 TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext);
+
+// Pieces of the movement statements: text values, each "   'value', ";
+// the animal's values from the birth date (unless left out) to the sire's
+// register number, in the column order of a movement row.
+void SqlTexty(TSqlText &sql, std::initializer_list<QString> hodnoty);
+void SqlHodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam);
 
 // The statements of a save.
 TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext);

@@ -68,6 +68,7 @@ void TDataModuleHlavny::Uvolni()
     m_dotazZviera = QSqlQuery();
     m_dotazCislaFarmy = QSqlQuery();
     m_dotazFarmy = QSqlQuery();
+    m_dotazMajitela = QSqlQuery();
     ADOQueryZvierata = QSqlQuery();
     ADOQueryMajitel = QSqlQuery();
     ADOTableIRPar = QSqlQuery();
@@ -142,6 +143,9 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
         m_dotazCislaFarmy.prepare(QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=:pFarma"));
         m_dotazFarmy = QSqlQuery(db);
         m_dotazFarmy.prepare(QStringLiteral("SELECT Farma_ID, CisFarmy, Nazov FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
+        m_dotazMajitela = QSqlQuery(db);
+        m_dotazMajitela.prepare(
+            QStringLiteral("SELECT Vlastnik_ID FROM vlastnik WHERE ICO_RC=:pICO ORDER BY Vlastnik_ID LIMIT 1"));
 
         ADOQueryZvierata = QSqlQuery(db);
         ADOQueryZvierata.prepare(QStringLiteral("SELECT distinct r.ZVStat, r.JCNARV, r.DatNar, p.DatUdal \n"
@@ -224,4 +228,13 @@ std::optional<TVlastnaFarma> TDataModuleHlavny::FarmaPodlaCisla(const QString &c
     if (!riadok)
         return std::nullopt;
     return TVlastnaFarma{riadok->value(0).toInt(), riadok->value(1).toString(), riadok->value(2).toString()};
+}
+
+std::optional<int> TDataModuleHlavny::MajitelPodlaICO(const QString &ico)
+{
+    m_dotazMajitela.bindValue(QStringLiteral(":pICO"), ico);
+    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazMajitela);
+    if (!riadok)
+        return std::nullopt;
+    return riadok->value(0).toInt();
 }

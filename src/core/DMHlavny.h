@@ -87,6 +87,8 @@ public:
     std::optional<QString> CisloFarmy(const QVariant &farmaId);
     // The own farm with the number.
     std::optional<TVlastnaFarma> FarmaPodlaCisla(const QString &cisFarmy);
+    // The owner with exactly this company number (the lowest id of several).
+    std::optional<int> MajitelPodlaICO(const QString &ico);
 
     QString Verzia;
     QString DatumVerzie;
@@ -114,8 +116,9 @@ private:
     TNastavenia m_nastavenia;
     std::unique_ptr<TSukromnyServer> m_server;
     const TSpolocneUdaje *m_spolocne = nullptr;
-    // Prepared look-ups of one register row and one own farm.
+    // Prepared look-ups of one register row, one own farm and one owner.
     QSqlQuery m_dotazZviera;
     QSqlQuery m_dotazCislaFarmy;
     QSqlQuery m_dotazFarmy;
+    QSqlQuery m_dotazMajitela;
 };

@@ -7,6 +7,15 @@
 class QLineEdit;
 class QWidget;
 
+// A window's control with its object name, the name tests and the window's
+// layout find it by.
+template <typename T>
+T *Pomenovany(const char *meno, T *ovladac)
+{
+    ovladac->setObjectName(QString::fromLatin1(meno));
+    return ovladac;
+}
+
 // Enter moves the focus to the next control of the window in tab order,
 // skipping controls that take no tab focus and wrapping after the last.
 // Attach once to a window after its controls exist. On a push button Enter
