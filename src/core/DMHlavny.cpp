@@ -144,12 +144,7 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
         m_dotazFarmy.prepare(QStringLiteral("SELECT Farma_ID, CisFarmy, Nazov FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
 
         ADOQueryZvierata = QSqlQuery(db);
-        ADOQueryZvierata.prepare(QStringLiteral("SELECT distinct r.ZVStat, r.JCNARV, r.DatNar, p.DatUdal \n"
-                                                "FROM RegZv r, pohybymax p\n"
-                                                "WHERE r.Farma_ID =  :FarmaId and \n"
-                                                "r.JCNARV = p.JCNARV and \n"
-                                                "r.ZVStat = p.ZVStat \n"
-                                                "order by JCNARV"));
+        ADOQueryZvierata.prepare(SqlZvierata);
         ADOQueryZvierata.bindValue(QStringLiteral(":FarmaId"), 0);
         Otvor(ADOQueryZvierata);
 
