@@ -148,12 +148,7 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
             QStringLiteral("SELECT Vlastnik_ID FROM vlastnik WHERE ICO_RC=:pICO ORDER BY Vlastnik_ID LIMIT 1"));
 
         ADOQueryZvierata = QSqlQuery(db);
-        ADOQueryZvierata.prepare(QStringLiteral("SELECT distinct r.ZVStat, r.JCNARV, r.DatNar, p.DatUdal \n"
-                                                "FROM RegZv r, pohybymax p\n"
-                                                "WHERE r.Farma_ID =  :FarmaId and \n"
-                                                "r.JCNARV = p.JCNARV and \n"
-                                                "r.ZVStat = p.ZVStat \n"
-                                                "order by JCNARV"));
+        ADOQueryZvierata.prepare(SqlZvierata);
         ADOQueryZvierata.bindValue(QStringLiteral(":FarmaId"), 0);
         Otvor(ADOQueryZvierata);
 

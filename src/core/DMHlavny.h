@@ -104,6 +104,15 @@ public:
     TPrikaz ADOCommandPom2{NazovSpojenia};
     TPrikaz ADOCommandPohybyMax{NazovSpojenia};
 
+    // The animals on a farm (:FarmaId) that have a movement there, with the
+    // latest movement's date from the work table pohybymax.
+    static inline const QString SqlZvierata = QStringLiteral("SELECT distinct r.ZVStat, r.JCNARV, r.DatNar, p.DatUdal \n"
+                                                             "FROM RegZv r, pohybymax p\n"
+                                                             "WHERE r.Farma_ID =  :FarmaId and \n"
+                                                             "r.JCNARV = p.JCNARV and \n"
+                                                             "r.ZVStat = p.ZVStat \n"
+                                                             "order by JCNARV");
+
     static inline const QString SqlMajitel = QStringLiteral(
         "SELECT *, CONCAT_WS(' ',CONCAT_WS(' - ',pnazov,titulpred),CONCAT_WS(' ',priezvisko,meno,rtrim(titulza),',',obec)) AS menovlastnika\n"
         "FROM vlastnik");

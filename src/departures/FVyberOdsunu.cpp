@@ -1,0 +1,247 @@
+#include "FVyberOdsunu.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "DMHlavny.h"
+#include "UOvladanie.h"
+#include "USpravy.h"
+#include "USql.h"
+#include "UVyberZvierat.h"
+
+TFrameVyberZvierat::TFrameVyberZvierat(TDataModuleHlavny &dm, QWidget *parent) : QWidget(parent), m_dm(dm)
+{
+    setObjectName(QStringLiteral("FrameVyberZvierat"));
+    VytvorOvladace();
+    VytvorRozlozenie();
+    TOvladaceVyberu ovladace;
+    ovladace.Ponuka = DBGridZvierataNaFarme;
+    ovladace.Vyber = ListBoxVyber;
+    ovladace.Pocet = LabelPocetZvierat;
+    ovladace.HladajStat = MaskEditZvieraStat;
+    ovladace.HladajCislo = MaskEditZvieraCislo;
+    ovladace.RadaStat = EditStat;
+    ovladace.RadaMin = MaskEditCisloMin;
+    ovladace.RadaMax = MaskEditCisloMax;
+    ovladace.Rocnik = MaskEditRocnik;
+    ovladace.PrisunOd = DateTimePickerPrisunOd;
+    ovladace.PrisunDo = DateTimePickerPrisunDo;
+    m_vyber = new TVyberZvierat(m_dm, ovladace, [this] {
+        QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+        dotaz.prepare(TDataModuleHlavny::SqlZvierata);
+        dotaz.bindValue(QStringLiteral(":FarmaId"), m_farmaId);
+        return dotaz;
+    }, this);
+    PripojObsluhy();
+}
+
+void TFrameVyberZvierat::VytvorOvladace()
+{
+    const auto pomenuj = [](QWidget *ovladac, const char *meno) {
+        ovladac->setObjectName(QString::fromLatin1(meno));
+    };
+    const auto skupina = [&](QGroupBox *&g, const char *meno, const QString &titulok) {
+        pomenuj(g = new QGroupBox(titulok, this), meno);
+    };
+    const auto panel = [&](QFrame *&p, const char *meno) {
+        pomenuj(p = new QFrame(this), meno);
+        p->setFrameShape(QFrame::StyledPanel);
+    };
+    const auto popis = [&](QLabel *&l, const char *meno, const QString &text) { pomenuj(l = new QLabel(text, this), meno); };
+    const auto tlacidlo = [&](QPushButton *&t, const char *meno, const QString &text) {
+        pomenuj(t = new QPushButton(text, this), meno);
+    };
+    // A masked edit of digits: its mask becomes a length and a validator;
+    // a click into it while empty starts at its first position.
+    const auto cislice = [&](QLineEdit *&e, const char *meno, int dlzka) {
+        pomenuj(e = new QLineEdit(this), meno);
+        e->setMaxLength(dlzka);
+        e->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
+        PoziciaMaskEdit(e);
+    };
+    const auto datum = [&](QDateEdit *&d, const char *meno) {
+        pomenuj(d = new QDateEdit(this), meno);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    };
+
+    skupina(GroupBoxZvierataNaFarme, "GroupBoxZvierataNaFarme", QStringLiteral(" Zvieratá na farme "));
+    pomenuj(DBGridZvierataNaFarme = new QTableView(this), "DBGridZvierataNaFarme");
+    DBGridZvierataNaFarme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridZvierataNaFarme->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridZvierataNaFarme->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridZvierataNaFarme->verticalHeader()->hide();
+    popis(LabelZviera, "LabelZviera", QStringLiteral("Zviera:"));
+    pomenuj(MaskEditZvieraStat = new QLineEdit(this), "MaskEditZvieraStat");
+    MaskEditZvieraStat->setMaxLength(2);
+    MaskEditZvieraStat->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), MaskEditZvieraStat));
+    VelkePismena(MaskEditZvieraStat);
+    PoziciaMaskEdit(MaskEditZvieraStat);
+    cislice(MaskEditZvieraCislo, "MaskEditZvieraCislo", 12);
+    tlacidlo(ButtonVyhladaj, "ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
+
+    skupina(GroupBoxVyberZvierat, "GroupBoxVyberZvierat", QStringLiteral(" Výber zvierat "));
+    tlacidlo(ButtonVyberZviera, "ButtonVyberZviera", QStringLiteral("Pridaj zviera >>>"));
+    tlacidlo(ButtonVyberCelaFarma, "ButtonVyberCelaFarma", QStringLiteral("Celá farma >>>"));
+    panel(PanelCiselnaRada, "PanelCiselnaRada");
+    popis(LabelStat, "LabelStat", QStringLiteral("Štát :"));
+    pomenuj(EditStat = new QLineEdit(this), "EditStat");
+    EditStat->setMaxLength(2);
+    VelkePismena(EditStat);
+    popis(LabelOd, "LabelOd", QStringLiteral("Od : "));
+    cislice(MaskEditCisloMin, "MaskEditCisloMin", 12);
+    popis(LabelDo, "LabelDo", QStringLiteral("Do : "));
+    cislice(MaskEditCisloMax, "MaskEditCisloMax", 12);
+    tlacidlo(ButtonVyberCisRada, "ButtonVyberCisRada", QStringLiteral("Čiselná rada >>>"));
+    panel(PanelRocnik, "PanelRocnik");
+    popis(LabelRocnik, "LabelRocnik", QStringLiteral("Rok narodenia : "));
+    cislice(MaskEditRocnik, "MaskEditRocnik", 4);
+    tlacidlo(ButtonVyberRocnik, "ButtonVyberRocnik", QStringLiteral("Ročník narodenia >>>"));
+    tlacidlo(ButtonOdoberZviera, "ButtonOdoberZviera", QStringLiteral("<<< Odober zviera"));
+    tlacidlo(ButtonOdoberVsetky, "ButtonOdoberVsetky", QStringLiteral("<<< Odober všetky zvieratá "));
+    panel(PanelDatumPrisunu, "PanelDatumPrisunu");
+    popis(OdDatumPrisunu, "OdDatumPrisunu", QStringLiteral("Od :"));
+    datum(DateTimePickerPrisunOd, "DateTimePickerPrisunOd");
+    popis(DoDatumPrisunu, "DoDatumPrisunu", QStringLiteral("Do :"));
+    datum(DateTimePickerPrisunDo, "DateTimePickerPrisunDo");
+    tlacidlo(ButtonDatumPrisunu, "ButtonDatumPrisunu", QStringLiteral("Dátum prísunu >>>"));
+
+    skupina(GroupBoxOdsuvaneZvierata, "GroupBoxOdsuvaneZvierata", QStringLiteral(" Zoznam zvierat na odsun "));
+    pomenuj(ListBoxVyber = new QListWidget(this), "ListBoxVyber");
+    popis(LabelPocet, "LabelPocet", QStringLiteral("Počet odsúvaných zvierat:"));
+    popis(LabelPocetZvierat, "LabelPocetZvierat", QStringLiteral("0"));
+}
+
+void TFrameVyberZvierat::VytvorRozlozenie()
+{
+    auto *hladanie = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelZviera, MaskEditZvieraStat, MaskEditZvieraCislo, ButtonVyhladaj})
+        hladanie->addWidget(w);
+    MaskEditZvieraStat->setFixedWidth(40);
+    auto *naFarme = new QVBoxLayout(GroupBoxZvierataNaFarme);
+    naFarme->addWidget(DBGridZvierataNaFarme, 1);
+    naFarme->addLayout(hladanie);
+
+    auto *rada = new QGridLayout(PanelCiselnaRada);
+    rada->addWidget(LabelStat, 0, 0);
+    rada->addWidget(EditStat, 0, 1);
+    rada->addWidget(LabelOd, 1, 0);
+    rada->addWidget(MaskEditCisloMin, 1, 1);
+    rada->addWidget(LabelDo, 2, 0);
+    rada->addWidget(MaskEditCisloMax, 2, 1);
+    rada->addWidget(ButtonVyberCisRada, 3, 0, 1, 2);
+    auto *rocnik = new QGridLayout(PanelRocnik);
+    rocnik->addWidget(LabelRocnik, 0, 0);
+    rocnik->addWidget(MaskEditRocnik, 0, 1);
+    rocnik->addWidget(ButtonVyberRocnik, 1, 0, 1, 2);
+    auto *prisun = new QGridLayout(PanelDatumPrisunu);
+    prisun->addWidget(OdDatumPrisunu, 0, 0);
+    prisun->addWidget(DateTimePickerPrisunOd, 0, 1);
+    prisun->addWidget(DoDatumPrisunu, 1, 0);
+    prisun->addWidget(DateTimePickerPrisunDo, 1, 1);
+    prisun->addWidget(ButtonDatumPrisunu, 2, 0, 1, 2);
+    auto *vyber = new QVBoxLayout(GroupBoxVyberZvierat);
+    for (QWidget *w : std::initializer_list<QWidget *>{ButtonVyberZviera, ButtonVyberCelaFarma, PanelCiselnaRada,
+                                                       PanelRocnik, ButtonOdoberZviera, ButtonOdoberVsetky,
+                                                       PanelDatumPrisunu})
+        vyber->addWidget(w);
+    vyber->addStretch();
+
+    auto *pocet = new QHBoxLayout;
+    pocet->addWidget(LabelPocet);
+    pocet->addWidget(LabelPocetZvierat);
+    pocet->addStretch();
+    auto *odsuvane = new QVBoxLayout(GroupBoxOdsuvaneZvierata);
+    odsuvane->addWidget(ListBoxVyber, 1);
+    odsuvane->addLayout(pocet);
+
+    auto *frame = new QHBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(GroupBoxZvierataNaFarme, 3);
+    frame->addWidget(GroupBoxVyberZvierat, 2);
+    frame->addWidget(GroupBoxOdsuvaneZvierata, 2);
+
+    // The layouts moved the controls into their groups: the tab order is set last.
+    const QList<QWidget *> poradie{DBGridZvierataNaFarme, MaskEditZvieraStat, MaskEditZvieraCislo, ButtonVyhladaj,
+                                   ButtonVyberZviera, ButtonVyberCelaFarma, EditStat, MaskEditCisloMin,
+                                   MaskEditCisloMax, ButtonVyberCisRada, MaskEditRocnik, ButtonVyberRocnik,
+                                   ButtonOdoberZviera, ButtonOdoberVsetky, DateTimePickerPrisunOd,
+                                   DateTimePickerPrisunDo, ButtonDatumPrisunu, ListBoxVyber};
+    for (qsizetype i = 1; i < poradie.size(); ++i)
+        setTabOrder(poradie[i - 1], poradie[i]);
+}
+
+void TFrameVyberZvierat::PripojObsluhy()
+{
+    const auto pri = [this](QPushButton *tlacidlo, void (TVyberZvierat::*akcia)()) {
+        connect(tlacidlo, &QPushButton::clicked, this, ChranenaObsluha([this, akcia] { (m_vyber->*akcia)(); }));
+    };
+    pri(ButtonVyhladaj, &TVyberZvierat::Vyhladaj);
+    pri(ButtonVyberZviera, &TVyberZvierat::PridajZviera);
+    pri(ButtonOdoberZviera, &TVyberZvierat::OdoberZviera);
+    pri(ButtonVyberCisRada, &TVyberZvierat::PridajCiselnuRadu);
+    pri(ButtonVyberRocnik, &TVyberZvierat::PridajRocnik);
+    pri(ButtonOdoberVsetky, &TVyberZvierat::Vyprazdni);
+    pri(ButtonDatumPrisunu, &TVyberZvierat::PridajDatumPrisunu);
+    connect(ButtonVyberCelaFarma, &QPushButton::clicked, this, ChranenaObsluha([this] { m_vyber->PridajVsetky(); }));
+}
+
+void TFrameVyberZvierat::PostavPonuku(int farmaId)
+{
+    m_farmaId = farmaId;
+    const TSqlText prikazy[] = {
+        TSqlText("DROP TABLE IF EXISTS `vuradede`.`pohybymax`;"),
+        TSqlText("CREATE TABLE  `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, "
+                 "`DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=latin1;"),
+        TSqlText("insert into pohybymax (ZVStat, JCNARV, DatUdal) select ZVStat, JcnARV, max(pohyby.DatUdal) as "
+                 "DatUdal from pohyby where Farma_ID = ")
+            << SqlCislo(farmaId) << " group by ZvStat,JCNARV"};
+    try {
+        for (const TSqlText &prikaz : prikazy) {
+            m_dm.ADOCommandPohybyMax.CommandText = prikaz;
+            m_dm.ADOCommandPohybyMax.Execute();
+        }
+    } catch (const TChybaSql &chyba) {
+        // The offer opens all the same, from whatever the work table holds.
+        UkazChybu(chyba.Text());
+    }
+    m_vyber->OtvorPonuku();
+}
+
+void TFrameVyberZvierat::ObnovPonuku()
+{
+    m_vyber->OtvorPonuku();
+}
+
+void TFrameVyberZvierat::NastavDatumy()
+{
+    m_vyber->NastavDatumy();
+}
+
+void TFrameVyberZvierat::VycistiPolia()
+{
+    m_vyber->VycistiPolia();
+}
+
+QStringList TFrameVyberZvierat::Zoznam() const
+{
+    return m_vyber->Zoznam();
+}
+
+void TFrameVyberZvierat::Vyprazdni()
+{
+    m_vyber->Vyprazdni();
+}
