@@ -245,3 +245,9 @@ void TFrameVyberZvierat::Vyprazdni()
 {
     m_vyber->Vyprazdni();
 }
+
+void TFrameVyberZvierat::UkazPolozku(int index)
+{
+    ListBoxVyber->setCurrentRow(index);
+    ListBoxVyber->setFocus();
+}

@@ -40,6 +40,8 @@ public:
     QStringList Zoznam() const;
     // Empties the list of chosen animals.
     void Vyprazdni();
+    // Selects the list's entry, shown with the focus on the list.
+    void UkazPolozku(int index);
 
 private:
     void VytvorOvladace();

@@ -343,23 +343,25 @@ TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &priprav
         // The list outlives the window: an animal chosen earlier may have
         // left the farm since, or the farm may have changed.
         if (!zviera.VRegistri() || zviera.Hodnota(QStringLiteral("Farma_ID")).toInt() != kontext.FarmaID) {
-            vysledok.Odmietnutie = Chyba(QStringLiteral("Dané zviera nie je na farme. Nemôžem ho odsunúť."),
-                                         TPoleOdsunu::Zoznam);
-            vysledok.ChybnaPolozka = int(i);
-            return vysledok;
+            TUlozenieOdsunu odmietnuty;  // what was run is rolled back
+            odmietnuty.Odmietnutie = Chyba(QStringLiteral("Dané zviera nie je na farme. Nemôžem ho odsunúť."),
+                                           TPoleOdsunu::Zoznam);
+            odmietnuty.ChybnaPolozka = int(i);
+            return odmietnuty;
         }
         z.Vlastnik_ID = zviera.Hodnota(QStringLiteral("vlastnik_id")).toInt();
-        dm.ADOCommandOdsun.CommandText = PrikazOdsunu(odsun, kontext);
-        dm.ADOCommandOdsun.Execute();
+        const auto vykonaj = [&vysledok](TPrikaz &prikaz, TSqlText sql) {
+            prikaz.CommandText = std::move(sql);
+            prikaz.Execute();
+            vysledok.Prikazy << prikaz.CommandText;
+        };
+        vykonaj(dm.ADOCommandOdsun, PrikazOdsunu(odsun, kontext));
         if (prisun) {
             NaplnPrisun(prisun->Prisun, odsun, zviera);
-            dm.ADOCommandPrisun.CommandText = PrikazAutomatickehoPrisunu(*prisun, odsun);
-            dm.ADOCommandPrisun.Execute();
+            vykonaj(dm.ADOCommandPrisun, PrikazAutomatickehoPrisunu(*prisun, odsun));
         }
-        if (auto registra = PrikazRegistraOdsunu(odsun, prisun ? &prisun->Prisun : nullptr)) {
-            dm.ADOCommandPom.CommandText = *registra;
-            dm.ADOCommandPom.Execute();
-        }
+        if (auto registra = PrikazRegistraOdsunu(odsun, prisun ? &prisun->Prisun : nullptr))
+            vykonaj(dm.ADOCommandPom, std::move(*registra));
     }
     transakcia.Commit();
     vysledok.Pocet = int(zoznam.size());

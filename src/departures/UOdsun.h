@@ -146,6 +146,7 @@ struct TUlozenieOdsunu
     int ChybnaPolozka = -1;  // its entry in the list
     int Pocet = 0;
     bool AutomatickyPrisun = false;
+    QList<TSqlText> Prikazy;  // the statements run, in order
 };
 
 // Writes a checked departure for every chosen animal in one transaction: the

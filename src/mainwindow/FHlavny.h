@@ -99,6 +99,7 @@ public:
     void FarmySRClick();
     void MajiteliaClick();
     void NovyPrisunClick();
+    void NovyOdsunClick();
     void PremiestnenieClick();
     void ciselnikyClick();
     void Prruka1Click();

@@ -7,6 +7,7 @@
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
 #include "FOPrograme.h"
+#include "FOdsun.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
@@ -27,6 +28,7 @@ struct TFormHlavny::TDialogy
     TFormNovyPrisun FormNovyPrisun;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
+    TFormOdsun FormOdsun;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

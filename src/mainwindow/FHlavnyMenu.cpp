@@ -33,7 +33,7 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
-      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny)
+      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny)
 {
 }
 
@@ -93,7 +93,7 @@ void TFormHlavny::VytvorMenu()
     OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu", nullptr);
     QMenu *odsun = pohyby->addMenu(QStringLiteral("&Odsun"));
     odsun->menuAction()->setStatusTip(QStringLiteral("Odsunz yvierat z aktuálnej farmy"));
-    NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", nullptr);
+    NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", &TFormHlavny::NovyOdsunClick);
     OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu", nullptr);
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
@@ -171,6 +171,11 @@ void TFormHlavny::MajiteliaClick()
 void TFormHlavny::NovyPrisunClick()
 {
     m_dialogy->FormNovyPrisun.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::NovyOdsunClick()
+{
+    m_dialogy->FormOdsun.ZobrazPre(AktFarmaID);
 }
 
 void TFormHlavny::PremiestnenieClick()

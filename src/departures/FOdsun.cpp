@@ -1,0 +1,382 @@
+#include "FOdsun.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DMHlavny.h"
+#include "FPremiestnenie.h"
+#include "FVyberOdsunu.h"
+#include "UFormaty.h"
+#include "UIco.h"
+#include "UOvladaceDB.h"
+#include "UOvladanie.h"
+#include "USpolocne.h"
+#include "USpravy.h"
+
+namespace {
+
+const QString titulokOdsun = QStringLiteral("Odsun");
+
+} // namespace
+
+TFormOdsun::TFormOdsun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TFormPremiestnenie &premiestnenie,
+                       QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), m_premiestnenie(premiestnenie), FormSFarmy(dm, this),
+      FormMajitelia(dm, hlavny, this)
+{
+    setObjectName(QStringLiteral("FormOdsun"));
+    setWindowTitle(QStringLiteral("Nový odsun"));
+    VytvorOvladace();
+    VytvorRozlozenie();
+    PripojObsluhy();
+    PosunNaEnter(this);
+    const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
+    ADOQueryOUdalosti = QSqlQuery(db);
+    ADOQueryOUdalosti.prepare(QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='O'"));
+    ADOQueryStat = QSqlQuery(db);
+    ADOQueryStat.prepare(QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat WHERE KodSt<>'SK'"));
+}
+
+void TFormOdsun::VytvorOvladace()
+{
+    const auto popis = [this](const char *meno, const QString &text) { return Pomenovany(meno, new QLabel(text, this)); };
+    const auto edit = [this](const char *meno, int dlzka) {
+        auto *e = Pomenovany(meno, new QLineEdit(this));
+        e->setMaxLength(dlzka);
+        return e;
+    };
+    const auto datum = [this](const char *meno) {
+        auto *d = Pomenovany(meno, new QDateEdit(this));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(FormatZobraz.KratkyDatum);
+        d->setMinimumDate(NulovyDatum);
+        return d;
+    };
+    const auto vyber = [this](const char *meno) {
+        auto *t = Pomenovany(meno, new QToolButton(this));
+        t->setText(QStringLiteral("..."));
+        t->setFocusPolicy(Qt::NoFocus);  // a speed button: Enter and Tab pass it by
+        return t;
+    };
+    m_vyber = Pomenovany("FrameVyberZvierat", new TFrameVyberZvierat(m_dm, this));
+    GroupBoxUdalost = Pomenovany("GroupBoxUdalost", new QGroupBox(QStringLiteral(" Udalosť "), this));
+    LabelUdalost = popis("LabelUdalost", QStringLiteral("Udalosť:"));
+    DBLookupComboBoxUdalost = Pomenovany("DBLookupComboBoxUdalost", new TLookupCombo(this));
+    LabelDatumOdsunu = popis("LabelDatumOdsunu", QStringLiteral("Dátum odsunu:"));
+    DateTimePickerDatumOdsunu = datum("DateTimePickerDatumOdsunu");
+    LabelFarmaKam = popis("LabelFarmaKam", QStringLiteral("Farma kam / Exportná farma:"));
+    EditFarmaKam = edit("EditFarmaKam", 6);
+    VelkePismena(EditFarmaKam);
+    SpeedButtonVyberFarmu = vyber("SpeedButtonVyberFarmu");
+    LabelSkupina1 = popis("LabelSkupina1", QStringLiteral("Poradie skupiny zvierat: "));
+    LabelSkupina2 = popis("LabelSkupina2", QStringLiteral("(v rámci dňa  a farmy kam) "));
+    EditSkupina = edit("EditSkupina", 1);
+    EditSkupina->setText(QStringLiteral("0"));
+    LabelStatKam = popis("LabelStatKam", QStringLiteral("Štát kam:"));
+    DBLookupComboBoxStatKam = Pomenovany("DBLookupComboBoxStatKam", new TLookupCombo(this));
+    DBLookupComboBoxStatKam->DeleteMaze = true;
+    LabelICO = popis("LabelICO", QStringLiteral("IČO kam: "));
+    MaskEditICO = edit("MaskEditICO", 10);
+    MaskEditICO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
+    PoziciaMaskEdit(MaskEditICO);
+    SpeedButtonVyberMaj = vyber("SpeedButtonVyberMaj");
+    Label1 = popis("Label1", QStringLiteral("Dátum úhynu:"));
+    DateTimePickerDatUh = datum("DateTimePickerDatUh");
+    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
+    BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("Koniec"), this));
+}
+
+void TFormOdsun::VytvorRozlozenie()
+{
+    auto *mriezka = new QGridLayout(GroupBoxUdalost);
+    mriezka->addWidget(LabelUdalost, 0, 0);
+    mriezka->addWidget(DBLookupComboBoxUdalost, 0, 1, 1, 4);
+    mriezka->addWidget(LabelDatumOdsunu, 1, 0);
+    mriezka->addWidget(DateTimePickerDatumOdsunu, 1, 1);
+    mriezka->addWidget(LabelFarmaKam, 2, 0);
+    mriezka->addWidget(EditFarmaKam, 2, 1);
+    mriezka->addWidget(SpeedButtonVyberFarmu, 2, 2);
+    mriezka->addWidget(LabelSkupina1, 2, 3);
+    mriezka->addWidget(EditSkupina, 2, 4);
+    mriezka->addWidget(LabelSkupina2, 3, 3, 1, 2);
+    mriezka->addWidget(LabelStatKam, 4, 0);
+    mriezka->addWidget(DBLookupComboBoxStatKam, 4, 1, 1, 2);
+    mriezka->addWidget(LabelICO, 5, 0);
+    mriezka->addWidget(MaskEditICO, 5, 1);
+    mriezka->addWidget(SpeedButtonVyberMaj, 5, 2);
+    mriezka->addWidget(Label1, 6, 0);
+    mriezka->addWidget(DateTimePickerDatUh, 6, 1);
+
+    auto *tlacidla = new QHBoxLayout;
+    tlacidla->addStretch();
+    tlacidla->addWidget(BitBtnUloz);
+    tlacidla->addWidget(BitBtnKoniec);
+
+    auto *hlavne = new QVBoxLayout(this);
+    hlavne->addWidget(m_vyber);
+    hlavne->addWidget(GroupBoxUdalost);
+    hlavne->addLayout(tlacidla);
+    hlavne->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget *predchadzajuci = m_vyber;
+    for (QWidget *ovladac : std::initializer_list<QWidget *>{
+             DBLookupComboBoxUdalost, DateTimePickerDatumOdsunu, EditFarmaKam, EditSkupina, DBLookupComboBoxStatKam,
+             MaskEditICO, DateTimePickerDatUh, BitBtnUloz, BitBtnKoniec}) {
+        setTabOrder(predchadzajuci, ovladac);
+        predchadzajuci = ovladac;
+    }
+}
+
+void TFormOdsun::PripojObsluhy()
+{
+    PriOdchode(DBLookupComboBoxUdalost, [this] { Chranene([this] { DBLookupComboBoxUdalostExit(); }, titulokOdsun); });
+    PriOdchode(EditFarmaKam, [this] { EditFarmaKamExit(); });
+    PriOdchode(MaskEditICO, [this] { MaskEditICOExit(); });
+    PriOdchode(EditSkupina, [this] { EditSkupinaExit(); });
+    connect(SpeedButtonVyberFarmu, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { SpeedButtonVyberFarmuClick(); }, titulokOdsun));
+    connect(SpeedButtonVyberMaj, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { SpeedButtonVyberMajClick(); }, titulokOdsun));
+    connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, titulokOdsun));
+    connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
+    // The tree shows where the animals went.
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { m_hlavny.NacitajStrom(); }));
+}
+
+void TFormOdsun::ZobrazPre(int farmaId)
+{
+    m_farmaId = farmaId;
+    open();
+}
+
+void TFormOdsun::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    if (!udalost->spontaneous())
+        Chranene([this] { FormShow(); }, titulokOdsun);
+}
+
+void TFormOdsun::FormShow()
+{
+    setWindowTitle(QStringLiteral("Nový odsun z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
+                   m_hlavny.AktNazovFarmy);
+    OtvorZoznamy();
+    m_vyber->PostavPonuku(m_farmaId);
+    m_vyber->NastavDatumy();
+    const QDate dnes = QDate::currentDate();
+    DateTimePickerDatumOdsunu->setMaximumDate(dnes);
+    DateTimePickerDatUh->setMaximumDate(dnes);
+    DateTimePickerDatUh->setDate(dnes);
+    VycistiOdsun();
+}
+
+void TFormOdsun::OtvorZoznamy()
+{
+    Otvor(ADOQueryOUdalosti);
+    m_udalosti.clear();
+    while (ADOQueryOUdalosti.next())
+        m_udalosti << TUdalostOdsunu{ADOQueryOUdalosti.value("Udal_ID").toInt(), ADOQueryOUdalosti.value("Kod").toString(),
+                                     ADOQueryOUdalosti.value("Poznamka").toString(),
+                                     ADOQueryOUdalosti.value("PreEdit").toString()};
+    DBLookupComboBoxUdalost->Napln(ADOQueryOUdalosti, "Udal_ID", "Popis");
+    Otvor(ADOQueryStat);
+    DBLookupComboBoxStatKam->Napln(ADOQueryStat, "KodSt", "kodnazov");
+}
+
+// The event fields for the next departure; the group order, the death date
+// and the chosen animals stay.
+void TFormOdsun::VycistiOdsun()
+{
+    DBLookupComboBoxUdalost->NastavKluc({});
+    DateTimePickerDatumOdsunu->setDate(QDate::currentDate());
+    EditFarmaKam->clear();
+    DBLookupComboBoxStatKam->NastavKluc({});
+    m_vyber->VycistiPolia();
+    MaskEditICO->clear();
+}
+
+void TFormOdsun::NastavPolia()
+{
+    const TPoliaOdsunu polia = ::NastavPolia(m_udalost.PreEdit, m_udalost.Kod);
+    for (QWidget *w : std::initializer_list<QWidget *>{EditFarmaKam, SpeedButtonVyberFarmu})
+        w->setEnabled(polia.FarmaKam);
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelICO, MaskEditICO, SpeedButtonVyberMaj, LabelSkupina1,
+                                                       LabelSkupina2, EditSkupina})
+        w->setEnabled(polia.Majitel);
+    DBLookupComboBoxStatKam->setEnabled(polia.StatKam);
+    DateTimePickerDatUh->setEnabled(polia.DatumUhynu);
+}
+
+void TFormOdsun::DBLookupComboBoxUdalostExit()
+{
+    if (m_udalosti.isEmpty())
+        return;
+    // While no event is chosen the list stands on the catalogue's first row.
+    const int index = DBLookupComboBoxUdalost->currentIndex();
+    const TUdalostOdsunu &podKurzorom = m_udalosti.value(index < 0 ? 0 : index);
+    const TUdalostOdsunu *udalost = nullptr;
+    for (const TUdalostOdsunu &u : m_udalosti)
+        if (!udalost && u.Kod == podKurzorom.Kod)
+            udalost = &u;
+    if (!udalost) {
+        UkazSpravu(QStringLiteral("Nekorektne uvedený kód udalosti !"), titulokOdsun, TIkona::Chyba);
+        DBLookupComboBoxUdalost->setFocus();
+        return;
+    }
+    m_udalost = {podKurzorom.Id, podKurzorom.Kod, udalost->Poznamka, udalost->PreEdit};
+    NastavPolia();
+    if (m_udalost.PreEdit != QLatin1String("0"))
+        EditFarmaKam->clear();
+    if (m_udalost.PreEdit != QLatin1String("3") && m_udalost.PreEdit != QLatin1String("2"))
+        DBLookupComboBoxStatKam->NastavKluc({});
+    if (m_udalost.Kod == QLatin1String("41"))
+        UkazSpravu(TextPripomienky41, QString(), TIkona::Informacia);
+}
+
+void TFormOdsun::EditFarmaKamExit()
+{
+    const QString text = EditFarmaKam->text();
+    if (const auto odmietnutie = KontrolaFarmyKam(text, m_udalost.PreEdit)) {
+        Odmietni(*odmietnutie);
+        // A number of the wrong length ends the check; one of the wrong form
+        // may still be a rendering plant's.
+        if (odmietnutie->Ikona == TIkona::Ziadna)
+            return;
+    }
+    if (m_udalost.Kod == QLatin1String("00") && JeKafileria(text))
+        DateTimePickerDatUh->setEnabled(true);
+}
+
+void TFormOdsun::MaskEditICOExit()
+{
+    const QString doplnene = DoplnNulyICO(MaskEditICO->text());
+    if (doplnene != MaskEditICO->text())
+        MaskEditICO->setText(doplnene);
+}
+
+void TFormOdsun::EditSkupinaExit()
+{
+    if (const auto odmietnutie = KontrolaSkupiny(EditSkupina->text()))
+        Odmietni(*odmietnutie);
+}
+
+void TFormOdsun::SpeedButtonVyberFarmuClick()
+{
+    FormSFarmy.VyberDo(EditFarmaKam);
+    EditFarmaKam->setFocus();
+}
+
+void TFormOdsun::SpeedButtonVyberMajClick()
+{
+    FormMajitelia.NastavVyber(true);
+    FormMajitelia.exec();
+    if (!FormMajitelia.VybraneICO().isEmpty())
+        MaskEditICO->setText(FormMajitelia.VybraneICO());
+    MaskEditICO->setFocus();
+}
+
+TPolozkyOdsunu TFormOdsun::Polozky() const
+{
+    TPolozkyOdsunu p;
+    if (DBLookupComboBoxUdalost->currentIndex() >= 0)
+        p.UdalId = DBLookupComboBoxUdalost->Kluc().toInt();
+    p.DatumOdsunu = DateTimePickerDatumOdsunu->date();
+    p.FarmaKam = EditFarmaKam->text();
+    p.StatKam = DBLookupComboBoxStatKam->Kluc();
+    p.ICO = MaskEditICO->text();
+    p.Skupina = EditSkupina->text();
+    p.DatumUhynu = DateTimePickerDatUh->date();
+    return p;
+}
+
+TKontextOdsunu TFormOdsun::Kontext() const
+{
+    return {m_farmaId, m_hlavny.AktCisFarmy, m_udalosti, QDate::currentDate()};
+}
+
+QWidget *TFormOdsun::Pole(TPoleOdsunu pole) const
+{
+    switch (pole) {
+    case TPoleOdsunu::Ziadne:
+        return nullptr;
+    case TPoleOdsunu::Udalost:
+        return DBLookupComboBoxUdalost;
+    case TPoleOdsunu::DatumOdsunu:
+        return DateTimePickerDatumOdsunu;
+    case TPoleOdsunu::FarmaKam:
+        return EditFarmaKam;
+    case TPoleOdsunu::Skupina:
+        return EditSkupina;
+    case TPoleOdsunu::StatKam:
+        return DBLookupComboBoxStatKam;
+    case TPoleOdsunu::DatumUhynu:
+        return DateTimePickerDatUh;
+    case TPoleOdsunu::Zoznam:
+        return nullptr;  // the save shows the refused entry itself
+    }
+    return nullptr;
+}
+
+void TFormOdsun::Odmietni(const TOdmietnutieOdsunu &odmietnutie)
+{
+    // Moving the focus back is no leaving of a field by the user.
+    TBezOdchodov bezOdchodov(this);
+    UkazSpravu(odmietnutie.Sprava, odmietnutie.Titulok, odmietnutie.Ikona);
+    if (QWidget *pole = Pole(odmietnutie.Fokus))
+        pole->setFocus();
+}
+
+void TFormOdsun::BitBtnUlozClick()
+{
+    const QStringList zoznam = m_vyber->Zoznam();
+    if (zoznam.isEmpty()) {
+        UkazSpravu(QStringLiteral("V zozname na odsun nie je ani jedno zviera."), QString(), TIkona::Informacia);
+        return;
+    }
+    const TKontextOdsunu kontext = Kontext();
+    const TKontrolaOdsunu kontrola = KontrolaOdsunu(m_dm, Polozky(), kontext, zoznam);
+    if (kontrola.Odmietnutie) {
+        Odmietni(*kontrola.Odmietnutie);
+        return;
+    }
+    const TUlozenieOdsunu ulozenie = UlozOdsun(m_dm, kontrola.Odsun, kontext, zoznam);
+    if (ulozenie.Odmietnutie) {
+        Odmietni(*ulozenie.Odmietnutie);
+        if (ulozenie.ChybnaPolozka >= 0)
+            m_vyber->UkazPolozku(ulozenie.ChybnaPolozka);
+        return;
+    }
+    // Confirmed once committed: a failing commit must not follow a "saved".
+    const QString pocet = QString::number(ulozenie.Pocet);
+    UkazSpravu(QStringLiteral("Odsun ") + pocet + QStringLiteral(" zvierat bol vložený."), QString(), TIkona::Informacia);
+    if (ulozenie.AutomatickyPrisun)
+        UkazSpravu(QStringLiteral("Automatický prísun ") + pocet + QStringLiteral(" zvierat na vlastnú farmu bol vložený."),
+                   QString(), TIkona::Informacia);
+    if (kontrola.Odsun.JeKod("00"))
+        PonukniDoklad(kontrola.Odsun);
+    VycistiOdsun();
+    m_vyber->Vyprazdni();
+    m_vyber->ObnovPonuku();
+}
+
+// The movement document reads the committed rows: it empties work tables,
+// which would commit an open transaction, and a modal window must not hold
+// the register's row locks.
+void TFormOdsun::PonukniDoklad(const TPripravenyOdsun &odsun)
+{
+    if (UkazSpravu(QStringLiteral("Chceš vytvoriť doklad premiestnenia  ? "), QStringLiteral("Nový odsun"),
+                   TIkona::Informacia, TTlacidla::AnoNie, TOdpoved::Ano) != TOdpoved::Ano)
+        return;
+    const TOdsun &o = odsun.Odsun;
+    m_premiestnenie.Vypln(o.DatUdal, o.POCisFarmy, o.OVlastnik, o.Skupina);
+    m_premiestnenie.exec();
+}
