@@ -411,7 +411,7 @@ private slots:
                            "  &Priradenie majiteľa zvieratám (x)", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
-                           "&Odsun > &Nové odsuny (x)", "&Odsun > &Zmena už zapísaných odsunov (x)",
+                           "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
                            "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
                            "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
