@@ -454,6 +454,8 @@ private slots:
                                        << QStringList{} << true;
         QTest::newRow("tento rok") << QString::number(tentoRok) << QString::number(tentoRok)
                                    << QStringList{"SK 000000000170"} << false;
+        QTest::newRow("dve číslice tohto roka") << QString::number(tentoRok).right(2) << QString::number(tentoRok)
+                                                << QStringList{"SK 000000000170"} << false;
         QTest::newRow("budúci rok") << QString::number(tentoRok + 1) << QString::number(tentoRok + 1)
                                     << QStringList{} << true;
         QTest::newRow("nie je číslo") << "ab" << "ab" << QStringList{} << true;
@@ -633,6 +635,17 @@ private slots:
         QCOMPARE(vyber->Zoznam(), QStringList());
         QCOMPARE(Pocet(), QStringLiteral("0"));
         QCOMPARE(Hlasenia(), QStringList());
+    }
+
+    // The animals chosen on one farm do not stay chosen for another.
+    void inaFarmaVyprazdniZoznam()
+    {
+        KROK(OtvorOkno());
+        Klikni("ButtonVyberCelaFarma");
+        vyber->PostavPonuku(2);
+        QCOMPARE(vyber->Zoznam(), QStringList());
+        QCOMPARE(Pocet(), QStringLiteral("0"));
+        QCOMPARE(Ponuka(), QStringList{"SK 000000000201"});
     }
 
     // Opening empties the range, year, search and country fields.
