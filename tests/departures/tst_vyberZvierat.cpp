@@ -264,6 +264,22 @@ private slots:
         QCOMPARE(AktualneZviera(), QStringLiteral("CZ 000000000150"));
     }
 
+    // An animal is the same whatever the letter case of its country: the
+    // register corrected to lower case after the pick still finds it chosen.
+    void vybrateBezOhladuNaVelkostPismen()
+    {
+        KROK(OtvorOkno());
+        KlikniNaZviera("CZ 000000000150");
+        Klikni("ButtonVyberZviera");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET ZVStat = 'cz' WHERE JCNARV = '000000000150'");
+        vyber->ObnovPonuku();
+        KlikniNaZviera("cz 000000000150");
+        Klikni("ButtonVyberZviera");
+        Klikni("ButtonVyberCelaFarma");
+        QCOMPARE(vyber->Zoznam().filter("000000000150"), QStringList{"CZ 000000000150"});
+        QCOMPARE(Hlasenia(), QStringList{"Dané zviera je už vybraté. |  | informácia"});
+    }
+
     // An empty offer adds nothing.
     void pridajZPrazdnejPonuky()
     {
