@@ -201,6 +201,10 @@ void TFrameVyberZvierat::PripojObsluhy()
 
 void TFrameVyberZvierat::PostavPonuku(int farmaId)
 {
+    // The list outlives the window's closing, but not a change of farm: the
+    // animals of another farm cannot leave this one.
+    if (farmaId != m_farmaId)
+        m_vyber->Vyprazdni();
     m_farmaId = farmaId;
     const TSqlText prikazy[] = {
         TSqlText("DROP TABLE IF EXISTS `vuradede`.`pohybymax`;"),

@@ -264,6 +264,22 @@ private slots:
         QCOMPARE(AktualneZviera(), QStringLiteral("CZ 000000000150"));
     }
 
+    // An animal is the same whatever the letter case of its country: the
+    // register corrected to lower case after the pick still finds it chosen.
+    void vybrateBezOhladuNaVelkostPismen()
+    {
+        KROK(OtvorOkno());
+        KlikniNaZviera("CZ 000000000150");
+        Klikni("ButtonVyberZviera");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET ZVStat = 'cz' WHERE JCNARV = '000000000150'");
+        vyber->ObnovPonuku();
+        KlikniNaZviera("cz 000000000150");
+        Klikni("ButtonVyberZviera");
+        Klikni("ButtonVyberCelaFarma");
+        QCOMPARE(vyber->Zoznam().filter("000000000150"), QStringList{"CZ 000000000150"});
+        QCOMPARE(Hlasenia(), QStringList{"Dané zviera je už vybraté. |  | informácia"});
+    }
+
     // An empty offer adds nothing.
     void pridajZPrazdnejPonuky()
     {
@@ -454,6 +470,8 @@ private slots:
                                        << QStringList{} << true;
         QTest::newRow("tento rok") << QString::number(tentoRok) << QString::number(tentoRok)
                                    << QStringList{"SK 000000000170"} << false;
+        QTest::newRow("dve číslice tohto roka") << QString::number(tentoRok).right(2) << QString::number(tentoRok)
+                                                << QStringList{"SK 000000000170"} << false;
         QTest::newRow("budúci rok") << QString::number(tentoRok + 1) << QString::number(tentoRok + 1)
                                     << QStringList{} << true;
         QTest::newRow("nie je číslo") << "ab" << "ab" << QStringList{} << true;
@@ -633,6 +651,17 @@ private slots:
         QCOMPARE(vyber->Zoznam(), QStringList());
         QCOMPARE(Pocet(), QStringLiteral("0"));
         QCOMPARE(Hlasenia(), QStringList());
+    }
+
+    // The animals chosen on one farm do not stay chosen for another.
+    void inaFarmaVyprazdniZoznam()
+    {
+        KROK(OtvorOkno());
+        Klikni("ButtonVyberCelaFarma");
+        vyber->PostavPonuku(2);
+        QCOMPARE(vyber->Zoznam(), QStringList());
+        QCOMPARE(Pocet(), QStringLiteral("0"));
+        QCOMPARE(Ponuka(), QStringList{"SK 000000000201"});
     }
 
     // Opening empties the range, year, search and country fields.
