@@ -201,10 +201,8 @@ void TFrameVyberZvierat::PripojObsluhy()
 
 void TFrameVyberZvierat::PostavPonuku(int farmaId)
 {
-    // The list outlives the window's closing, but not a change of farm: the
-    // animals of another farm cannot leave this one.
-    if (farmaId != m_farmaId)
-        m_vyber->Vyprazdni();
+    // The list outlives the window and a change of farm; the save refuses
+    // an animal that is not on the farm.
     m_farmaId = farmaId;
     const TSqlText prikazy[] = {
         TSqlText("DROP TABLE IF EXISTS `vuradede`.`pohybymax`;"),

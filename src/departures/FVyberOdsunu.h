@@ -26,8 +26,7 @@ public:
 
     // Rebuilds the farm's latest movements (work table pohybymax) and opens
     // the offer of the farm's animals; a failed rebuild is shown and the
-    // offer opens all the same. The chosen list stays for the same farm and
-    // is emptied for another one.
+    // offer opens all the same. The chosen list stays, for another farm too.
     void PostavPonuku(int farmaId);
     // Opens the offer again for the same farm, without the rebuild: animals
     // that have left the farm since leave it.

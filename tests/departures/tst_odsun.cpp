@@ -470,9 +470,10 @@ private slots:
             << QList<TRiadok>{odsunKravy({{"POCisFarmy", "B20002"}, {"OVlastnik", "7501011234"}, {"Uzivatel_ID", "3"}}),
                               PrisunKravy({{"Vlastnik_ID", "2"}})}
             << TRiadok{{"Farma_ID", "2"}, {"Vlastnik_ID", "2"}} << QStringList{odsun, prisun, doklad};
+        // The owner is found by the whole IČO: 75010112 only begins owner 2's.
         QTest::newRow("00 na vlastnú farmu, IČO nikoho")
-            << "00" << TPolia{{"farma", "B20002"}, {"ico", "3123456"}, {"skupina", ""}}
-            << QList<TRiadok>{odsunKravy({{"POCisFarmy", "B20002"}, {"OVlastnik", "03123456"}}), PrisunKravy({})}
+            << "00" << TPolia{{"farma", "B20002"}, {"ico", "75010112"}, {"skupina", ""}}
+            << QList<TRiadok>{odsunKravy({{"POCisFarmy", "B20002"}, {"OVlastnik", "75010112"}}), PrisunKravy({})}
             << TRiadok{{"Farma_ID", "2"}} << QStringList{odsun, prisun, doklad};
         QTest::newRow("00 na cudziu farmu so známym IČO")
             << "00" << TPolia{{"farma", "C33333"}, {"ico", "7501011234"}}

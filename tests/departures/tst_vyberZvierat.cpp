@@ -653,14 +653,17 @@ private slots:
         QCOMPARE(Hlasenia(), QStringList());
     }
 
-    // The animals chosen on one farm do not stay chosen for another.
-    void inaFarmaVyprazdniZoznam()
+    // The chosen list stays when the offer is built for another farm: the
+    // save, not the picker, refuses an animal that is not on the farm.
+    void inaFarmaZoznamOstava()
     {
         KROK(OtvorOkno());
         Klikni("ButtonVyberCelaFarma");
+        const QStringList vybrate = vyber->Zoznam();
+        QVERIFY(!vybrate.isEmpty());
         vyber->PostavPonuku(2);
-        QCOMPARE(vyber->Zoznam(), QStringList());
-        QCOMPARE(Pocet(), QStringLiteral("0"));
+        QCOMPARE(vyber->Zoznam(), vybrate);
+        QCOMPARE(Pocet(), QString::number(vybrate.size()));
         QCOMPARE(Ponuka(), QStringList{"SK 000000000201"});
     }
 
