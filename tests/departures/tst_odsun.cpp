@@ -122,6 +122,30 @@ class TestOdsun : public TTestSDatabazou
             QTest::mouseClick(O<QPushButton>("ButtonVyberZviera"), Qt::LeftButton);
         }
     }
+    // Fills the event fields of a case: "farma" and "ico" are left as a
+    // user leaves them, "farma!" only typed; "udalost" chooses another event
+    // without leaving the list, as a save by its shortcut does; dates are
+    // days back, "nulovy" the empty date.
+    void Vypln(const TPolia &polia)
+    {
+        const auto datum = [](const QString &hodnota) {
+            return hodnota == "nulovy" ? NulovyDatum : QDate::currentDate().addDays(-hodnota.toInt());
+        };
+        for (auto it = polia.begin(); it != polia.end(); ++it) {
+            const QString &k = it.key(), &v = it.value();
+            if (k == "farma") KROK(Zadaj("EditFarmaKam", v));
+            else if (k == "farma!") O<QLineEdit>("EditFarmaKam")->setText(v);
+            else if (k == "ico") KROK(Zadaj("MaskEditICO", v));
+            else if (k == "stat") O<TLookupCombo>("DBLookupComboBoxStatKam")->NastavKluc(v);
+            else if (k == "skupina") O<QLineEdit>("EditSkupina")->setText(v);
+            else if (k == "datum") O<QDateEdit>("DateTimePickerDatumOdsunu")->setDate(datum(v));
+            else if (k == "uhyn") O<QDateEdit>("DateTimePickerDatUh")->setDate(datum(v));
+            else if (k == "udalost") {
+                auto *udalost = O<TLookupCombo>("DBLookupComboBoxUdalost");
+                udalost->setCurrentIndex(udalost->findText(v + " - ", Qt::MatchStartsWith));
+            } else QFAIL(qPrintable("unknown field " + k));
+        }
+    }
     QStringList Zoznam() const
     {
         QStringList polozky;
@@ -299,8 +323,6 @@ private slots:
         QTest::addColumn<QString>("sprava");
         QTest::addColumn<QString>("titulok");
         QTest::addColumn<QString>("fokus");
-        // "farma" is left, "farma!" only typed; "udalost" chooses another
-        // event without leaving the list, as a save by its shortcut does.
         QTest::newRow("bez udalosti") << "" << TPolia{} << "Nekorektne uvedený kód udalosti !" << "Odsun"
                                       << "DBLookupComboBoxUdalost";
         QTest::newRow("kafiléria bez dátumu úhynu")
@@ -339,25 +361,7 @@ private slots:
         KROK(Otvor());
         KROK(Vyber({"101", "103"}));
         KROK(Zvol(kod));
-        const auto datum = [](const QString &hodnota) {
-            return hodnota == "nulovy" ? NulovyDatum : QDate::currentDate().addDays(-hodnota.toInt());
-        };
-        if (polia.contains("farma"))
-            KROK(Zadaj("EditFarmaKam", polia["farma"]));
-        if (polia.contains("farma!"))
-            O<QLineEdit>("EditFarmaKam")->setText(polia["farma!"]);
-        if (polia.contains("stat"))
-            O<TLookupCombo>("DBLookupComboBoxStatKam")->NastavKluc(polia["stat"]);
-        if (polia.contains("skupina"))
-            O<QLineEdit>("EditSkupina")->setText(polia["skupina"]);
-        if (polia.contains("datum"))
-            O<QDateEdit>("DateTimePickerDatumOdsunu")->setDate(datum(polia["datum"]));
-        if (polia.contains("uhyn"))
-            O<QDateEdit>("DateTimePickerDatUh")->setDate(datum(polia["uhyn"]));
-        if (polia.contains("udalost")) {
-            auto *udalost = O<TLookupCombo>("DBLookupComboBoxUdalost");
-            udalost->setCurrentIndex(udalost->findText(polia["udalost"] + " - ", Qt::MatchStartsWith));
-        }
+        KROK(Vypln(polia));
         spravy->Vymaz();
         const TObsah pred = ObsahTabuliek(db());
         KROK(UlozKlavesou());
@@ -522,19 +526,7 @@ private slots:
         KROK(Otvor());
         KROK(Vyber({"101"}));
         KROK(Zvol(kod));
-        const auto datum = [](const QString &dni) { return QDate::currentDate().addDays(-dni.toInt()); };
-        if (polia.contains("farma"))
-            KROK(Zadaj("EditFarmaKam", polia["farma"]));
-        if (polia.contains("stat"))
-            O<TLookupCombo>("DBLookupComboBoxStatKam")->NastavKluc(polia["stat"]);
-        if (polia.contains("ico"))
-            KROK(Zadaj("MaskEditICO", polia["ico"]));
-        if (polia.contains("skupina"))
-            O<QLineEdit>("EditSkupina")->setText(polia["skupina"]);
-        if (polia.contains("datum"))
-            O<QDateEdit>("DateTimePickerDatumOdsunu")->setDate(datum(polia["datum"]));
-        if (polia.contains("uhyn"))
-            O<QDateEdit>("DateTimePickerDatUh")->setDate(datum(polia["uhyn"]));
+        KROK(Vypln(polia));
         TObsah ocakavany = ObsahTabuliek(db());
         ocakavany.pohyby << pohyby;
         for (TRiadok &r : ocakavany.zvierata)
