@@ -321,8 +321,18 @@ void TFormNovyPrisun::PripravDotazy()
 
 int TFormNovyPrisun::ZobrazPre(int farmaId)
 {
-    FarmaID = farmaId;
+    NastavFarmu(farmaId);
     return exec();
+}
+
+void TFormNovyPrisun::NastavFarmu(int farmaId)
+{
+    FarmaID = farmaId;
+}
+
+int TFormNovyPrisun::Farma() const
+{
+    return FarmaID;
 }
 
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)

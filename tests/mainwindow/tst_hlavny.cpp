@@ -21,6 +21,7 @@
 #include "FSFarmy.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UIkony.h"
 #include "UOvladaceDB.h"
@@ -281,20 +282,21 @@ private slots:
             auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
             if (!okno)
                 return;
-            farmaOkna = okno->FarmaID;
+            farmaOkna = okno->Farma();
             okno->activateWindow();
             if (QTest::qWaitForWindowActive(okno)) {
-                auto *udalost = okno->DBLookupComboBoxUdalost;
+                using TestOkno::Ovladac;
+                auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
                 udalost->setFocus();
                 udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
-                okno->BitBtnKoniec->setFocus();  // leaves the event
-                okno->DBLookupComboBoxZvieraStat->NastavKluc("SK");
-                okno->DBEditZvieraCislo->setText("000000000555");
-                okno->DBEditFarmaPrisunu->setText("C33333");
-                okno->DBRadioGroupPohlavie->NastavHodnotu("2");
-                okno->DBLookupComboBoxPlemeno1->NastavKluc("SS");
-                okno->DBEditkrv1->setText("100");
-                QTest::mouseClick(okno->BitBtnUloz, Qt::LeftButton);
+                Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
+                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
+                Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
+                Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
+                Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
+                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
+                Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
+                QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
             }
             okno->reject();
         });
