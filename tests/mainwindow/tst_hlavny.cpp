@@ -248,10 +248,11 @@ private slots:
             auto *okno = qobject_cast<TFormNaseFarmy *>(QApplication::activeModalWidget());
             if (!okno)
                 return;
-            for (int i = 0; i < okno->ComboBoxNFarmy->count(); ++i)
-                polozky << okno->ComboBoxNFarmy->itemText(i);
-            okno->ComboBoxNFarmy->setCurrentIndex(1);
-            okno->BitBtnOK->click();
+            auto *farmy = TestOkno::Ovladac<QComboBox>(okno, "ComboBoxNFarmy");
+            for (int i = 0; i < farmy->count(); ++i)
+                polozky << farmy->itemText(i);
+            farmy->setCurrentIndex(1);
+            TestOkno::Ovladac<QPushButton>(okno, "BitBtnOK")->click();
             okno->close();
         });
         hlavny->VyberFarmy->trigger();
@@ -349,8 +350,8 @@ private slots:
         if (vyber == "okno") {
             QTimer::singleShot(0, this, [] {
                 if (auto *okno = qobject_cast<TFormNaseFarmy *>(QApplication::activeModalWidget())) {
-                    okno->ComboBoxNFarmy->setCurrentIndex(1);
-                    okno->BitBtnOK->click();
+                    TestOkno::Ovladac<QComboBox>(okno, "ComboBoxNFarmy")->setCurrentIndex(1);
+                    TestOkno::Ovladac<QPushButton>(okno, "BitBtnOK")->click();
                     okno->close();
                 }
             });
@@ -374,14 +375,14 @@ private slots:
         bool vyberMajitela = true;
         QTimer::singleShot(0, this, [&vyberFariem] {
             if (auto *okno = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget())) {
-                vyberFariem = okno->BitBtnVyber->isVisible();
+                vyberFariem = TestOkno::Ovladac<QPushButton>(okno, "BitBtnVyber")->isVisible();
                 okno->reject();
             }
         });
         hlavny->FarmySR->trigger();
         QTimer::singleShot(0, this, [&vyberMajitela] {
             if (auto *okno = qobject_cast<TFormMajitelia *>(QApplication::activeModalWidget())) {
-                vyberMajitela = okno->BitBtnVyber->isVisible();
+                vyberMajitela = TestOkno::Ovladac<QPushButton>(okno, "BitBtnVyber")->isVisible();
                 okno->reject();
             }
         });
