@@ -250,7 +250,8 @@ private slots:
         QCOMPARE(hlavne.AktFarmaID, 2);
         QCOMPARE(hlavne.AktCisFarmy, QStringLiteral("B20002"));
         QCOMPARE(hlavne.AktNazovFarmy, QStringLiteral("Agrofarma Horné Lúky"));
-        QCOMPARE(hlavne.LabelVyber->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&hlavne, "LabelVyber")->text(),
+                 QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT GROUP_CONCAT(CONCAT(IRPar_ID, '/', CisFarmy)) FROM irpar").toString(),
                  QStringLiteral("2/B20002"));
         QVERIFY(okno.isVisible());  // the window stays open
