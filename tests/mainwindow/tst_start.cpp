@@ -92,9 +92,9 @@ private slots:
             TestDB::Vykonaj(db(), irpar);
         TFormUvodny uvodne(*dm, ZapisIni({}));
         uvodne.show();
-        QCOMPARE(uvodne.LabelTitul->text(), uvod);
-        QCOMPARE(uvodne.LabelNazov->text(), QStringLiteral("VuradeDE"));
-        QVERIFY(!uvodne.ImageUvod->pixmap().isNull());
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelTitul")->text(), uvod);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelNazov")->text(), QStringLiteral("VuradeDE"));
+        QVERIFY(!TestOkno::Ovladac<QLabel>(&uvodne, "ImageUvod")->pixmap().isNull());
         auto hlavny = ZobrazHlavne();
         QCOMPARE(hlavny->windowTitle(), hlavne);
         if (irpar.isEmpty())  // no stored farm either
@@ -110,7 +110,7 @@ private slots:
         {
             TFormUvodny uvodne(*dm, ZapisIni({}));
             uvodne.show();
-            QCOMPARE(uvodne.LabelTitul->text(), QStringLiteral("Register *HD* na farme"));
+            QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelTitul")->text(), QStringLiteral("Register *HD* na farme"));
         }
         auto hlavny = ZobrazHlavne();
         TestDB::Vykonaj(db(), "ALTER TABLE irparOdlozene RENAME TO irpar");
@@ -141,7 +141,7 @@ private slots:
         dm->DataModuleCreate(cesta);
         TFormUvodny uvodne(*dm, cesta);
         uvodne.show();
-        QCOMPARE(uvodne.LabelVerzia->text(), uvod);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelVerzia")->text(), uvod);
         auto hlavny = ZobrazHlavne();
         QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "PanelStavu1")->text(), stav);
         ZatvorBezZalohy(*hlavny);
@@ -169,7 +169,8 @@ private slots:
         QCOMPARE(hlavny->AktFarmaID, farmaId);
         QCOMPARE(hlavny->AktNazovFarmy, nazov);
         QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelVyber")->text(), vyber);
-        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelDatum")->text(), "Dátum : " + QDate::currentDate().toString("dd.MM.yyyy"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelDatum")->text(),
+                 "Dátum : " + QDate::currentDate().toString("dd.MM.yyyy"));
         QVERIFY(spravy->Zaznam.isEmpty());
         ZatvorBezZalohy(*hlavny);
     }
@@ -396,12 +397,14 @@ private slots:
             if (!okno)
                 return;
             dialog << okno->windowTitle();
-            QTest::keyClicks(okno->EditCisFarmy, "c123");  // typed in lower case, short
-            okno->EditNazov->setText("Farma pod 'Hájom'");
-            okno->BitBtnUloz->click();
-            dialog << okno->EditCisFarmy->text();
-            QTest::keyClicks(okno->EditCisFarmy, "45");
-            okno->BitBtnUloz->click();
+            auto *cislo = TestOkno::Ovladac<QLineEdit>(okno, "EditCisFarmy");
+            auto *uloz = TestOkno::Ovladac<QPushButton>(okno, "BitBtnUloz");
+            QTest::keyClicks(cislo, "c123");  // typed in lower case, short
+            TestOkno::Ovladac<QLineEdit>(okno, "EditNazov")->setText("Farma pod 'Hájom'");
+            uloz->click();
+            dialog << cislo->text();
+            QTest::keyClicks(cislo, "45");
+            uloz->click();
         });
         auto hlavny = ZobrazHlavne();
         QCOMPARE(dialog, (QStringList{"Prvá vlastná farma", "C123"}));
@@ -411,7 +414,8 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT Nazov FROM FarlLic WHERE Farma_ID=" + QString::number(id)).toString(),
                  QStringLiteral("Farma pod 'Hájom'"));
         QCOMPARE(hlavny->AktFarmaID, id);
-        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelVyber")->text(), QStringLiteral("Aktuálna farma C12345 Farma pod 'Hájom'"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelVyber")->text(),
+                 QStringLiteral("Aktuálna farma C12345 Farma pod 'Hájom'"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(COUNT(*), '|', MAX(CisFarmy)) FROM irpar").toString(),
                  QStringLiteral("1|C12345"));
         QCOMPARE(hlavny->windowTitle(), QStringLiteral("Individuálny register HD"));
@@ -423,7 +427,7 @@ private slots:
         spravy->Vymaz();
         QTimer::singleShot(0, this, [] {
             if (auto *okno = qobject_cast<TFormPrvaFarma *>(QApplication::activeModalWidget()))
-                okno->BitBtnZrus->click();
+                TestOkno::Ovladac<QPushButton>(okno, "BitBtnZrus")->click();
         });
         auto druhe = ZobrazHlavne();
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM FarlLic").toInt(), 0);
