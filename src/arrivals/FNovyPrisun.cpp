@@ -330,11 +330,6 @@ void TFormNovyPrisun::NastavFarmu(int farmaId)
     FarmaID = farmaId;
 }
 
-int TFormNovyPrisun::Farma() const
-{
-    return FarmaID;
-}
-
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)
 {
     QDialog::showEvent(udalost);

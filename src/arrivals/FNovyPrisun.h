@@ -48,9 +48,8 @@ public:
     // Shows the window modally for recording arrivals onto this farm.
     int ZobrazPre(int farmaId);
     // The farm the arrivals are recorded onto. ZobrazPre sets it; whoever
-    // shows the window modelessly sets it first.
+    // shows the window modelessly (the tests, the benchmark) sets it first.
     void NastavFarmu(int farmaId);
-    int Farma() const;
 
 protected:
     void showEvent(QShowEvent *udalost) override;

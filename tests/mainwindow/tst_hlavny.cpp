@@ -284,12 +284,10 @@ private slots:
     {
         Zobraz();
         Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
-        int farmaOkna = 0;
-        QTimer::singleShot(0, this, [&farmaOkna] {
+        QTimer::singleShot(0, this, [] {
             auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
             if (!okno)
                 return;
-            farmaOkna = okno->Farma();
             okno->activateWindow();
             if (QTest::qWaitForWindowActive(okno)) {
                 using TestOkno::Ovladac;
@@ -308,7 +306,8 @@ private slots:
             okno->reject();
         });
         Prikaz("NovyPrisun")->trigger();
-        QCOMPARE(farmaOkna, 2);
+        // The window recorded the arrival onto the farm it was opened for.
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM pohyby WHERE JCNARV = '000000000555'").toInt(), 2);
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
         QTreeWidgetItem *kupene = TFormHlavny::NajdiUzol(Strom(), "SK 000000000555");
         QVERIFY(kupene);
