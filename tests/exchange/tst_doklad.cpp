@@ -494,8 +494,10 @@ private slots:
         QCOMPARE(Ovladac<QLineEdit>("EditNazovFarmyKam")->text(), QStringLiteral("Odberateľ & spol."));
         QCOMPARE(Ovladac<QLineEdit>("MaskEditICO")->text(), QStringLiteral("12345678"));
         QCOMPARE(Ovladac<QLineEdit>("EditSkupina")->text(), QStringLiteral("2"));
-        QVERIFY(Ovladac<QCheckBox>("CheckBoxZostava")->isChecked() && Ovladac<QCheckBox>("CheckBoxElForma")->isChecked());
-        QVERIFY(!Ovladac<QCheckBox>("CheckBoxExportOdsun")->isChecked() && !Ovladac<QCheckBox>("CheckBoxRusenie")->isChecked());
+        QVERIFY(Ovladac<QCheckBox>("CheckBoxZostava")->isChecked());
+        QVERIFY(Ovladac<QCheckBox>("CheckBoxElForma")->isChecked());
+        QVERIFY(!Ovladac<QCheckBox>("CheckBoxExportOdsun")->isChecked());
+        QVERIFY(!Ovladac<QCheckBox>("CheckBoxRusenie")->isChecked());
         Opusti(Ovladac<QLineEdit>("MaskEditObchodnik"), "EF0789");
         QCOMPARE(Ovladac<QLineEdit>("EditNazovO")->text(), QStringLiteral("Obchod s dobytkom"));
         Ovladac<QCheckBox>("CheckBoxExportOdsun")->setChecked(true);

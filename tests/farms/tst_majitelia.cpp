@@ -35,7 +35,10 @@ private:
     std::unique_ptr<TFormMajitelia> okno;
 
     QTableView *Mriezka() const { return TestOkno::Ovladac<QTableView>(okno.get(), "DBGridMajitelia"); }
-    TNavigatorTabulky *Navigator() const { return TestOkno::Ovladac<TNavigatorTabulky>(okno.get(), "DBNavigatorMajitelia"); }
+    TNavigatorTabulky *Navigator() const
+    {
+        return TestOkno::Ovladac<TNavigatorTabulky>(okno.get(), "DBNavigatorMajitelia");
+    }
     QPushButton *TlacidloVyber() const { return TestOkno::Ovladac<QPushButton>(okno.get(), "BitBtnVyber"); }
     QSqlTableModel *Model() const { return TestOkno::Ovladac<QSqlTableModel>(okno.get(), "ADOQueryMajitelia"); }
     QModelIndex Bunka(int riadok, const char *stlpec) const
@@ -122,7 +125,8 @@ private slots:
     {
         Zobraz(false);
         QCOMPARE(okno->windowTitle(), QStringLiteral("Zoznam majiteľov"));
-        QCOMPARE(TestOkno::Ovladac<QGroupBox>(okno.get(), "GroupBoxMajitelia")->title(), QStringLiteral("Zoznam majiteľov zvierat"));
+        QCOMPARE(TestOkno::Ovladac<QGroupBox>(okno.get(), "GroupBoxMajitelia")->title(),
+                 QStringLiteral("Zoznam majiteľov zvierat"));
         QCOMPARE(TestMriezka::Titulky(*Mriezka()),
                  (QStringList{"IČO", "Názov firmy", "Titul pred", "Meno", "Priezvisko", "Titul za", "DIČ", "Obec",
                               "Ulica", "Popisné číslo", "Pošta", "PSČ", "Telefón", "Fax", "Mail"}));

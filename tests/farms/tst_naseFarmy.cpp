@@ -110,7 +110,8 @@ private slots:
         TFormNaseFarmy okno(*dm, hlavny);
         QVERIFY(okno.PripravZoznam());
         const auto popisPola = [&okno](QWidget *pole) -> QString {
-            for (QFormLayout *formular : TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxDetaily")->findChildren<QFormLayout *>())
+            const auto *skupina = TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxDetaily");
+            for (QFormLayout *formular : skupina->findChildren<QFormLayout *>())
                 if (auto *popis = qobject_cast<QLabel *>(formular->labelForField(pole)))
                     return popis->text();
             return QStringLiteral("<bez popisu>");
@@ -267,7 +268,8 @@ private slots:
         QVERIFY(TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxZoznamFarmy")->isVisible());
         QVERIFY(!TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxVyberFarmy")->isVisible());
         QVERIFY(!TestOkno::Ovladac<QPushButton>(&okno, "BitBtnOK")->isVisible());
-        QCOMPARE(TestMriezka::Titulky(*TestOkno::Ovladac<QTableView>(&okno, "DBGridNFarmy")), (QStringList{"Číslo farmy", "Názov farmy"}));
+        QCOMPARE(TestMriezka::Titulky(*TestOkno::Ovladac<QTableView>(&okno, "DBGridNFarmy")),
+                 (QStringList{"Číslo farmy", "Názov farmy"}));
         QCOMPARE(TestOkno::Ovladac<QSqlTableModel>(&okno, "ADOQueryFarLic2")->rowCount(), 2);
         QStringList hinty;
         for (QToolButton *t : Navigator(okno)->findChildren<QToolButton *>())

@@ -38,9 +38,11 @@ private:
     // The window's control by its name.
     template <typename T>
     T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
+    QTableView *Mriezka() const { return Ovladac<QTableView>("DBGridSFarmy"); }
+    QSqlQueryModel *Model() const { return Ovladac<QSqlQueryModel>("ADOQuerySFarmy"); }
 
-    QStringList Stlpec(int stlpec) const { return TestMriezka::Stlpec(*Ovladac<QSqlQueryModel>("ADOQuerySFarmy"), stlpec); }
-    QString AktualneCislo() const { return Ovladac<QTableView>("DBGridSFarmy")->currentIndex().siblingAtColumn(0).data().toString(); }
+    QStringList Stlpec(int stlpec) const { return TestMriezka::Stlpec(*Model(), stlpec); }
+    QString AktualneCislo() const { return Mriezka()->currentIndex().siblingAtColumn(0).data().toString(); }
     void ZobrazZnova()
     {
         okno->hide();
@@ -73,9 +75,9 @@ private slots:
 
     void zoznamSoStlpcami()
     {
-        QCOMPARE(TestMriezka::Titulky(*Ovladac<QTableView>("DBGridSFarmy")), (QStringList{"číslo farmy", "názov farmy", "názov podniku",
+        QCOMPARE(TestMriezka::Titulky(*Mriezka()), (QStringList{"číslo farmy", "názov farmy", "názov podniku",
                                                                           "obec", "ulica", "popisné číslo", "PSČ"}));
-        QCOMPARE(Ovladac<QSqlQueryModel>("ADOQuerySFarmy")->rowCount(), TestDB::Hodnota(db(), "SELECT COUNT(*) FROM Farmy").toInt());
+        QCOMPARE(Model()->rowCount(), TestDB::Hodnota(db(), "SELECT COUNT(*) FROM Farmy").toInt());
         QCOMPARE(okno->windowTitle(), QStringLiteral("Farmy Slovenska"));
         QCOMPARE(Ovladac<QLineEdit>("EditCislo")->maxLength(), 6);
     }
@@ -105,7 +107,7 @@ private slots:
         while (dotaz.next())
             ocakavane << dotaz.value(0).toString();
         QCOMPARE(Stlpec(stlpec), ocakavane);
-        QCOMPARE(Ovladac<QTableView>("DBGridSFarmy")->currentIndex().row(), 0);
+        QCOMPARE(Mriezka()->currentIndex().row(), 0);
 
         // Each showing starts again by farm number.
         ZobrazZnova();
@@ -135,7 +137,7 @@ private slots:
         QFETCH(QString, nazov);
         QFETCH(QString, polozkaNazvu);
         QFETCH(QString, najdene);
-        Ovladac<QTableView>("DBGridSFarmy")->selectRow(5);
+        Mriezka()->selectRow(5);
         const QString povodne = AktualneCislo();
         Ovladac<TRadioHodnoty>("RadioGroupNazov")->Polozka(polozkaNazvu)->click();
         QTest::keyClicks(Ovladac<QLineEdit>("EditCislo"), cislo);
@@ -150,12 +152,12 @@ private slots:
         }
         QVERIFY(Ovladac<QLineEdit>("EditCislo")->text().isEmpty());
         QVERIFY(Ovladac<QLineEdit>("EditNazov")->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), Ovladac<QTableView>("DBGridSFarmy"));
+        QCOMPARE(QApplication::focusWidget(), Mriezka());
     }
 
     void hladanieBezTextuNehlada()
     {
-        Ovladac<QTableView>("DBGridSFarmy")->selectRow(7);
+        Mriezka()->selectRow(7);
         const QString povodne = AktualneCislo();
         Ovladac<QPushButton>("BitBtnVyhladaj")->click();
         QVERIFY(spravy->Zaznam.isEmpty());
@@ -187,9 +189,9 @@ private slots:
         okno->show();
         Ovladac<QLineEdit>("EditCislo")->setText("Z90001");
         Ovladac<QPushButton>("BitBtnVyhladaj")->click();
-        const QRect bunka = Ovladac<QTableView>("DBGridSFarmy")->visualRect(Ovladac<QTableView>("DBGridSFarmy")->currentIndex());
-        QTest::mouseClick(Ovladac<QTableView>("DBGridSFarmy")->viewport(), Qt::LeftButton, {}, bunka.center());
-        QTest::mouseDClick(Ovladac<QTableView>("DBGridSFarmy")->viewport(), Qt::LeftButton, {}, bunka.center());
+        const QRect bunka = Mriezka()->visualRect(Mriezka()->currentIndex());
+        QTest::mouseClick(Mriezka()->viewport(), Qt::LeftButton, {}, bunka.center());
+        QTest::mouseDClick(Mriezka()->viewport(), Qt::LeftButton, {}, bunka.center());
         QCOMPARE(okno->result(), int(QDialog::Accepted));
         QVERIFY(!okno->isVisible());
         QCOMPARE(okno->VybraneCislo(), QStringLiteral("Z90001"));

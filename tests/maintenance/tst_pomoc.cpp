@@ -14,6 +14,16 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 
+namespace {
+
+// The manual window's page.
+QTextBrowser *Stranka(const TFormPrirucka &okno)
+{
+    return TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka");
+}
+
+} // namespace
+
 class TestPomoc : public QObject
 {
     Q_OBJECT
@@ -100,8 +110,8 @@ private slots:
         QVERIFY(!okno.isModal());
         QVERIFY(hlavne.isEnabled());
         QCOMPARE(okno.windowTitle(), QStringLiteral("Popis programu RuvenaOv"));
-        QCOMPARE(TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->documentTitle(), QStringLiteral("VuradeDE – príručka používateľa"));
-        const QString text = TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->toPlainText();
+        QCOMPARE(Stranka(okno)->documentTitle(), QStringLiteral("VuradeDE – príručka používateľa"));
+        const QString text = Stranka(okno)->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("VuradeDE – Register HD na farme")), qPrintable(text.left(80)));
         for (const QString &ponuka : QStringList{"Súbor", "Farmy a majitelia", "Zobraziť", "Pomoc", "Číselníky"})
             QVERIFY2(text.contains(ponuka), qPrintable(ponuka));
@@ -115,7 +125,7 @@ private slots:
         TFormPrirucka okno(cesta);
         okno.Zobraz();
         QVERIFY(okno.isVisible());
-        const QString text = TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->toPlainText();
+        const QString text = Stranka(okno)->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("Príručka sa nenašla")), qPrintable(text));
         QVERIFY2(text.contains(cesta), qPrintable(text));
 
@@ -123,17 +133,17 @@ private slots:
         Zapis(cesta, "<html><head><meta charset=\"utf-8\"><title>Skúška</title></head>"
                      "<body><h1>Príručka je tu</h1></body></html>");
         okno.Zobraz();
-        QCOMPARE(TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->documentTitle(), QStringLiteral("Skúška"));
-        QCOMPARE(TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->toPlainText(), QStringLiteral("Príručka je tu"));
+        QCOMPARE(Stranka(okno)->documentTitle(), QStringLiteral("Skúška"));
+        QCOMPARE(Stranka(okno)->toPlainText(), QStringLiteral("Príručka je tu"));
 
         // A changed page is read again at the next opening, and a page that is
         // gone again brings back the notice.
         Zapis(cesta, "<html><body><p>Nová verzia</p></body></html>");
         okno.Zobraz();
-        QCOMPARE(TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->toPlainText(), QStringLiteral("Nová verzia"));
+        QCOMPARE(Stranka(okno)->toPlainText(), QStringLiteral("Nová verzia"));
         QVERIFY(QFile::remove(cesta));
         okno.Zobraz();
-        QVERIFY(TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka")->toPlainText().startsWith(QStringLiteral("Príručka sa nenašla")));
+        QVERIFY(Stranka(okno)->toPlainText().startsWith(QStringLiteral("Príručka sa nenašla")));
     }
 };
 

@@ -110,7 +110,8 @@ private slots:
         {
             TFormUvodny uvodne(*dm, ZapisIni({}));
             uvodne.show();
-            QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelTitul")->text(), QStringLiteral("Register *HD* na farme"));
+            QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelTitul")->text(),
+                     QStringLiteral("Register *HD* na farme"));
         }
         auto hlavny = ZobrazHlavne();
         TestDB::Vykonaj(db(), "ALTER TABLE irparOdlozene RENAME TO irpar");
