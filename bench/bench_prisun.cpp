@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cstdio>
+#include <functional>
 
 #include "BenchDB.h"
 #include "DMHlavny.h"
 #include "FNovyPrisun.h"
+#include "TestOkno.h"
 #include "UOvladaceDB.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -61,28 +64,47 @@ int main(int argc, char *argv[])
     NastavSpravy(&potvrdenia);
 
     TFormNovyPrisun okno(dm, farma);
-    okno.FarmaID = 1;
+    okno.NastavFarmu(1);
     okno.show();
-    okno.DBLookupComboBoxUdalost->NastavKluc(QStringLiteral("2"));
-    okno.DBLookupComboBoxUdalostExit();
-    okno.DBEditZvieraCislo->setText(QStringLiteral("900000000001"));
-    okno.DBLookupComboBoxPlemeno1->NastavKluc(QStringLiteral("SS"));
-    okno.DBEditkrv1->setText(QStringLiteral("100"));
-    okno.DBLookupComboBoxFarba->NastavKluc(QStringLiteral("01"));
+    // Exit handlers run on focus changes, which only an active window gets.
+    QApplication::setActiveWindow(&okno);
+    if (!okno.isActiveWindow()) {
+        std::printf("the arrival window is not active\n");
+        return 1;
+    }
+    // The window is driven as a user does, through its controls.
+    using TestOkno::Ovladac;
+    auto *koniec = Ovladac<QPushButton>(&okno, "BitBtnKoniec");
+    const auto zadaj = [koniec](QWidget *pole, const std::function<void()> &zmena) {
+        pole->setFocus();
+        zmena();
+        koniec->setFocus();  // leaves the field
+    };
+    auto *udalost = Ovladac<TLookupCombo>(&okno, "DBLookupComboBoxUdalost");
+    zadaj(udalost, [udalost] { udalost->NastavKluc(QStringLiteral("2")); });
+    auto *cislo = Ovladac<QLineEdit>(&okno, "DBEditZvieraCislo");
+    cislo->setText(QStringLiteral("900000000001"));
+    Ovladac<TLookupCombo>(&okno, "DBLookupComboBoxPlemeno1")->NastavKluc(QStringLiteral("SS"));
+    Ovladac<QLineEdit>(&okno, "DBEditkrv1")->setText(QStringLiteral("100"));
+    Ovladac<TLookupCombo>(&okno, "DBLookupComboBoxFarba")->NastavKluc(QStringLiteral("01"));
+    auto *matkaStat = Ovladac<TLookupCombo>(&okno, "DBLookupComboBoxMatkaStat");
+    auto *matkaCislo = Ovladac<QLineEdit>(&okno, "DBEditMatkaCislo");
+    auto *uloz = Ovladac<QPushButton>(&okno, "BitBtnUloz");
     QList<double> casy;
     for (int i = 0; i < 15; ++i) {
         // the dam: a cow of farm 1 (every third animal is a bull)
-        okno.DBLookupComboBoxMatkaStat->NastavKluc(QStringLiteral("SK"));
-        okno.DBEditMatkaCislo->setText(QString::number(1 + 3 * i + 1).rightJustified(12, QLatin1Char('0')));
-        okno.DBEditMatkaCisloExit();
+        matkaStat->NastavKluc(QStringLiteral("SK"));
+        zadaj(matkaCislo, [matkaCislo, i] {
+            matkaCislo->setText(QString::number(1 + 3 * i + 1).rightJustified(12, QLatin1Char('0')));
+        });
         QElapsedTimer cas;
         cas.start();
-        okno.BitBtnUlozClick();  // the form proposes the next number itself
+        uloz->click();  // the form proposes the next number itself
         casy << cas.nsecsElapsed() / 1e6;
     }
     std::printf("%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, birth on a farm of 4000 animals, 200000 movements"), casy)),
-                qPrintable(okno.DBEditZvieraCislo->text()));
+                qPrintable(cislo->text()));
     NastavSpravy(nullptr);
     return potvrdenia.Necakane == 0 ? 0 : 1;  // a refused save would time the wrong path
 }

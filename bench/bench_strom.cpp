@@ -8,6 +8,7 @@
 #include "BenchDB.h"
 #include "DMHlavny.h"
 #include "FHlavny.h"
+#include "TestOkno.h"
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +27,6 @@ int main(int argc, char *argv[])
         casy << cas.nsecsElapsed() / 1e6;
     }
     std::printf("%s\n%s\n", qPrintable(Suhrn(QStringLiteral("NacitajStrom, 5 farms x 4000 animals"), casy)),
-                qPrintable(hlavny.PanelStavu0->text()));
+                qPrintable(TestOkno::Ovladac<QLabel>(&hlavny, "PanelStavu0")->text()));
     return 0;
 }

@@ -321,8 +321,13 @@ void TFormNovyPrisun::PripravDotazy()
 
 int TFormNovyPrisun::ZobrazPre(int farmaId)
 {
-    FarmaID = farmaId;
+    NastavFarmu(farmaId);
     return exec();
+}
+
+void TFormNovyPrisun::NastavFarmu(int farmaId)
+{
+    FarmaID = farmaId;
 }
 
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)

@@ -47,8 +47,16 @@ public:
 
     // Shows the window modally for recording arrivals onto this farm.
     int ZobrazPre(int farmaId);
+    // The farm the arrivals are recorded onto. ZobrazPre sets it; whoever
+    // shows the window modelessly (the tests, the benchmark) sets it first.
+    void NastavFarmu(int farmaId);
 
-    // The farm the arrivals are recorded onto (ZobrazPre).
+protected:
+    void showEvent(QShowEvent *udalost) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    // The farm the arrivals are recorded onto (NastavFarmu).
     int FarmaID = 0;
 
     QString AktKod;
@@ -138,11 +146,6 @@ public:
     void BitBtnUlozClick();
     void NacitajPrisun();
 
-protected:
-    void showEvent(QShowEvent *udalost) override;
-    bool eventFilter(QObject *objekt, QEvent *udalost) override;
-
-private:
     // One row of the event list.
     struct TUdalost
     {

@@ -17,12 +17,12 @@ public:
 
     QString CisloFarmy() const;
 
+private:
     QLineEdit *EditCisFarmy;
     QLineEdit *EditNazov;
     QPushButton *BitBtnUloz;
     QPushButton *BitBtnZrus;
 
-private:
     void BitBtnUlozClick();
 
     TDataModuleHlavny &m_dm;

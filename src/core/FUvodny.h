@@ -14,15 +14,15 @@ class TFormUvodny : public QDialog
 public:
     TFormUvodny(TDataModuleHlavny &dm, const QString &cestaIni, QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QLabel *ImageUvod;
     QLabel *LabelNazov;
     QLabel *LabelTitul;
     QLabel *LabelVerzia;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     void FormShow();
 
     TDataModuleHlavny &m_dm;

@@ -147,6 +147,7 @@ void TFormPremiestnenie::VytvorOvladace()
     BitBtnVystup = tlacidlo("BitBtnVystup", QStringLiteral("Vytvor výstup"));
 
     ADOQueryPresunXML = new QSqlQueryModel(this);
+    ADOQueryPresunXML->setObjectName(QStringLiteral("ADOQueryPresunXML"));
     DBGridPresun = Ovladac("DBGridPresun", new QTableView(this));
     DBGridPresun->setModel(ADOQueryPresunXML);
     DBGridPresun->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -35,6 +35,10 @@ public:
     // The departure save's way in: the move it has just recorded.
     void Vypln(const QDate &datum, const QString &cisFarmy, const QString &ico, const QString &skupina);
 
+protected:
+    void showEvent(QShowEvent *udalost) override;
+
+private:
     // Group "Výber premiestnenia", in tab order.
     QCheckBox *CheckBoxRusenie;
     QDateEdit *DateTimePickerDatumPrem;
@@ -69,10 +73,6 @@ public:
     void BitBtnOKClick();
     void BitBtnVystupClick();
 
-protected:
-    void showEvent(QShowEvent *udalost) override;
-
-private:
     void VytvorOvladace();
     void VytvorRozlozenie();
     void PripojObsluhy();

@@ -28,6 +28,15 @@ public:
     // ICO_RC of the owner chosen in the last showing; empty when none was chosen.
     QString VybraneICO() const { return m_ico; }
 
+    // An owner typed and not stored: the user is asked whether to store it,
+    // drop it or stay (a refused store keeps the window open with it); then
+    // the main window's owner assignment follows the list.
+    void done(int vysledok) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QGroupBox *GroupBoxMajitelia;
     QTableView *DBGridMajitelia;
     TNavigatorTabulky *DBNavigatorMajitelia;
@@ -40,15 +49,6 @@ public:
     // A company number of 1 to 7 characters is stored padded to 8.
     void ADOQueryMajiteliaBeforePost(QSqlRecord &zaznam);
 
-    // An owner typed and not stored: the user is asked whether to store it,
-    // drop it or stay (a refused store keeps the window open with it); then
-    // the main window's owner assignment follows the list.
-    void done(int vysledok) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     bool PotvrdVymazanie(int riadok);
 
     TDataModuleHlavny &m_dm;

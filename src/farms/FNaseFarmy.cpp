@@ -21,9 +21,7 @@
 #include "USpravy.h"
 #include "USql.h"
 
-namespace {
-
-struct TDetail
+struct TFormNaseFarmy::TDetail
 {
     QLineEdit *TFormNaseFarmy::*edit;
     const char *stlpec;
@@ -34,7 +32,7 @@ struct TDetail
 };
 
 // The details of the shown farm, in tab order.
-const TDetail detaily[] = {
+const TFormNaseFarmy::TDetail TFormNaseFarmy::Detaily[] = {
     {&TFormNaseFarmy::DBEditNazov, "Nazov", 64, "Názov", nullptr, false},
     {&TFormNaseFarmy::DBEditUlica, "Ulica", 30, "Ulica", "Adresa", false},
     {&TFormNaseFarmy::DBEditPCislo, "PCislo", 10, "Popis.číslo:", nullptr, false},
@@ -54,13 +52,13 @@ const TDetail detaily[] = {
 };
 
 // The assignments of the details save, in the order of its statement.
-struct TPriradenie
+struct TFormNaseFarmy::TPriradenie
 {
     TSqlKus stlpec;
     QLineEdit *TFormNaseFarmy::*edit;
 };
 
-const TPriradenie priradeniaUlozenia[] = {
+const TFormNaseFarmy::TPriradenie TFormNaseFarmy::PriradeniaUlozenia[] = {
     {"Nazov = ", &TFormNaseFarmy::DBEditNazov},
     {"Ulica = ", &TFormNaseFarmy::DBEditUlica},
     {"Obec  = ", &TFormNaseFarmy::DBEditObec},
@@ -78,6 +76,8 @@ const TPriradenie priradeniaUlozenia[] = {
     {"DFax = ", &TFormNaseFarmy::DBEditDFax},
     {"DEmail = ", &TFormNaseFarmy::DBEditDEmail},
 };
+
+namespace {
 
 void HlasBezFariem()
 {
@@ -172,7 +172,7 @@ void TFormNaseFarmy::VytvorDetaily()
     auto *drzitel = new QFormLayout;
     farma->addRow(QStringLiteral("Register"), DBTextCisFarmy);
     QWidget *predosly = nullptr;
-    for (const TDetail &detail : detaily) {
+    for (const TDetail &detail : Detaily) {
         auto *edit = new QLineEdit(GroupBoxDetaily);
         edit->setObjectName(QStringLiteral("DBEdit") + QLatin1String(detail.stlpec));
         edit->setMaxLength(detail.dlzka);
@@ -267,7 +267,7 @@ void TFormNaseFarmy::ZobrazDetaily(int riadok)
         return zaznam.contains(QLatin1String(stlpec)) ? zaznam.value(QLatin1String(stlpec)).toString() : QString();
     };
     DBTextCisFarmy->setText(text("CisFarmy"));
-    for (const TDetail &detail : detaily)
+    for (const TDetail &detail : Detaily)
         (this->*detail.edit)->setText(text(detail.stlpec));
 }
 
@@ -275,7 +275,7 @@ void TFormNaseFarmy::ZobrazDetaily(int riadok)
 // query, to be stored with it.
 void TFormNaseFarmy::PrenesDetaily(int riadok)
 {
-    for (const TDetail &detail : detaily) {
+    for (const TDetail &detail : Detaily) {
         const QLineEdit *edit = this->*detail.edit;
         if (edit->isModified())
             ADOQueryFarLic2->setData(
@@ -302,8 +302,8 @@ bool TFormNaseFarmy::UlozDetaily()
         return true;
     const int farmaId = Hodnota("Farma_ID").toInt();
     TSqlText sql("UPDATE FarlLic SET ");
-    for (const TPriradenie &priradenie : priradeniaUlozenia) {
-        if (&priradenie != priradeniaUlozenia)
+    for (const TPriradenie &priradenie : PriradeniaUlozenia) {
+        if (&priradenie != PriradeniaUlozenia)
             sql << ", ";
         sql << priradenie.stlpec << SqlText((this->*priradenie.edit)->text());
     }

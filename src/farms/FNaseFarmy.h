@@ -34,6 +34,15 @@ public:
     // box, when no own farm is recorded.
     bool PripravVyber();
 
+    // Details typed and not stored: the user is asked whether to store them
+    // (as "Ulož zmeny detailov farmy" does), drop them or stay; a refused
+    // store keeps the window open with them.
+    void done(int vysledok) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QGroupBox *GroupBoxZoznamFarmy;
     QTableView *DBGridNFarmy;
     QGroupBox *GroupBoxVyberFarmy;
@@ -67,15 +76,12 @@ public:
     void BitBtnOKClick();
     void BitBtnUlozClick();
 
-    // Details typed and not stored: the user is asked whether to store them
-    // (as "Ulož zmeny detailov farmy" does), drop them or stay; a refused
-    // store keeps the window open with them.
-    void done(int vysledok) override;
+    // The details' edits, described once for building, showing and saving them.
+    struct TDetail;
+    struct TPriradenie;
+    static const TDetail Detaily[];
+    static const TPriradenie PriradeniaUlozenia[];
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     void VytvorDetaily();
     void NastavRezim(bool zoznam);
     bool JeFarma();

@@ -27,6 +27,10 @@ public:
     // focus back to it. Returns whether a farm was chosen.
     bool VyberDo(QLineEdit *cislo);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QTableView *DBGridSFarmy;
     QLineEdit *EditCislo;
     QLineEdit *EditNazov;
@@ -43,10 +47,6 @@ public:
     void BitBtnVyberClick();
     void DBGridSFarmyDblClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     void FormActivate();
     void OtvorZoznam();
     int Najdi(const QString &cislo, const QString &nazov) const;

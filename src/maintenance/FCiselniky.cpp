@@ -38,7 +38,7 @@ TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog
     zoznam(QStringLiteral("Kody"), QStringLiteral("Kódy udalosti"),
            QStringLiteral("SELECT Popis, Typ, Poznamka, platny FROM kodudal WHERE typ <> 'X' ORDER BY Udal_ID"),
            {QStringLiteral("Kod - Popis"), QStringLiteral("Typ"), QStringLiteral("Poznámka"), QStringLiteral("platný")},
-           TNavigatorTabulky::Vsetky, ADOTableKodUdal, DBGridKody, DBNavigatorKody);
+           TNavigatorTabulky::Vsetky, ADOTableKody, DBGridKody, DBNavigatorKody);
     zoznam(QStringLiteral("Staty"), QStringLiteral("Štáty"),
            QStringLiteral("SELECT KodSt, NazSt, EU FROM tabstat ORDER BY KodSt"),
            {QStringLiteral("Kód štátu"), QStringLiteral("Názov štátu"), QStringLiteral("EU")},

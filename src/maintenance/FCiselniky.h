@@ -19,6 +19,14 @@ class TFormCiselniky : public QDialog
 public:
     explicit TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent = nullptr);
 
+    // Closing stores the sire lines still pending; when that fails the
+    // window stays open with the rows as typed.
+    void done(int vysledok) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QTabWidget *PageControlCiselniky;
     QTableView *DBGridKody;
     QTableView *DBGridStaty;
@@ -31,7 +39,7 @@ public:
     TNavigatorTabulky *DBNavigatorFarby;
     TNavigatorTabulky *DBNavigatorLinie;
 
-    QSqlQueryModel *ADOTableKodUdal;
+    QSqlQueryModel *ADOTableKody;
     QSqlQueryModel *ADOTableStaty;
     QSqlQueryModel *ADOTablePlemena;
     QSqlQueryModel *ADOTableFarby;
@@ -40,14 +48,6 @@ public:
     // Reads every code list again; runs each time the window is shown.
     void FormActivate();
 
-    // Closing stores the sire lines still pending; when that fails the
-    // window stays open with the rows as typed.
-    void done(int vysledok) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     void PridajZalozku(const QString &nazov, const QString &titulok, QSqlQueryModel *model,
                        const QList<TNavigatorTabulky::TTlacidlo> &tlacidla, QTableView *&grid,
                        TNavigatorTabulky *&navigator);

@@ -14,6 +14,10 @@ class TFormOPrograme : public QDialog
 public:
     explicit TFormOPrograme(const QString &cestaIni, QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     QLabel *LabelNazov;
     QLabel *LabelRegister;
     QLabel *LabelVerzia;
@@ -23,9 +27,5 @@ public:
     // Reads the version again, each time the window is shown.
     void FormShow();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     QString m_cestaIni;
 };

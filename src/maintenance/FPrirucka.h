@@ -20,13 +20,13 @@ class TFormPrirucka : public QDialog
 public:
     explicit TFormPrirucka(const QString &cestaPrirucky, QWidget *parent = nullptr);
 
-    QGroupBox *GroupBoxPrirucka;
-    QTextBrowser *WebBrowserPrirucka;
-
     // Loads the page again and shows the window, centred on the screen.
     void Zobraz();
 
 private:
+    QGroupBox *GroupBoxPrirucka;
+    QTextBrowser *WebBrowserPrirucka;
+
     void NacitajPrirucku();
 
     QString m_cestaPrirucky;

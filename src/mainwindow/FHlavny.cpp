@@ -75,6 +75,7 @@ void TFormHlavny::VytvorRozlozenie()
     StatusBarStrom->setObjectName(QStringLiteral("StatusBarStrom"));
     StatusBarStrom->setSizeGripEnabled(false);
     ProgressBarStrom = new QProgressBar(StatusBarStrom);
+    ProgressBarStrom->setObjectName(QStringLiteral("ProgressBarStrom"));
     StatusBarStrom->addWidget(ProgressBarStrom, 1);
     StatusBarStrom->hide();
 

@@ -27,8 +27,6 @@ public:
     explicit TFormHlavny(TDataModuleHlavny &dm, QWidget *parent = nullptr);
     ~TFormHlavny() override;
 
-    // Stores the current farm in irpar, so that the next start restores it.
-    void UlozAktFarmu();
     void ZobrazAktFarmu() override;
     void SkryPohlady() override;
     void NastavPriradenieMajitela() override;
@@ -47,9 +45,8 @@ public:
     // The first node, depth first from the root, whose text equals `text`
     // ignoring letter case; nullptr when there is none.
     static QTreeWidgetItem *NajdiUzol(QTreeWidget *strom, const QString &text);
-    // Selects the current farm's node (which shows that farm).
-    void VyberAktFarmu();
 
+private:
     // Controls.
     QFrame *PanelHorny;
     QLabel *LabelVyber;
@@ -114,6 +111,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Stores the current farm in irpar, so that the next start restores it.
+    void UlozAktFarmu();
+    // Selects the current farm's node (which shows that farm).
+    void VyberAktFarmu();
     void VytvorRozlozenie();
     void VytvorMenu();
     void FormShow();

@@ -6,12 +6,12 @@
 // test; the main window stands in with farm A10001 current.
 #include <QApplication>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSqlQueryModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -25,6 +25,7 @@
 #include "ObsahPrisunu.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UOvladaceDB.h"
 #include "USpolocne.h"
@@ -47,11 +48,20 @@ protected:
         hlavny.AktNazovFarmy = QStringLiteral("PD Dolný Háj");
     }
 
+    // The window's controls by their names.
+    template <typename T>
+    T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
+    QLineEdit *Edit(const char *meno) const { return Ovladac<QLineEdit>(meno); }
+    TLookupCombo *Combo(const char *meno) const { return Ovladac<TLookupCombo>(meno); }
+    QDateEdit *Datum(const char *meno) const { return Ovladac<QDateEdit>(meno); }
+    TRadioHodnoty *Radio(const char *meno) const { return Ovladac<TRadioHodnoty>(meno); }
+    QPushButton *Tlacidlo(const char *meno) const { return Ovladac<QPushButton>(meno); }
+
     // Chooses the event by its code and leaves the combo. A helper that fails
     // fails the test through QTest: call it within KROK.
     void Zvol(const QString &kod)
     {
-        auto *c = okno->DBLookupComboBoxUdalost;
+        auto *c = Combo("DBLookupComboBoxUdalost");
         c->setFocus();
         int i = 0;
         while (i < c->count() && !c->itemText(i).startsWith(kod + " "))
@@ -61,7 +71,7 @@ protected:
         Opusti();
     }
     // Moves the focus to a control that has no handler, so the focused field is left.
-    void Opusti() { okno->BitBtnKoniec->setFocus(); }
+    void Opusti() { Tlacidlo("BitBtnKoniec")->setFocus(); }
     void Zadaj(QLineEdit *edit, const QString &text)
     {
         edit->setFocus();
@@ -74,30 +84,30 @@ protected:
         const QDate dnes = QDate::currentDate();
         for (auto it = polia.begin(); it != polia.end(); ++it) {
             const QString &k = it.key(), &v = it.value();
-            if (k == "cislo") { okno->DBLookupComboBoxZvieraStat->NastavKluc("SK"); okno->DBEditZvieraCislo->setText(v); }
-            else if (k == "zstat") okno->DBLookupComboBoxZvieraStat->NastavKluc(v);
-            else if (k == "farma") okno->DBEditFarmaPrisunu->setText(v);
-            else if (k == "pstat") okno->DBLookupComboBoxStatPrisunu->NastavKluc(v);
-            else if (k == "datum") okno->DateTimePickerDatumPrisunu->setDate(dnes.addDays(-v.toInt()));
-            else if (k == "datnar") okno->DateTimePickerDatumNarodenia->setDate(dnes.addDays(-v.toInt()));
-            else if (k == "pohlavie") okno->DBRadioGroupPohlavie->NastavHodnotu(v);
-            else if (k == "pl1") okno->DBLookupComboBoxPlemeno1->NastavKluc(v);
-            else if (k == "pk1") okno->DBEditkrv1->setText(v);
-            else if (k == "pl2") okno->DBLookupComboBoxPlemeno2->NastavKluc(v);
-            else if (k == "pk2") okno->DBEditkrv2->setText(v);
-            else if (k == "pl5") okno->DBLookupComboBoxPlemeno5->NastavKluc(v);
-            else if (k == "farba") okno->DBLookupComboBoxFarba->NastavKluc(v);
-            else if (k == "matka") { okno->DBLookupComboBoxMatkaStat->NastavKluc("SK"); okno->DBEditMatkaCislo->setText(v); }
-            else if (k == "matkaBezStatu") okno->DBEditMatkaCislo->setText(v);
-            else if (k == "donor") { okno->DBLookupComboBoxDonorkaStat->NastavKluc("SK"); okno->DBEditDonorkaCislo->setText(v); }
-            else if (k == "uzit") okno->DBRadioGroupUzitZam->NastavHodnotu(v);
-            else if (k == "povcislo") { okno->DBLookupComboBoxPovodnyStat->NastavKluc("AT"); okno->DBEditPovodneCislo->setText(v); }
-            else if (k == "register") okno->EditOtecRegister->setText(v);
-            else if (k == "majitel") okno->DBLookupComboBoxMajitel->NastavKluc(v);
+            if (k == "cislo") { Combo("DBLookupComboBoxZvieraStat")->NastavKluc("SK"); Edit("DBEditZvieraCislo")->setText(v); }
+            else if (k == "zstat") Combo("DBLookupComboBoxZvieraStat")->NastavKluc(v);
+            else if (k == "farma") Edit("DBEditFarmaPrisunu")->setText(v);
+            else if (k == "pstat") Combo("DBLookupComboBoxStatPrisunu")->NastavKluc(v);
+            else if (k == "datum") Datum("DateTimePickerDatumPrisunu")->setDate(dnes.addDays(-v.toInt()));
+            else if (k == "datnar") Datum("DateTimePickerDatumNarodenia")->setDate(dnes.addDays(-v.toInt()));
+            else if (k == "pohlavie") Radio("DBRadioGroupPohlavie")->NastavHodnotu(v);
+            else if (k == "pl1") Combo("DBLookupComboBoxPlemeno1")->NastavKluc(v);
+            else if (k == "pk1") Edit("DBEditkrv1")->setText(v);
+            else if (k == "pl2") Combo("DBLookupComboBoxPlemeno2")->NastavKluc(v);
+            else if (k == "pk2") Edit("DBEditkrv2")->setText(v);
+            else if (k == "pl5") Combo("DBLookupComboBoxPlemeno5")->NastavKluc(v);
+            else if (k == "farba") Combo("DBLookupComboBoxFarba")->NastavKluc(v);
+            else if (k == "matka") { Combo("DBLookupComboBoxMatkaStat")->NastavKluc("SK"); Edit("DBEditMatkaCislo")->setText(v); }
+            else if (k == "matkaBezStatu") Edit("DBEditMatkaCislo")->setText(v);
+            else if (k == "donor") { Combo("DBLookupComboBoxDonorkaStat")->NastavKluc("SK"); Edit("DBEditDonorkaCislo")->setText(v); }
+            else if (k == "uzit") Radio("DBRadioGroupUzitZam")->NastavHodnotu(v);
+            else if (k == "povcislo") { Combo("DBLookupComboBoxPovodnyStat")->NastavKluc("AT"); Edit("DBEditPovodneCislo")->setText(v); }
+            else if (k == "register") Edit("EditOtecRegister")->setText(v);
+            else if (k == "majitel") Combo("DBLookupComboBoxMajitel")->NastavKluc(v);
             else QFAIL(qPrintable("unknown field " + k));
         }
     }
-    void Uloz() { QTest::mouseClick(okno->BitBtnUloz, Qt::LeftButton); }
+    void Uloz() { QTest::mouseClick(Tlacidlo("BitBtnUloz"), Qt::LeftButton); }
     // Saves by the button's shortcut Alt+U, the focus staying in the field,
     // and waits for the first message of the save (the button clicks after
     // its short animation).
@@ -153,7 +163,12 @@ protected:
     void ZacniTestOkna()
     {
         KROK(ZacniTest());
-        okno->FarmaID = 1;
+        okno->NastavFarmu(1);
+        KROK(ZobrazOkno());
+    }
+    // Shows the window as its showing from the main window sets it up.
+    void ZobrazOkno()
+    {
         okno->show();
         // Exit handlers need focus events, which only an active window gets.
         // The offscreen platform counts a window shown again as still active

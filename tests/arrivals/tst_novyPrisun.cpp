@@ -18,25 +18,26 @@ private slots:
     void oknoPoZobrazeni()
     {
         QCOMPARE(okno->windowTitle(), QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu A10001 PD Dolný Háj"));
-        QCOMPARE(okno->StatusBarPrisuny->currentMessage(), QStringLiteral("Počet prísunov: 4"));
-        QCOMPARE(okno->ADOQueryPrisuny->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Kód"));
-        QCOMPARE(okno->ADOQueryPrisuny->index(0, 3).data().toString(), QStringLiteral("02"));  // newest first
-        QVERIFY(okno->DBLookupComboBoxUdalost->hasFocus());
-        QCOMPARE(okno->DateTimePickerDatumPrisunu->maximumDate(), QDate::currentDate());
-        QCOMPARE(okno->DBRadioGroupUzitZam->Hodnota(), QStringLiteral("0"));
-        QVERIFY(okno->DBEditFarmaPrisunu->isEnabled() && okno->DBRadioGroupPohlavie->isEnabled());
-        QVERIFY(!okno->GroupBoxPrisuny->isEnabled());
-        QVERIFY(okno->DBLookupComboBoxMajitel->isEnabled());
+        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), QStringLiteral("Počet prísunov: 4"));
+        const QAbstractItemModel *prisuny = Ovladac<QTableView>("DBGridPrisuny")->model();
+        QCOMPARE(prisuny->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Kód"));
+        QCOMPARE(prisuny->index(0, 3).data().toString(), QStringLiteral("02"));  // newest first
+        QVERIFY(Combo("DBLookupComboBoxUdalost")->hasFocus());
+        QCOMPARE(Datum("DateTimePickerDatumPrisunu")->maximumDate(), QDate::currentDate());
+        QCOMPARE(Radio("DBRadioGroupUzitZam")->Hodnota(), QStringLiteral("0"));
+        QVERIFY(Edit("DBEditFarmaPrisunu")->isEnabled() && Radio("DBRadioGroupPohlavie")->isEnabled());
+        QVERIFY(!Ovladac<QGroupBox>("GroupBoxPrisuny")->isEnabled());
+        QVERIFY(Combo("DBLookupComboBoxMajitel")->isEnabled());
         QStringList kody;
-        for (int i = 0; i < okno->DBLookupComboBoxUdalost->count(); ++i)
-            kody << okno->DBLookupComboBoxUdalost->itemText(i).left(2);
+        for (int i = 0; i < Combo("DBLookupComboBoxUdalost")->count(); ++i)
+            kody << Combo("DBLookupComboBoxUdalost")->itemText(i).left(2);
         QVERIFY(!kody.contains("21") && !kody.contains("22") && kody.contains("00") && !kody.contains("40"));
     }
 
     void zatvorenieObnoviStrom()
     {
         hlavny.Volania.clear();
-        okno->finished(QDialog::Rejected);  // what closing the modal window emits
+        Tlacidlo("BitBtnKoniec")->click();
         QCOMPARE(hlavny.Volania, QStringList{"NacitajStrom"});
     }
 
@@ -116,7 +117,7 @@ private slots:
         for (const QString &meno : vzdyZatvorene)
             ocakavane << meno + ": D";
         KROK(Vypln({{"farma", "C33333"}, {"pstat", "AT"}}));
-        const QString titulokPredtym = okno->DBRadioGroupUzitZam->title();
+        const QString titulokPredtym = Radio("DBRadioGroupUzitZam")->title();
         KROK(Zvol(kod));
         QStringList skutocne;
         for (const QString &riadok : ocakavane) {
@@ -126,22 +127,24 @@ private slots:
             skutocne << meno + (ovladac->isEnabled() ? ": E" : ": D");
         }
         QCOMPARE(skutocne, ocakavane);
-        QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), pohlavie);
-        QCOMPARE(okno->DBRadioGroupUzitZam->title(), titulok.isEmpty() ? titulokPredtym : titulok);
-        QCOMPARE(okno->LabelPocDni->text(), pocitadlo);
+        QCOMPARE(Radio("DBRadioGroupPohlavie")->Hodnota(), pohlavie);
+        QCOMPARE(Radio("DBRadioGroupUzitZam")->title(), titulok.isEmpty() ? titulokPredtym : titulok);
+        QCOMPARE(Ovladac<QLabel>("LabelPocDni")->text(), pocitadlo);
         QCOMPARE(spravy->Texty(), texty);
-        QCOMPARE(okno->DBEditFarmaPrisunu->text(), QString(stav[0] == 'E' ? "C33333" : ""));
+        QCOMPARE(Edit("DBEditFarmaPrisunu")->text(), QString(stav[0] == 'E' ? "C33333" : ""));
         // an import's state of origin stays
-        QCOMPARE(okno->DBLookupComboBoxStatPrisunu->Kluc(), QString(QStringList{"91", "92", "65"}.contains(kod) ? "AT" : ""));
-        QVERIFY(okno->DateTimePickerDatumPrisunu->hasFocus());  // also after a reminder or a refusal
+        QCOMPARE(Combo("DBLookupComboBoxStatPrisunu")->Kluc(), QString(QStringList{"91", "92", "65"}.contains(kod) ? "AT" : ""));
+        QVERIFY(Datum("DateTimePickerDatumPrisunu")->hasFocus());  // also after a reminder or a refusal
     }
 
     void bezMajitelovJeMajitelVypnuty()
     {
         VYKONAJ_SQL(db(), "DELETE FROM vlastnik");
-        okno->FormShow();
+        // The window shown again reads the owners afresh.
+        okno->hide();
+        KROK(ZobrazOkno());
         KROK(Zvol("00"));
-        QVERIFY(!okno->DBLookupComboBoxMajitel->isEnabled());
+        QVERIFY(!Combo("DBLookupComboBoxMajitel")->isEnabled());
     }
 
     void stavZvierata_data()
@@ -205,11 +208,11 @@ private slots:
         QFETCH(QString, plemeno);
         KROK(Zvol(kod));
         spravy->Odpovede = odpovede;
-        Zadaj(okno->DBEditZvieraCislo, cislo);
+        Zadaj(Edit("DBEditZvieraCislo"), cislo);
         QCOMPARE(spravy->Texty(), texty);
-        QCOMPARE(okno->DBEditZvieraCislo->text(), pole);
-        QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), pohlavie);
-        QCOMPARE(okno->DBLookupComboBoxPlemeno1->Kluc(), plemeno);
+        QCOMPARE(Edit("DBEditZvieraCislo")->text(), pole);
+        QCOMPARE(Radio("DBRadioGroupPohlavie")->Hodnota(), pohlavie);
+        QCOMPARE(Combo("DBLookupComboBoxPlemeno1")->Kluc(), plemeno);
     }
 
     void rusenyOdsunMusiByt()
@@ -218,11 +221,11 @@ private slots:
                           "VALUES (1, 20, 'SK', '000000000301', CURDATE() - INTERVAL 3 DAY)");
         KROK(Zvol("94"));
         KROK(Vypln({{"datum", "2"}}));
-        Zadaj(okno->DBEditZvieraCislo, "301");  // a departure on another date does not count
+        Zadaj(Edit("DBEditZvieraCislo"), "301");  // a departure on another date does not count
         QCOMPARE(spravy->Texty().size(), 1);
         spravy->Vymaz();
         KROK(Vypln({{"datum", "3"}}));
-        Zadaj(okno->DBEditZvieraCislo, "301");
+        Zadaj(Edit("DBEditZvieraCislo"), "301");
         QCOMPARE(spravy->Texty(), QStringList{});
     }
 
@@ -256,7 +259,7 @@ private slots:
         KROK(Zvol(kod));
         spravy->Vymaz();
         spravy->Odpovede = odpovede;
-        QLineEdit *pole = donorka ? okno->DBEditDonorkaCislo : okno->DBEditMatkaCislo;
+        QLineEdit *pole = donorka ? Edit("DBEditDonorkaCislo") : Edit("DBEditMatkaCislo");
         Zadaj(pole, cislo);
         QCOMPARE(spravy->Texty(), texty);
         QCOMPARE(pole->text(), QStringLiteral("000000000") + cislo);
@@ -270,35 +273,35 @@ private slots:
     {
         KROK(Zvol("00"));
         KROK(Vypln({{"pl1", "SS"}, {"pk1", "60"}}));
-        okno->DBEditkrv1->setFocus();
+        Edit("DBEditkrv1")->setFocus();
         Opusti();
         KROK(Vypln({{"pl2", "HO"}}));
-        okno->DBLookupComboBoxPlemeno3->NastavKluc("CH");
-        okno->DBEditkrv2->setFocus();
+        Combo("DBLookupComboBoxPlemeno3")->NastavKluc("CH");
+        Edit("DBEditkrv2")->setFocus();
         Opusti();
-        QCOMPARE(okno->DBEditkrv2->text(), QStringLiteral("40"));
-        QCOMPARE(okno->DBLookupComboBoxPlemeno3->Kluc(), QString());
-        QVERIFY(okno->DBLookupComboBoxFarba->hasFocus());
+        QCOMPARE(Edit("DBEditkrv2")->text(), QStringLiteral("40"));
+        QCOMPARE(Combo("DBLookupComboBoxPlemeno3")->Kluc(), QString());
+        QVERIFY(Combo("DBLookupComboBoxFarba")->hasFocus());
         KROK(Vypln({{"pk2", "50"}}));
-        okno->DBEditkrv2->setFocus();
+        Edit("DBEditkrv2")->setFocus();
         Opusti();
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: Podiel krvi > 100"});
-        QVERIFY(okno->DBEditkrv2->hasFocus());
+        QVERIFY(Edit("DBEditkrv2")->hasFocus());
     }
 
     void farmaARegisterOtca()
     {
         KROK(Zvol("00"));
-        Zadaj(okno->DBEditFarmaPrisunu, "B1234");
-        QVERIFY(okno->DBEditFarmaPrisunu->hasFocus());
-        Zadaj(okno->DBEditFarmaPrisunu, "VZPABC");
-        Zadaj(okno->DBEditFarmaPrisunu, "VZP123");
-        Zadaj(okno->EditOtecRegister, "7");
-        QCOMPARE(okno->EditOtecRegister->text(), QStringLiteral("007"));
-        Zadaj(okno->EditOtecRegister, "");
-        Zadaj(okno->EditOtecRegister, "32767");
-        Zadaj(okno->EditOtecRegister, "32768");  // beyond what the register holds
-        QCOMPARE(okno->EditOtecRegister->text(), QStringLiteral("32768"));
+        Zadaj(Edit("DBEditFarmaPrisunu"), "B1234");
+        QVERIFY(Edit("DBEditFarmaPrisunu")->hasFocus());
+        Zadaj(Edit("DBEditFarmaPrisunu"), "VZPABC");
+        Zadaj(Edit("DBEditFarmaPrisunu"), "VZP123");
+        Zadaj(Edit("EditOtecRegister"), "7");
+        QCOMPARE(Edit("EditOtecRegister")->text(), QStringLiteral("007"));
+        Zadaj(Edit("EditOtecRegister"), "");
+        Zadaj(Edit("EditOtecRegister"), "32767");
+        Zadaj(Edit("EditOtecRegister"), "32768");  // beyond what the register holds
+        QCOMPARE(Edit("EditOtecRegister")->text(), QStringLiteral("32768"));
         QCOMPARE(spravy->Texty(), (QStringList{"Nesprávne označenie farmy. Má mať 6 znakov !",
                                                "Nekorektne uvedené označenie farmy !", "Nekorektne uvedené číslo NARV !",
                                                "Nekorektne uvedené číslo NARV !"}));
@@ -330,20 +333,20 @@ private slots:
         QFETCH(bool, chyba);
         QFETCH(QString, statZvierata);
         KROK(Zvol(kod));
-        okno->DBLookupComboBoxStatPrisunu->NastavKluc(stat);
+        Combo("DBLookupComboBoxStatPrisunu")->NastavKluc(stat);
         spravy->Vymaz();
         if (vstupDoStatuZvierata) {
-            okno->DBLookupComboBoxZvieraStat->setFocus();
+            Combo("DBLookupComboBoxZvieraStat")->setFocus();
         } else {
-            okno->DBLookupComboBoxStatPrisunu->setFocus();
+            Combo("DBLookupComboBoxStatPrisunu")->setFocus();
             Opusti();
         }
         QCOMPARE(spravy->Texty(), chyba ? QStringList{"Nie je zadaný štát prísunu pri importe alebo je nesprávny !"}
                                         : QStringList{});
         if (chyba)
             QVERIFY(spravy->Zaznam[0].Titulok == "Prísun" && spravy->Zaznam[0].Ikona == TIkona::Chyba);
-        QCOMPARE(okno->DBLookupComboBoxZvieraStat->Kluc(), statZvierata);
-        QCOMPARE(okno->focusWidget() == okno->DBLookupComboBoxStatPrisunu, chyba);
+        QCOMPARE(Combo("DBLookupComboBoxZvieraStat")->Kluc(), statZvierata);
+        QCOMPARE(okno->focusWidget() == Combo("DBLookupComboBoxStatPrisunu"), chyba);
     }
 
     void medziobdobie_data()
@@ -383,9 +386,9 @@ private slots:
         KROK(Zvol(kod));
         spravy->Vymaz();
         if (kod == "02") {
-            Zadaj(okno->DBEditMatkaCislo, "101");
+            Zadaj(Edit("DBEditMatkaCislo"), "101");
         } else {
-            Zadaj(okno->DBEditZvieraCislo, "101");
+            Zadaj(Edit("DBEditZvieraCislo"), "101");
         }
         QCOMPARE(spravy->Texty(), text.isEmpty() ? QStringList{} : QStringList{text});
         if (!text.isEmpty())
@@ -414,12 +417,12 @@ private slots:
         auto *combo = okno->findChild<TLookupCombo *>(ovladac);
         if (combo) {
             // the list chosen from by the keyboard: the event 02 after 01, the dam's state SK
-            if (combo == okno->DBLookupComboBoxMatkaStat)
+            if (combo == Combo("DBLookupComboBoxMatkaStat"))
                 combo->setCurrentIndex(combo->findText("SK") + 1);
             combo->setFocus();
-            QTest::keyClick(combo, combo == okno->DBLookupComboBoxMatkaStat ? Qt::Key_Up : Qt::Key_Down);
-            QCOMPARE(okno->DBLookupComboBoxUdalost->currentText().left(2), QStringLiteral("02"));
-            QCOMPARE(okno->DBLookupComboBoxMatkaStat->currentText(), QStringLiteral("SK"));
+            QTest::keyClick(combo, combo == Combo("DBLookupComboBoxMatkaStat") ? Qt::Key_Up : Qt::Key_Down);
+            QCOMPARE(Combo("DBLookupComboBoxUdalost")->currentText().left(2), QStringLiteral("02"));
+            QCOMPARE(Combo("DBLookupComboBoxMatkaStat")->currentText(), QStringLiteral("SK"));
         } else {
             // the calendar opened by its arrow and a day chosen by the keyboard
             auto *datum = okno->findChild<QDateEdit *>(ovladac);
@@ -431,7 +434,7 @@ private slots:
             QTest::keyClick(dni, Qt::Key_Right);
             QTest::keyClick(dni, Qt::Key_Return);
             QTRY_VERIFY(!datum->calendarWidget()->isVisible());
-            QCOMPARE(okno->DateTimePickerDatumPrisunu->date(), QDate::currentDate().addDays(-10));
+            QCOMPARE(Datum("DateTimePickerDatumPrisunu")->date(), QDate::currentDate().addDays(-10));
         }
         QCOMPARE(spravy->Texty(), QStringList{"Obdobie, ktoré uplynulo medzi práve hláseným a iným otelením u zvolenej "
                                               "matky, je menej ako 270 dní ! (Uplynulo 20 dní.)"});
@@ -442,13 +445,13 @@ private slots:
     {
         KROK(Zvol("89"));
         KROK(Vypln({{"datum", "0"}}));
-        okno->DateTimePickerDatumPrisunu->setFocus();
+        Datum("DateTimePickerDatumPrisunu")->setFocus();
         Opusti();
-        okno->DateTimePickerDatumNarodenia->setDate(QDate::currentDate().addDays(-400));
-        okno->DateTimePickerDatumNarodenia->setFocus();
+        Datum("DateTimePickerDatumNarodenia")->setDate(QDate::currentDate().addDays(-400));
+        Datum("DateTimePickerDatumNarodenia")->setFocus();
         Opusti();
-        okno->DateTimePickerDatumNarodenia->setDate(QDate::currentDate().addDays(-600));
-        okno->DateTimePickerDatumNarodenia->setFocus();
+        Datum("DateTimePickerDatumNarodenia")->setDate(QDate::currentDate().addDays(-600));
+        Datum("DateTimePickerDatumNarodenia")->setFocus();
         Opusti();
         QCOMPARE(spravy->Texty(), QStringList{"Vek matky je menší ako 18 mesiacov.)"});
     }
@@ -488,13 +491,13 @@ private slots:
         spravy->Vymaz();
         spravy->Odpovede = odpovede;
         if (!matka.isEmpty())
-            Zadaj(okno->DBEditMatkaCislo, matka);
-        QRadioButton *polozka = okno->DBRadioGroupUzitZam->Polozka(klik);
+            Zadaj(Edit("DBEditMatkaCislo"), matka);
+        QRadioButton *polozka = Radio("DBRadioGroupUzitZam")->Polozka(klik);
         QTest::mouseClick(polozka, Qt::LeftButton, {}, QPoint(polozka->height() / 2, polozka->height() / 2));
         QCOMPARE(spravy->Texty(), texty);
         if (!texty.isEmpty())
             QVERIFY(spravy->Zaznam.last().Titulok == "Prísun" && spravy->Zaznam.last().Ikona == TIkona::Chyba);
-        QCOMPARE(okno->DBRadioGroupUzitZam->Hodnota(), hodnota);
+        QCOMPARE(Radio("DBRadioGroupUzitZam")->Hodnota(), hodnota);
         if (ulozenie.isEmpty())
             return;
         KROK(Vypln({{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"}}));
@@ -516,14 +519,14 @@ private slots:
         QTimer::singleShot(0, this, [&] {
             auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());
             QVERIFY(vyber);
-            vyber->DBGridSFarmy->selectRow(0);
-            vyber->BitBtnVyberClick();
+            TestOkno::Ovladac<QTableView>(vyber, "DBGridSFarmy")->selectRow(0);
+            TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber")->click();
             vybrana = vyber->VybraneCislo();
         });
-        QTest::mouseClick(okno->SpeedButtonNajdiFarmu, Qt::LeftButton);
+        QTest::mouseClick(Ovladac<QToolButton>("SpeedButtonNajdiFarmu"), Qt::LeftButton);
         QVERIFY(!vybrana.isEmpty());
-        QCOMPARE(okno->DBEditFarmaPrisunu->text(), vybrana);
-        QCOMPARE(okno->focusWidget(), okno->DBEditFarmaPrisunu);  // the offscreen window is not reactivated
+        QCOMPARE(Edit("DBEditFarmaPrisunu")->text(), vybrana);
+        QCOMPARE(okno->focusWidget(), Edit("DBEditFarmaPrisunu"));  // the offscreen window is not reactivated
     }
 };
 

@@ -140,7 +140,7 @@ private slots:
         // whose exit would refuse it on its own as the button takes the focus.
         KROK(Zvol(kod.isEmpty() ? "00" : kod));
         if (kod.isEmpty())
-            okno->DBLookupComboBoxUdalost->NastavKluc({});
+            Combo("DBLookupComboBoxUdalost")->NastavKluc({});
         const TObsah pred = Obsah();
         KROK(VyplnAUloz(polia, odpovede));
         QCOMPARE(spravy->Zaznam.size(), odpovede.size() + 1);  // the questions asked, then one refusal
@@ -218,15 +218,15 @@ private slots:
         Opusti();
         KROK(Vypln(polia));
         if (polia.contains("matka")) {
-            okno->DBEditMatkaCislo->setFocus();
+            Edit("DBEditMatkaCislo")->setFocus();
             spravy->Odpovede = {TOdpoved::Ano};  // the dam on another farm is right
             Opusti();
-            okno->DBRadioGroupUzitZam->NastavHodnotu(polia.value("uzit", "0"));
+            Radio("DBRadioGroupUzitZam")->NastavHodnotu(polia.value("uzit", "0"));
         }
         if (kod == "A1" || kod == "31") {  // leaving the number reads the cow's state
-            okno->DBEditZvieraCislo->setFocus();
+            Edit("DBEditZvieraCislo")->setFocus();
             Opusti();
-            okno->DBRadioGroupUzitZam->NastavHodnotu(polia.value("uzit", "0"));
+            Radio("DBRadioGroupUzitZam")->NastavHodnotu(polia.value("uzit", "0"));
         }
         spravy->Vymaz();
         spravy->Odpovede.clear();
@@ -234,7 +234,7 @@ private slots:
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
         POROVNAJ_OBSAH(Obsah(pred.pohyby.size()), Ocakavany(pred, pohyb, zvierata));
-        QVERIFY(okno->DBLookupComboBoxZvieraStat->hasFocus());  // ready for the next animal's ear tag
+        QVERIFY(Combo("DBLookupComboBoxZvieraStat")->hasFocus());  // ready for the next animal's ear tag
     }
 
     // Saves that need data of their own: cancelled departures, which must
@@ -363,7 +363,7 @@ private slots:
         if (farma == 2) {
             hlavny.AktFarmaID = 2;
             hlavny.AktCisFarmy = QStringLiteral("B20002");
-            okno->FarmaID = 2;
+            okno->NastavFarmu(2);
         }
         for (const QString &sql : priprava)
             VYKONAJ_SQL(db(), sql);
@@ -395,11 +395,11 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
         const TObsah prvy = Ocakavany(pred, Zmenene(pohyb, {{"JCNARV", "000000000555"}}), {{"SK000000000555", zviera}});
         POROVNAJ_OBSAH(Obsah(pred.pohyby.size()), prvy);
-        QCOMPARE(okno->DBEditZvieraCislo->text(), QStringLiteral("000000000556"));
-        QCOMPARE(okno->DBLookupComboBoxUdalost->currentText().left(2), QStringLiteral("00"));
-        QCOMPARE(okno->DBEditFarmaPrisunu->text(), QStringLiteral("C33333"));
-        QCOMPARE(okno->DBLookupComboBoxPlemeno1->Kluc(), QStringLiteral("SS"));
-        QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), QStringLiteral("2"));
+        QCOMPARE(Edit("DBEditZvieraCislo")->text(), QStringLiteral("000000000556"));
+        QCOMPARE(Combo("DBLookupComboBoxUdalost")->currentText().left(2), QStringLiteral("00"));
+        QCOMPARE(Edit("DBEditFarmaPrisunu")->text(), QStringLiteral("C33333"));
+        QCOMPARE(Combo("DBLookupComboBoxPlemeno1")->Kluc(), QStringLiteral("SS"));
+        QCOMPARE(Radio("DBRadioGroupPohlavie")->Hodnota(), QStringLiteral("2"));
         spravy->Vymaz();
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
@@ -419,7 +419,7 @@ private slots:
                                  {{"Udal_ID", "18"}, {"JCNARV", "999999999999"}, {"POCisFarmy", "C33333"},
                                   {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}},
                                  {{"SK999999999999", {{"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"}}}}));
-        QCOMPARE(okno->DBEditZvieraCislo->text(), QString());
+        QCOMPARE(Edit("DBEditZvieraCislo")->text(), QString());
     }
 
     // A sex correction writes the corrected sex into the register row as
@@ -453,7 +453,7 @@ private slots:
 
         const QStringList pohyby = Pohyby();
         QCOMPARE(oprav("31"), QStringList{"Zviera má požadované pohlavie. Netreba robiť opravu"});
-        QVERIFY(okno->DBEditZvieraCislo->hasFocus());
+        QVERIFY(Edit("DBEditZvieraCislo")->hasFocus());
         QCOMPARE(oprav("08"), QStringList{"Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"});
         QCOMPARE(Pohyby(), pohyby);
         QCOMPARE(zviera103(), QStringList{riadok103.arg(2)});
@@ -469,7 +469,7 @@ private slots:
     void bezAktualnejFarmyNeuklada()
     {
         KROK(Zvol("00"));
-        okno->FarmaID = 0;
+        okno->NastavFarmu(0);
         const TObsah pred = Obsah();
         KROK(VyplnAUloz(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}},
                         {}));
@@ -558,8 +558,8 @@ private slots:
     {
         KROK(Zvol("00"));
         KROK(Vypln(TPolia{{"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}, {"matkaBezStatu", "101"}}));
-        okno->DBEditZvieraCislo->setFocus();
-        QTest::keyClicks(okno->DBEditZvieraCislo, "555");
+        Edit("DBEditZvieraCislo")->setFocus();
+        QTest::keyClicks(Edit("DBEditZvieraCislo"), "555");
         const TObsah pred = Obsah();
         spravy->Vymaz();
         UlozKlavesou();
@@ -569,9 +569,9 @@ private slots:
                        Ocakavany(pred, Zmenene(zviera, {{"Udal_ID", "18"}, {"JCNARV", "000000000555"}, {"POCisFarmy", "C33333"}}),
                                  {{"SK000000000555", zviera}}));
         // The next animal is proposed as saved: the number's exit did not run on it.
-        QCOMPARE(okno->DBEditZvieraCislo->text(), QStringLiteral("000000000556"));
-        QCOMPARE(okno->DBRadioGroupPohlavie->Hodnota(), QStringLiteral("2"));
-        QVERIFY(okno->DBLookupComboBoxZvieraStat->hasFocus());
+        QCOMPARE(Edit("DBEditZvieraCislo")->text(), QStringLiteral("000000000556"));
+        QCOMPARE(Radio("DBRadioGroupPohlavie")->Hodnota(), QStringLiteral("2"));
+        QVERIFY(Combo("DBLookupComboBoxZvieraStat")->hasFocus());
     }
 
     // A failing register statement takes the movement back with it.

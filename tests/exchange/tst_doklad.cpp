@@ -24,6 +24,7 @@
 #include "DMZostavy.h"
 #include "FPremiestnenie.h"
 #include "TestDB.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
 #include "UDokladSubory.h"
@@ -174,6 +175,10 @@ class TestDoklad : public TTestSDatabazou
     std::unique_ptr<TDataModuleZostavy> zostavy;
     std::unique_ptr<TFormPremiestnenie> okno;
 
+    // The window's control by its name.
+    template <typename T>
+    T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
+
     // The document window of farm AB0123, shown as the main window shows it
     // (after the departure save has filled it in, when `vyplnenie` is given).
     void OtvorOkno(const std::function<void()> &vyplnenie = {})
@@ -193,13 +198,13 @@ class TestDoklad : public TTestSDatabazou
     {
         edit->setFocus();
         edit->setText(text);
-        okno->BitBtnKoniec->setFocus();
+        Ovladac<QPushButton>("BitBtnKoniec")->setFocus();
     }
     QStringList ZvieratVMriezke() const
     {
         QStringList zvierata;
-        for (int i = 0; i < okno->ADOQueryPresunXML->rowCount(); ++i)
-            zvierata << okno->ADOQueryPresunXML->record(i).value("REG_CISLO_ZV").toString();
+        for (int i = 0; i < Ovladac<QSqlQueryModel>("ADOQueryPresunXML")->rowCount(); ++i)
+            zvierata << Ovladac<QSqlQueryModel>("ADOQueryPresunXML")->record(i).value("REG_CISLO_ZV").toString();
         return zvierata;
     }
     QString Vystup() const { return QDir(dm->Nastavenia().Koren).filePath("Vystup/"); }
@@ -468,8 +473,8 @@ private slots:
         QFETCH(QStringList, spravy);
         OtvorOkno();
         okno->Vypln(datum, "CD0456", ico, skupina);
-        okno->CheckBoxRusenie->setChecked(rusenie);
-        okno->BitBtnOK->click();
+        Ovladac<QCheckBox>("CheckBoxRusenie")->setChecked(rusenie);
+        Ovladac<QPushButton>("BitBtnOK")->click();
         QCOMPARE(ZvieratVMriezke(), zvierata);
         QCOMPARE(this->spravy->Texty(), spravy);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohybypom").toInt(), zvierata.size());
@@ -484,17 +489,19 @@ private slots:
         QDir(Vystup()).removeRecursively();
         OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
         QCOMPARE(okno->windowTitle(), QStringLiteral("Doklad k premiestneniu HD z farmy AB0123 Farma & syn <Háj>"));
-        QCOMPARE(okno->DateTimePickerDatumPrem->date(), QDate(2007, 1, 15));
-        QCOMPARE(okno->DateTimePickerDatumPrem->maximumDate(), QDate::currentDate().addDays(1));
-        QCOMPARE(okno->EditNazovFarmyKam->text(), QStringLiteral("Odberateľ & spol."));
-        QCOMPARE(okno->MaskEditICO->text(), QStringLiteral("12345678"));
-        QCOMPARE(okno->EditSkupina->text(), QStringLiteral("2"));
-        QVERIFY(okno->CheckBoxZostava->isChecked() && okno->CheckBoxElForma->isChecked());
-        QVERIFY(!okno->CheckBoxExportOdsun->isChecked() && !okno->CheckBoxRusenie->isChecked());
-        Opusti(okno->MaskEditObchodnik, "EF0789");
-        QCOMPARE(okno->EditNazovO->text(), QStringLiteral("Obchod s dobytkom"));
-        okno->CheckBoxExportOdsun->setChecked(true);
-        okno->BitBtnOK->click();
+        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDatumPrem")->date(), QDate(2007, 1, 15));
+        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDatumPrem")->maximumDate(), QDate::currentDate().addDays(1));
+        QCOMPARE(Ovladac<QLineEdit>("EditNazovFarmyKam")->text(), QStringLiteral("Odberateľ & spol."));
+        QCOMPARE(Ovladac<QLineEdit>("MaskEditICO")->text(), QStringLiteral("12345678"));
+        QCOMPARE(Ovladac<QLineEdit>("EditSkupina")->text(), QStringLiteral("2"));
+        QVERIFY(Ovladac<QCheckBox>("CheckBoxZostava")->isChecked());
+        QVERIFY(Ovladac<QCheckBox>("CheckBoxElForma")->isChecked());
+        QVERIFY(!Ovladac<QCheckBox>("CheckBoxExportOdsun")->isChecked());
+        QVERIFY(!Ovladac<QCheckBox>("CheckBoxRusenie")->isChecked());
+        Opusti(Ovladac<QLineEdit>("MaskEditObchodnik"), "EF0789");
+        QCOMPARE(Ovladac<QLineEdit>("EditNazovO")->text(), QStringLiteral("Obchod s dobytkom"));
+        Ovladac<QCheckBox>("CheckBoxExportOdsun")->setChecked(true);
+        Ovladac<QPushButton>("BitBtnOK")->click();
         const QStringList riadky = TestDB::Riadky(db(), "SELECT id_pohybu, Farma_id, vlastnik_id, DATUM, KOD,"
             " ZDROJ_REG_CISLO, CIEL_REG_CISLO, CielVlastnik, OBCH_REG_CISLO, RUSENIE, RIADOK, LIST, CISLO_RIADKU,"
             " STAT, REG_CISLO_ZV, DATUM_UD, UDALOST FROM pohyby10por01");
@@ -508,7 +515,7 @@ private slots:
         this->spravy->Odpovede << TOdpoved::Nie;
         {
             const auto odpovede = DoPdf();
-            okno->BitBtnVystup->click();
+            Ovladac<QPushButton>("BitBtnVystup")->click();
         }
         const QString nazovP = "P AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
         const QString nazovE = "E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
@@ -520,8 +527,8 @@ private slots:
         QCOMPARE(TestDB::Riadky(db(), historia), QStringList());
         QCOMPARE(ZvieratVMriezke(), QStringList({"000000000501", "000000000502"}));
         QList<QSqlRecord> zaznamy;
-        for (int i = 0; i < okno->ADOQueryPresunXML->rowCount(); ++i)
-            zaznamy << okno->ADOQueryPresunXML->record(i);
+        for (int i = 0; i < Ovladac<QSqlQueryModel>("ADOQueryPresunXML")->rowCount(); ++i)
+            zaznamy << Ovladac<QSqlQueryModel>("ADOQueryPresunXML")->record(i);
         const TKontextDokladu kontext{"AB0123", "2", QDate(2007, 1, 15)};
         const auto obsah = [this](const QString &nazov) {
             QFile subor(Vystup() + nazov);
@@ -548,10 +555,10 @@ private slots:
 
         // Yes (the P file alone this time): the lines in the history, the document emptied.
         this->spravy->Vymaz();
-        okno->CheckBoxZostava->setChecked(false);
-        okno->CheckBoxExportOdsun->setChecked(false);
+        Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
+        Ovladac<QCheckBox>("CheckBoxExportOdsun")->setChecked(false);
         this->spravy->Odpovede << TOdpoved::Ano;
-        okno->BitBtnVystup->click();
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         QCOMPARE(this->spravy->Texty().last(), QStringLiteral("Výstup je v poriadku ?"));
         QCOMPARE(TestDB::Riadky(db(), historia), riadky);
         QCOMPARE(ZvieratVMriezke(), QStringList());
@@ -564,10 +571,10 @@ private slots:
     void bezVystupu()
     {
         OtvorOkno();
-        okno->BitBtnVystup->click();
-        okno->CheckBoxZostava->setChecked(false);
-        okno->CheckBoxElForma->setChecked(false);
-        okno->BitBtnVystup->click();
+        Ovladac<QPushButton>("BitBtnVystup")->click();
+        Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
+        Ovladac<QCheckBox>("CheckBoxElForma")->setChecked(false);
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         QCOMPARE(spravy->Texty(), QStringList({"Nie sú žiadne dáta na výstup !", "Nie je zadaná forma výstupu !"}));
         QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Doklad premiestnenia ..."));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
@@ -593,14 +600,14 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());
             QVERIFY(vyber);
-            auto *model = vyber->ADOQuerySFarmy;
+            auto *model = TestOkno::Ovladac<QSqlQueryModel>(vyber, "ADOQuerySFarmy");
             while (model->canFetchMore())
                 model->fetchMore();
             const int stlpec = model->record().indexOf("CisFarmy");
             for (int i = 0; i < model->rowCount(); ++i)
                 if (model->index(i, stlpec).data().toString() == "CD0456")
-                    vyber->DBGridSFarmy->selectRow(i);
-            vyber->BitBtnVyberClick();
+                    TestOkno::Ovladac<QTableView>(vyber, "DBGridSFarmy")->selectRow(i);
+            TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber")->click();
         });
         QTest::mouseClick(okno->findChild<QToolButton *>(tlacidlo), Qt::LeftButton);
         QCOMPARE(okno->findChild<QLineEdit *>(pole)->text(), QStringLiteral("CD0456"));
@@ -639,12 +646,12 @@ private slots:
             QFile::remove(Vystup().chopped(1));
         });
         OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
-        okno->CheckBoxZostava->setChecked(false);
-        okno->CheckBoxExportOdsun->setChecked(true);
-        okno->BitBtnOK->click();
+        Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
+        Ovladac<QCheckBox>("CheckBoxExportOdsun")->setChecked(true);
+        Ovladac<QPushButton>("BitBtnOK")->click();
         if (!adresarJeSubor)
             spravy->Odpovede << TOdpoved::Nie;
-        okno->BitBtnVystup->click();
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         QCOMPARE(spravy->Texty(), texty);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
         QCOMPARE(ZvieratVMriezke().size(), 2);
@@ -655,11 +662,11 @@ private slots:
     {
         QDir(Vystup()).removeRecursively();
         OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
-        okno->CheckBoxZostava->setChecked(false);
-        okno->CheckBoxElForma->setChecked(false);
-        okno->CheckBoxExportOdsun->setChecked(true);
-        okno->BitBtnOK->click();
-        okno->BitBtnVystup->click();
+        Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
+        Ovladac<QCheckBox>("CheckBoxElForma")->setChecked(false);
+        Ovladac<QCheckBox>("CheckBoxExportOdsun")->setChecked(true);
+        Ovladac<QPushButton>("BitBtnOK")->click();
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         const QString nazovE = "E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
         QCOMPARE(spravy->Texty(), QStringList({" Súbor \"" + nazovE
             + "\" pre farmu, kde sa zvieratá premiestňujú, je uložený v adresári \"" + Vystup() + "\""}));

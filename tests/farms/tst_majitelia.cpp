@@ -13,6 +13,7 @@
 #include "FMajitelia.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UIco.h"
 #include "UNavigatorTabulky.h"
@@ -33,7 +34,13 @@ private:
     TZaznamHlavneho hlavny;
     std::unique_ptr<TFormMajitelia> okno;
 
-    QSqlTableModel *Model() const { return okno->ADOQueryMajitelia; }
+    QTableView *Mriezka() const { return TestOkno::Ovladac<QTableView>(okno.get(), "DBGridMajitelia"); }
+    TNavigatorTabulky *Navigator() const
+    {
+        return TestOkno::Ovladac<TNavigatorTabulky>(okno.get(), "DBNavigatorMajitelia");
+    }
+    QPushButton *TlacidloVyber() const { return TestOkno::Ovladac<QPushButton>(okno.get(), "BitBtnVyber"); }
+    QSqlTableModel *Model() const { return TestOkno::Ovladac<QSqlTableModel>(okno.get(), "ADOQueryMajitelia"); }
     QModelIndex Bunka(int riadok, const char *stlpec) const
     {
         return Model()->index(riadok, Model()->fieldIndex(QLatin1String(stlpec)));
@@ -53,7 +60,7 @@ private:
     }
     void Stlac(TNavigatorTabulky::TTlacidlo tlacidlo)
     {
-        okno->DBNavigatorMajitelia->Tlacidlo(tlacidlo)->click();
+        Navigator()->Tlacidlo(tlacidlo)->click();
     }
     // Goes to the cell (as the arrow keys would) and types over its text in
     // the cell editor, key by key (Slovak letters included, which
@@ -61,9 +68,9 @@ private:
     QLineEdit *Napis(int riadok, const char *stlpec, const QString &text)
     {
         const QModelIndex bunka = Bunka(riadok, stlpec);
-        okno->DBGridMajitelia->setCurrentIndex(bunka);
-        okno->DBGridMajitelia->edit(bunka);
-        auto *editor = qobject_cast<QLineEdit *>(okno->DBGridMajitelia->indexWidget(bunka));
+        Mriezka()->setCurrentIndex(bunka);
+        Mriezka()->edit(bunka);
+        auto *editor = qobject_cast<QLineEdit *>(Mriezka()->indexWidget(bunka));
         if (editor) {
             editor->selectAll();
             editor->del();
@@ -118,27 +125,28 @@ private slots:
     {
         Zobraz(false);
         QCOMPARE(okno->windowTitle(), QStringLiteral("Zoznam majiteľov"));
-        QCOMPARE(okno->GroupBoxMajitelia->title(), QStringLiteral("Zoznam majiteľov zvierat"));
-        QCOMPARE(TestMriezka::Titulky(*okno->DBGridMajitelia),
+        QCOMPARE(TestOkno::Ovladac<QGroupBox>(okno.get(), "GroupBoxMajitelia")->title(),
+                 QStringLiteral("Zoznam majiteľov zvierat"));
+        QCOMPARE(TestMriezka::Titulky(*Mriezka()),
                  (QStringList{"IČO", "Názov firmy", "Titul pred", "Meno", "Priezvisko", "Titul za", "DIČ", "Obec",
                               "Ulica", "Popisné číslo", "Pošta", "PSČ", "Telefón", "Fax", "Mail"}));
         QCOMPARE(Model()->rowCount(), 3);
         QStringList hinty;
-        for (QToolButton *t : okno->DBNavigatorMajitelia->findChildren<QToolButton *>())
+        for (QToolButton *t : Navigator()->findChildren<QToolButton *>())
             hinty << t->toolTip();
         QCOMPARE(hinty, (QStringList{"Prvý záznam", "Predchádzajúci záznam", "Následujúci záznam", "Posledný záznam",
                                      "Vlož záznam", "Vymaž záznam", "Oprav záznam", "Potvrdenie opravy",
                                      "Zrušenie opravy", "Ulož dáta"}));
-        QVERIFY(okno->DBNavigatorMajitelia->isVisible() && okno->DBNavigatorMajitelia->isEnabled());
-        QVERIFY(okno->BitBtnVyber->isHidden() && !okno->BitBtnVyber->isEnabled());
-        QVERIFY(okno->DBGridMajitelia->editTriggers() != QAbstractItemView::NoEditTriggers);
+        QVERIFY(Navigator()->isVisible() && Navigator()->isEnabled());
+        QVERIFY(TlacidloVyber()->isHidden() && !TlacidloVyber()->isEnabled());
+        QVERIFY(Mriezka()->editTriggers() != QAbstractItemView::NoEditTriggers);
 
         okno->hide();
         Zobraz(true);
-        QCOMPARE(okno->BitBtnVyber->text(), QStringLiteral("Výber majiteľa"));
-        QVERIFY(okno->BitBtnVyber->isVisible() && okno->BitBtnVyber->isEnabled());
-        QVERIFY(okno->DBNavigatorMajitelia->isHidden() && !okno->DBNavigatorMajitelia->isEnabled());
-        QCOMPARE(okno->DBGridMajitelia->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(TlacidloVyber()->text(), QStringLiteral("Výber majiteľa"));
+        QVERIFY(TlacidloVyber()->isVisible() && TlacidloVyber()->isEnabled());
+        QVERIFY(Navigator()->isHidden() && !Navigator()->isEnabled());
+        QCOMPARE(Mriezka()->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
 
     void ulozenieDoplniICO_data()
@@ -162,12 +170,12 @@ private slots:
         QString podmienka = QStringLiteral("Vlastnik_ID = 1");
         if (novy) {
             Stlac(TNavigatorTabulky::Vloz);  // opens the new row's first cell, the company number
-            auto *editor = qobject_cast<QLineEdit *>(okno->DBGridMajitelia->indexWidget(
-                okno->DBGridMajitelia->currentIndex()));
+            auto *editor = qobject_cast<QLineEdit *>(Mriezka()->indexWidget(
+                Mriezka()->currentIndex()));
             QVERIFY(editor);
             QTest::keyClicks(editor, ico);
             QTest::keyClick(editor, Qt::Key_Tab);  // on to the firm's name
-            editor = qobject_cast<QLineEdit *>(okno->DBGridMajitelia->indexWidget(okno->DBGridMajitelia->currentIndex()));
+            editor = qobject_cast<QLineEdit *>(Mriezka()->indexWidget(Mriezka()->currentIndex()));
             QVERIFY(editor);
             QTest::keyClicks(editor, "Novy majitel");
             podmienka = QStringLiteral("PNazov = 'Novy majitel'");
@@ -179,7 +187,7 @@ private slots:
         QCOMPARE(Majitel("ICO_RC", podmienka), ulozene);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM vlastnik").toInt(), novy ? 4 : 3);
         // The grid stays on the stored row and shows it as stored.
-        const QModelIndex aktualna = okno->DBGridMajitelia->currentIndex();
+        const QModelIndex aktualna = Mriezka()->currentIndex();
         QCOMPARE(Model()->record(aktualna.row()).value("Vlastnik_ID").toString(), Majitel("Vlastnik_ID", podmienka));
         QCOMPARE(Bunka(aktualna.row(), "ICO_RC").data().toString(), ulozene);
     }
@@ -227,8 +235,8 @@ private slots:
         spravy->Odpovede << odpoved;
         if (escape) {
             QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_VERIFY(!okno->DBGridMajitelia->indexWidget(Bunka(RiadokMajitela(1), "Obec")));  // closed queued
-            QTest::keyClick(okno->DBGridMajitelia, Qt::Key_Escape);
+            QTRY_VERIFY(!Mriezka()->indexWidget(Bunka(RiadokMajitela(1), "Obec")));  // closed queued
+            QTest::keyClick(Mriezka(), Qt::Key_Escape);
         } else {
             okno->close();
         }
@@ -257,7 +265,7 @@ private slots:
         QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Data too long for column 'ICO_RC'"),
                  qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(Majitel("ICO_RC", "Vlastnik_ID = 1"), QStringLiteral("31234567"));
-        QCOMPARE(okno->DBGridMajitelia->currentIndex().row(), riadok);
+        QCOMPARE(Mriezka()->currentIndex().row(), riadok);
         QCOMPARE(Bunka(riadok, "ICO_RC").data().toString(), QStringLiteral("12345678901"));
 
         spravy->Odpovede << TOdpoved::Ano;
@@ -318,7 +326,7 @@ private slots:
         QFETCH(QString, otazka);
         QFETCH(TIkona, ikona);
         Zobraz(false);
-        okno->DBNavigatorMajitelia->ChodNa(RiadokMajitela(vlastnikId));
+        Navigator()->ChodNa(RiadokMajitela(vlastnikId));
         spravy->Odpovede << odpoved;
         Stlac(TNavigatorTabulky::Vymaz);
         QCOMPARE(spravy->Texty(), QStringList{otazka});
@@ -337,8 +345,8 @@ private slots:
     void vyberMajitela()
     {
         Zobraz(true);
-        okno->DBNavigatorMajitelia->ChodNa(RiadokMajitela(2));
-        okno->BitBtnVyber->click();
+        Navigator()->ChodNa(RiadokMajitela(2));
+        TlacidloVyber()->click();
         QCOMPARE(okno->result(), int(QDialog::Accepted));
         QCOMPARE(okno->VybraneICO(), QStringLiteral("7501011234"));
         QCOMPARE(hlavny.Volania, QStringList{"NastavPriradenieMajitela"});
@@ -354,9 +362,9 @@ private slots:
         // A double click chooses too, in either mode.
         for (const bool vyber : {true, false}) {
             Zobraz(vyber);
-            const QRect bunka = okno->DBGridMajitelia->visualRect(Bunka(RiadokMajitela(1), "PNazov"));
-            QTest::mouseClick(okno->DBGridMajitelia->viewport(), Qt::LeftButton, {}, bunka.center());
-            QTest::mouseDClick(okno->DBGridMajitelia->viewport(), Qt::LeftButton, {}, bunka.center());
+            const QRect bunka = Mriezka()->visualRect(Bunka(RiadokMajitela(1), "PNazov"));
+            QTest::mouseClick(Mriezka()->viewport(), Qt::LeftButton, {}, bunka.center());
+            QTest::mouseDClick(Mriezka()->viewport(), Qt::LeftButton, {}, bunka.center());
             QVERIFY(!okno->isVisible());
             QCOMPARE(okno->result(), int(QDialog::Accepted));
             QCOMPARE(okno->VybraneICO(), QStringLiteral("31234567"));

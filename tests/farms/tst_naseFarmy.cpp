@@ -16,6 +16,7 @@
 #include "FNaseFarmy.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UNavigatorTabulky.h"
 #include "UOvladanie.h"
@@ -46,6 +47,15 @@ QString Stlpec(const char *edit)
 {
     return QString::fromLatin1(edit).mid(6);  // DBEditNazov -> Nazov
 }
+
+// The window's controls that the tests use most, by their names.
+QLabel *CisloFarmy(const TFormNaseFarmy &okno) { return TestOkno::Ovladac<QLabel>(&okno, "DBTextCisFarmy"); }
+QComboBox *ZoznamFariem(const TFormNaseFarmy &okno) { return TestOkno::Ovladac<QComboBox>(&okno, "ComboBoxNFarmy"); }
+TNavigatorTabulky *Navigator(const TFormNaseFarmy &okno)
+{
+    return TestOkno::Ovladac<TNavigatorTabulky>(&okno, "DBNavigatorNFarmy");
+}
+QLineEdit *Detail(const TFormNaseFarmy &okno, const char *edit) { return TestOkno::Ovladac<QLineEdit>(&okno, edit); }
 
 } // namespace
 
@@ -100,21 +110,22 @@ private slots:
         TFormNaseFarmy okno(*dm, hlavny);
         QVERIFY(okno.PripravZoznam());
         const auto popisPola = [&okno](QWidget *pole) -> QString {
-            for (QFormLayout *formular : okno.GroupBoxDetaily->findChildren<QFormLayout *>())
+            const auto *skupina = TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxDetaily");
+            for (QFormLayout *formular : skupina->findChildren<QFormLayout *>())
                 if (auto *popis = qobject_cast<QLabel *>(formular->labelForField(pole)))
                     return popis->text();
             return QStringLiteral("<bez popisu>");
         };
-        QCOMPARE(popisPola(okno.DBTextCisFarmy), QStringLiteral("Register"));
-        QWidget *pole = okno.DBEditNazov;
+        QCOMPARE(popisPola(CisloFarmy(okno)), QStringLiteral("Register"));
+        QWidget *pole = Detail(okno, "DBEditNazov");
         for (const TDetail &detail : detaily) {
             QCOMPARE(pole->objectName(), QLatin1String(detail.edit));
             QCOMPARE(popisPola(pole), QString::fromUtf8(detail.popis));
             pole = DalsiOvladac(&okno, pole);
         }
         QVERIFY(!qobject_cast<QLineEdit *>(pole));  // the last detail hands over to the buttons
-        QCOMPARE(okno.DBTextCisFarmy->toolTip(), QStringLiteral("Registračné číslo aktuálnej farmy"));
-        QCOMPARE(okno.DBEditNazov->toolTip(), QStringLiteral("názov aktuálnej farmy"));
+        QCOMPARE(CisloFarmy(okno)->toolTip(), QStringLiteral("Registračné číslo aktuálnej farmy"));
+        QCOMPARE(Detail(okno, "DBEditNazov")->toolTip(), QStringLiteral("názov aktuálnej farmy"));
     }
 
     void vyberPonukneFarmyAPredvoliAktualnu_data()
@@ -139,20 +150,20 @@ private slots:
         QVERIFY(okno.PripravVyber());
         okno.show();
         QCOMPARE(okno.windowTitle(), QStringLiteral("Licenčné farmy - vyber aktualnej farmy"));
-        QVERIFY(okno.GroupBoxVyberFarmy->isVisible());
-        QVERIFY(okno.BitBtnOK->isVisible());
-        QVERIFY(!okno.GroupBoxZoznamFarmy->isVisible());
-        QVERIFY(!okno.DBNavigatorNFarmy->isVisible());
+        QVERIFY(TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxVyberFarmy")->isVisible());
+        QVERIFY(TestOkno::Ovladac<QPushButton>(&okno, "BitBtnOK")->isVisible());
+        QVERIFY(!TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxZoznamFarmy")->isVisible());
+        QVERIFY(!Navigator(okno)->isVisible());
         QStringList polozky;
         QList<int> idcka;
-        for (int i = 0; i < okno.ComboBoxNFarmy->count(); ++i) {
-            polozky << okno.ComboBoxNFarmy->itemText(i);
-            idcka << okno.ComboBoxNFarmy->itemData(i).toInt();
+        for (int i = 0; i < ZoznamFariem(okno)->count(); ++i) {
+            polozky << ZoznamFariem(okno)->itemText(i);
+            idcka << ZoznamFariem(okno)->itemData(i).toInt();
         }
         QCOMPARE(polozky, (QStringList{"A10001 PD Dolný Háj", "B20002 Agrofarma Horné Lúky", "C30003 "}));
         QCOMPARE(idcka, (QList<int>{1, 2, 3}));
-        QCOMPARE(okno.ComboBoxNFarmy->currentIndex(), polozka);
-        QCOMPARE(okno.DBTextCisFarmy->text(), cisFarmy);
+        QCOMPARE(ZoznamFariem(okno)->currentIndex(), polozka);
+        QCOMPARE(CisloFarmy(okno)->text(), cisFarmy);
         QCOMPARE(hlavny.Volania, QStringList{"SkryPohlady"});
     }
 
@@ -181,31 +192,31 @@ private slots:
         QVERIFY(zoznam ? okno.PripravZoznam() : okno.PripravVyber());
         okno.show();
         if (zoznam)
-            okno.DBNavigatorNFarmy->ChodNa(polozka);
+            Navigator(okno)->ChodNa(polozka);
         else
-            okno.ComboBoxNFarmy->setCurrentIndex(polozka);
-        QCOMPARE(okno.DBTextCisFarmy->text(), Farma(farmaId, "CisFarmy"));
+            ZoznamFariem(okno)->setCurrentIndex(polozka);
+        QCOMPARE(CisloFarmy(okno)->text(), Farma(farmaId, "CisFarmy"));
         // Every detail gets a value of its own, with a quote and a backslash typed in.
         QMap<QString, QString> hodnoty;
         int poradie = 0;
         for (const TDetail &detail : detaily) {
             const QString hodnota = QStringLiteral("%1'\\%2").arg(QChar(u'a' + poradie % 26)).arg(poradie);
             hodnoty[Stlpec(detail.edit)] = hodnota.left(5);
-            okno.findChild<QLineEdit *>(detail.edit)->setText(hodnota);
+            Detail(okno, detail.edit)->setText(hodnota);
             ++poradie;
         }
         hodnoty["Nazov"] = "n'\\0";
-        okno.DBEditNazov->setText(hodnoty["Nazov"]);
+        Detail(okno, "DBEditNazov")->setText(hodnoty["Nazov"]);
         const QString inaFarma = Farma(3 - farmaId, "CONCAT_WS('|', Nazov, Ulica, Obec, DMeno, DEmail)");
 
-        okno.BitBtnUloz->click();
+        TestOkno::Ovladac<QPushButton>(&okno, "BitBtnUloz")->click();
         QCOMPARE(spravy->Texty(), QStringList{"Zmeny boli uložené."});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
         for (auto it = hodnoty.cbegin(); it != hodnoty.cend(); ++it)
             QCOMPARE(Farma(farmaId, it.key()), it.value());
         QCOMPARE(Farma(3 - farmaId, "CONCAT_WS('|', Nazov, Ulica, Obec, DMeno, DEmail)"), inaFarma);
-        QCOMPARE(okno.DBTextCisFarmy->text(), Farma(farmaId, "CisFarmy"));  // still the saved farm
-        QCOMPARE(okno.DBEditNazov->text(), hodnoty["Nazov"]);             // read back from the database
+        QCOMPARE(CisloFarmy(okno)->text(), Farma(farmaId, "CisFarmy"));  // still the saved farm
+        QCOMPARE(Detail(okno, "DBEditNazov")->text(), hodnoty["Nazov"]);             // read back from the database
         QCOMPARE(hlavny.AktFarmaID, 1);
         QCOMPARE(hlavny.AktNazovFarmy, nazovHlavneho);
         QCOMPARE(hlavny.Volania, volania);
@@ -215,16 +226,16 @@ private slots:
     {
         TFormNaseFarmy okno(*dm, hlavny);
         QVERIFY(okno.PripravVyber());
-        okno.DBEditNazov->setText("Nový názov");
+        Detail(okno, "DBEditNazov")->setText("Nový názov");
         {
             const auto zamok = ZamkniFarmy();
-            okno.BitBtnUloz->click();
+            TestOkno::Ovladac<QPushButton>(&okno, "BitBtnUloz")->click();
         }
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy sú zamknuté"});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
         QCOMPARE(Farma(1, "Nazov"), QStringLiteral("PD Dolný Háj"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT @@in_transaction").toInt(), 0);  // rolled back, not left open
-        QCOMPARE(okno.DBEditNazov->text(), QStringLiteral("Nový názov"));     // the typed value stays
+        QCOMPARE(Detail(okno, "DBEditNazov")->text(), QStringLiteral("Nový názov"));     // the typed value stays
     }
 
     void ulozVyberFarmyZmeniAktualnuFarmu()
@@ -235,12 +246,13 @@ private slots:
         TFormNaseFarmy okno(*dm, hlavne);
         QVERIFY(okno.PripravVyber());
         okno.show();
-        okno.ComboBoxNFarmy->setCurrentIndex(1);
-        okno.BitBtnOK->click();
+        ZoznamFariem(okno)->setCurrentIndex(1);
+        TestOkno::Ovladac<QPushButton>(&okno, "BitBtnOK")->click();
         QCOMPARE(hlavne.AktFarmaID, 2);
         QCOMPARE(hlavne.AktCisFarmy, QStringLiteral("B20002"));
         QCOMPARE(hlavne.AktNazovFarmy, QStringLiteral("Agrofarma Horné Lúky"));
-        QCOMPARE(hlavne.LabelVyber->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&hlavne, "LabelVyber")->text(),
+                 QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT GROUP_CONCAT(CONCAT(IRPar_ID, '/', CisFarmy)) FROM irpar").toString(),
                  QStringLiteral("2/B20002"));
         QVERIFY(okno.isVisible());  // the window stays open
@@ -253,44 +265,45 @@ private slots:
         QVERIFY(okno.PripravZoznam());
         okno.show();
         QCOMPARE(okno.windowTitle(), QStringLiteral("Licenčné farmy - zoznam fariem"));
-        QVERIFY(okno.GroupBoxZoznamFarmy->isVisible());
-        QVERIFY(!okno.GroupBoxVyberFarmy->isVisible());
-        QVERIFY(!okno.BitBtnOK->isVisible());
-        QCOMPARE(TestMriezka::Titulky(*okno.DBGridNFarmy), (QStringList{"Číslo farmy", "Názov farmy"}));
-        QCOMPARE(okno.ADOQueryFarLic2->rowCount(), 2);
+        QVERIFY(TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxZoznamFarmy")->isVisible());
+        QVERIFY(!TestOkno::Ovladac<QGroupBox>(&okno, "GroupBoxVyberFarmy")->isVisible());
+        QVERIFY(!TestOkno::Ovladac<QPushButton>(&okno, "BitBtnOK")->isVisible());
+        QCOMPARE(TestMriezka::Titulky(*TestOkno::Ovladac<QTableView>(&okno, "DBGridNFarmy")),
+                 (QStringList{"Číslo farmy", "Názov farmy"}));
+        QCOMPARE(TestOkno::Ovladac<QSqlTableModel>(&okno, "ADOQueryFarLic2")->rowCount(), 2);
         QStringList hinty;
-        for (QToolButton *t : okno.DBNavigatorNFarmy->findChildren<QToolButton *>())
+        for (QToolButton *t : Navigator(okno)->findChildren<QToolButton *>())
             hinty << t->toolTip();
         QCOMPARE(hinty, (QStringList{"Prvý záznam", "Predchádzajúci záznam", "Následujúci záznam", "Posledný záznam",
                                      "Potvrdenie opravy"}));
-        QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
+        QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
 
         // Leaving an edited row stores what was typed, and only that.
-        okno.DBNavigatorNFarmy->Tlacidlo(TNavigatorTabulky::Posledny)->click();
-        QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("B20002"));
-        QTest::keyClicks(okno.DBEditDMeno, "Maria");
-        okno.DBNavigatorNFarmy->Tlacidlo(TNavigatorTabulky::Prvy)->click();
-        QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
-        QCOMPARE(okno.DBEditDMeno->text(), QString());
+        Navigator(okno)->Tlacidlo(TNavigatorTabulky::Posledny)->click();
+        QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("B20002"));
+        QTest::keyClicks(Detail(okno, "DBEditDMeno"), "Maria");
+        Navigator(okno)->Tlacidlo(TNavigatorTabulky::Prvy)->click();
+        QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
+        QCOMPARE(Detail(okno, "DBEditDMeno")->text(), QString());
         QCOMPARE(Farma(2, "DMeno"), QStringLiteral("Maria"));
         QCOMPARE(Farma(2, "DFax"), QStringLiteral("<NULL>"));
 
         // Post stores the shown row and stays on it.
-        okno.DBEditPSC->clear();
-        QTest::keyClicks(okno.DBEditPSC, "94002");
-        okno.DBNavigatorNFarmy->Tlacidlo(TNavigatorTabulky::Potvrd)->click();
+        Detail(okno, "DBEditPSC")->clear();
+        QTest::keyClicks(Detail(okno, "DBEditPSC"), "94002");
+        Navigator(okno)->Tlacidlo(TNavigatorTabulky::Potvrd)->click();
         QCOMPARE(Farma(1, "PSC"), QStringLiteral("94002"));
-        QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
+        QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
 
         // A failed store keeps the row and what was typed; closing offers to
         // store it, and while the store fails the window stays.
-        QTest::keyClicks(okno.DBEditDFax, "0376");
+        QTest::keyClicks(Detail(okno, "DBEditDFax"), "0376");
         {
             const auto zamok = ZamkniFarmy();
-            okno.DBNavigatorNFarmy->Tlacidlo(TNavigatorTabulky::Nasledujuci)->click();
+            Navigator(okno)->Tlacidlo(TNavigatorTabulky::Nasledujuci)->click();
             QCOMPARE(spravy->Texty(), QStringList{"Chyba: farmy sú zamknuté"});
-            QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
-            QCOMPARE(okno.DBEditDFax->text(), QStringLiteral("0376"));
+            QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
+            QCOMPARE(Detail(okno, "DBEditDFax")->text(), QStringLiteral("0376"));
             spravy->Odpovede << TOdpoved::Ano;
             okno.close();
             QVERIFY(okno.isVisible());
@@ -351,15 +364,15 @@ private slots:
         TFormNaseFarmy okno(*dm, hlavny);
         QVERIFY(zoznam ? okno.PripravZoznam() : okno.PripravVyber());
         okno.show();
-        QCOMPARE(okno.DBTextCisFarmy->text(), QStringLiteral("A10001"));
+        QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
         QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), sqlFariem);
-        QTest::keyClicks(okno.DBEditDMeno, napisane);
-        QTest::keyClicks(okno.DBEditDFax, napisane.isEmpty() ? QString() : QStringLiteral("0376"));
+        QTest::keyClicks(Detail(okno, "DBEditDMeno"), napisane);
+        QTest::keyClicks(Detail(okno, "DBEditDFax"), napisane.isEmpty() ? QString() : QStringLiteral("0376"));
         if (odpoved != TOdpoved::OK)
             spravy->Odpovede << odpoved;
         const auto zatvor = [&] {
             if (escape)
-                QTest::keyClick(okno.DBEditDMeno, Qt::Key_Escape);
+                QTest::keyClick(Detail(okno, "DBEditDMeno"), Qt::Key_Escape);
             else
                 okno.close();
         };
@@ -389,7 +402,7 @@ private slots:
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlFariem)), TestDB::Text(ocakavane));
         QCOMPARE(okno.isVisible(), otvorene);
         // Dropped details show the stored farm again; kept ones stay as typed.
-        QCOMPARE(okno.DBEditDMeno->text(), odpoved == TOdpoved::Nie ? QString() : napisane);
+        QCOMPARE(Detail(okno, "DBEditDMeno")->text(), odpoved == TOdpoved::Nie ? QString() : napisane);
     }
 };
 

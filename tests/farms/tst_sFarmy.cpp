@@ -10,6 +10,7 @@
 #include "FSFarmy.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UOvladaceDB.h"
 
@@ -34,8 +35,14 @@ class TestSFarmy : public TTestSDatabazou
 private:
     std::unique_ptr<TFormSFarmy> okno;
 
-    QStringList Stlpec(int stlpec) const { return TestMriezka::Stlpec(*okno->ADOQuerySFarmy, stlpec); }
-    QString AktualneCislo() const { return okno->DBGridSFarmy->currentIndex().siblingAtColumn(0).data().toString(); }
+    // The window's control by its name.
+    template <typename T>
+    T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
+    QTableView *Mriezka() const { return Ovladac<QTableView>("DBGridSFarmy"); }
+    QSqlQueryModel *Model() const { return Ovladac<QSqlQueryModel>("ADOQuerySFarmy"); }
+
+    QStringList Stlpec(int stlpec) const { return TestMriezka::Stlpec(*Model(), stlpec); }
+    QString AktualneCislo() const { return Mriezka()->currentIndex().siblingAtColumn(0).data().toString(); }
     void ZobrazZnova()
     {
         okno->hide();
@@ -68,11 +75,11 @@ private slots:
 
     void zoznamSoStlpcami()
     {
-        QCOMPARE(TestMriezka::Titulky(*okno->DBGridSFarmy), (QStringList{"číslo farmy", "názov farmy", "názov podniku",
+        QCOMPARE(TestMriezka::Titulky(*Mriezka()), (QStringList{"číslo farmy", "názov farmy", "názov podniku",
                                                                           "obec", "ulica", "popisné číslo", "PSČ"}));
-        QCOMPARE(okno->ADOQuerySFarmy->rowCount(), TestDB::Hodnota(db(), "SELECT COUNT(*) FROM Farmy").toInt());
+        QCOMPARE(Model()->rowCount(), TestDB::Hodnota(db(), "SELECT COUNT(*) FROM Farmy").toInt());
         QCOMPARE(okno->windowTitle(), QStringLiteral("Farmy Slovenska"));
-        QCOMPARE(okno->EditCislo->maxLength(), 6);
+        QCOMPARE(Ovladac<QLineEdit>("EditCislo")->maxLength(), 6);
     }
 
     void triedenie_data()
@@ -92,19 +99,19 @@ private slots:
         QFETCH(QString, ina);
         QFETCH(int, stlpec);
         QFETCH(QString, sql);
-        okno->RadioGroupTriedenie->Polozka(ina)->click();  // another order first
-        okno->RadioGroupTriedenie->Polozka(polozka)->click();
+        Ovladac<TRadioHodnoty>("RadioGroupTriedenie")->Polozka(ina)->click();  // another order first
+        Ovladac<TRadioHodnoty>("RadioGroupTriedenie")->Polozka(polozka)->click();
         QSqlQuery dotaz(db());
         QVERIFY(dotaz.exec(sql));
         QStringList ocakavane;
         while (dotaz.next())
             ocakavane << dotaz.value(0).toString();
         QCOMPARE(Stlpec(stlpec), ocakavane);
-        QCOMPARE(okno->DBGridSFarmy->currentIndex().row(), 0);
+        QCOMPARE(Mriezka()->currentIndex().row(), 0);
 
         // Each showing starts again by farm number.
         ZobrazZnova();
-        QCOMPARE(okno->RadioGroupTriedenie->Hodnota(), QStringLiteral("CisFarmy"));
+        QCOMPARE(Ovladac<TRadioHodnoty>("RadioGroupTriedenie")->Hodnota(), QStringLiteral("CisFarmy"));
         QCOMPARE(Stlpec(0).first(), TestDB::Hodnota(db(), "SELECT MIN(CisFarmy) FROM Farmy").toString());
     }
 
@@ -130,12 +137,12 @@ private slots:
         QFETCH(QString, nazov);
         QFETCH(QString, polozkaNazvu);
         QFETCH(QString, najdene);
-        okno->DBGridSFarmy->selectRow(5);
+        Mriezka()->selectRow(5);
         const QString povodne = AktualneCislo();
-        okno->RadioGroupNazov->Polozka(polozkaNazvu)->click();
-        QTest::keyClicks(okno->EditCislo, cislo);
-        okno->EditNazov->setText(nazov);
-        okno->BitBtnVyhladaj->click();
+        Ovladac<TRadioHodnoty>("RadioGroupNazov")->Polozka(polozkaNazvu)->click();
+        QTest::keyClicks(Ovladac<QLineEdit>("EditCislo"), cislo);
+        Ovladac<QLineEdit>("EditNazov")->setText(nazov);
+        Ovladac<QPushButton>("BitBtnVyhladaj")->click();
         if (najdene.isEmpty()) {
             QCOMPARE(spravy->Texty(), QStringList{bezZhody});
             QCOMPARE(AktualneCislo(), povodne);
@@ -143,16 +150,16 @@ private slots:
             QVERIFY(spravy->Zaznam.isEmpty());
             QCOMPARE(AktualneCislo(), najdene);
         }
-        QVERIFY(okno->EditCislo->text().isEmpty());
-        QVERIFY(okno->EditNazov->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), okno->DBGridSFarmy);
+        QVERIFY(Ovladac<QLineEdit>("EditCislo")->text().isEmpty());
+        QVERIFY(Ovladac<QLineEdit>("EditNazov")->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), Mriezka());
     }
 
     void hladanieBezTextuNehlada()
     {
-        okno->DBGridSFarmy->selectRow(7);
+        Mriezka()->selectRow(7);
         const QString povodne = AktualneCislo();
-        okno->BitBtnVyhladaj->click();
+        Ovladac<QPushButton>("BitBtnVyhladaj")->click();
         QVERIFY(spravy->Zaznam.isEmpty());
         QCOMPARE(AktualneCislo(), povodne);
     }
@@ -162,10 +169,10 @@ private slots:
         okno->hide();
         okno->NastavVyber(true);
         okno->show();
-        QVERIFY(okno->BitBtnVyber->isVisible());
-        okno->EditCislo->setText("AB0123");
-        okno->BitBtnVyhladaj->click();
-        okno->BitBtnVyber->click();
+        QVERIFY(Ovladac<QPushButton>("BitBtnVyber")->isVisible());
+        Ovladac<QLineEdit>("EditCislo")->setText("AB0123");
+        Ovladac<QPushButton>("BitBtnVyhladaj")->click();
+        Ovladac<QPushButton>("BitBtnVyber")->click();
         QCOMPARE(okno->result(), int(QDialog::Accepted));
         QCOMPARE(okno->VybraneCislo(), QStringLiteral("AB0123"));
         QCOMPARE(okno->VybranyNazov(), QStringLiteral("Ďatelinová farma"));
@@ -174,17 +181,17 @@ private slots:
         okno->show();
         QVERIFY(okno->VybraneCislo().isEmpty());
         QVERIFY(okno->VybranyNazov().isEmpty());
-        okno->BitBtnZavriet->click();
+        Ovladac<QPushButton>("BitBtnZavriet")->click();
         QCOMPARE(okno->result(), int(QDialog::Rejected));
         QVERIFY(okno->VybraneCislo().isEmpty());
 
         // A double click on a row chooses it as well.
         okno->show();
-        okno->EditCislo->setText("Z90001");
-        okno->BitBtnVyhladaj->click();
-        const QRect bunka = okno->DBGridSFarmy->visualRect(okno->DBGridSFarmy->currentIndex());
-        QTest::mouseClick(okno->DBGridSFarmy->viewport(), Qt::LeftButton, {}, bunka.center());
-        QTest::mouseDClick(okno->DBGridSFarmy->viewport(), Qt::LeftButton, {}, bunka.center());
+        Ovladac<QLineEdit>("EditCislo")->setText("Z90001");
+        Ovladac<QPushButton>("BitBtnVyhladaj")->click();
+        const QRect bunka = Mriezka()->visualRect(Mriezka()->currentIndex());
+        QTest::mouseClick(Mriezka()->viewport(), Qt::LeftButton, {}, bunka.center());
+        QTest::mouseDClick(Mriezka()->viewport(), Qt::LeftButton, {}, bunka.center());
         QCOMPARE(okno->result(), int(QDialog::Accepted));
         QVERIFY(!okno->isVisible());
         QCOMPARE(okno->VybraneCislo(), QStringLiteral("Z90001"));
@@ -194,9 +201,9 @@ private slots:
     void bezVyberuJeTlacidloSkryte()
     {
         okno->NastavVyber(false);
-        QVERIFY(!okno->BitBtnVyber->isVisible());
+        QVERIFY(!Ovladac<QPushButton>("BitBtnVyber")->isVisible());
         okno->NastavVyber(true);
-        QVERIFY(okno->BitBtnVyber->isVisible());
+        QVERIFY(Ovladac<QPushButton>("BitBtnVyber")->isVisible());
     }
 };
 

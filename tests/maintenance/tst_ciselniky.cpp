@@ -12,6 +12,7 @@
 #include "FCiselniky.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UNastrojeDB.h"
 
@@ -21,6 +22,12 @@ class TestCiselniky : public TTestSDatabazou
 
 private:
     std::unique_ptr<TFormCiselniky> okno;
+
+    // The window's control by its name.
+    template <typename T>
+    T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
+    QSqlTableModel *Linie() const { return Ovladac<QSqlTableModel>("ADOTableLinie"); }
+    QTableView *MriezkaLinii() const { return Ovladac<QTableView>("DBGridLinie"); }
     QList<QPair<QString, QString>> povodneLinie;
 
     // A fingerprint of a whole table, to see that nothing in it changed.
@@ -34,18 +41,18 @@ private:
 
     QTableView *Grid(int zalozka) const
     {
-        return QList<QTableView *>{okno->DBGridKody, okno->DBGridStaty, okno->DBGridPlemena, okno->DBGridFarby,
-                                okno->DBGridLinie}[zalozka];
+        static const char *const mena[] = {"DBGridKody", "DBGridStaty", "DBGridPlemena", "DBGridFarby", "DBGridLinie"};
+        return Ovladac<QTableView>(mena[zalozka]);
     }
 
     // Shows the sire lines with the given line as the current row.
     void ChodNaLiniu(const QString &skratka, int stlpec)
     {
-        okno->PageControlCiselniky->setCurrentIndex(4);
-        QSqlTableModel *linie = okno->ADOTableLinie;
+        Ovladac<QTabWidget>("PageControlCiselniky")->setCurrentIndex(4);
+        QSqlTableModel *linie = Linie();
         for (int r = 0; r < linie->rowCount(); ++r)
             if (linie->data(linie->index(r, 0)).toString() == skratka) {
-                okno->DBGridLinie->setCurrentIndex(linie->index(r, stlpec));
+                MriezkaLinii()->setCurrentIndex(linie->index(r, stlpec));
                 return;
             }
         QFAIL(qPrintable("no line " + skratka));
@@ -55,14 +62,17 @@ private:
     // letters included, which QTest::keyClicks cannot send).
     void Napis(const QString &text)
     {
-        auto *editor = qobject_cast<QLineEdit *>(okno->DBGridLinie->indexWidget(okno->DBGridLinie->currentIndex()));
+        auto *editor = qobject_cast<QLineEdit *>(MriezkaLinii()->indexWidget(MriezkaLinii()->currentIndex()));
         QVERIFY2(editor, "no cell editor is open");
         editor->selectAll();
         for (const QChar znak : text)
             QTest::sendKeyEvent(QTest::KeyAction::Click, editor, Qt::Key_unknown, QString(znak), Qt::NoModifier);
     }
 
-    void Stlac(TNavigatorTabulky::TTlacidlo tlacidlo) { okno->DBNavigatorLinie->Tlacidlo(tlacidlo)->click(); }
+    void Stlac(TNavigatorTabulky::TTlacidlo tlacidlo)
+    {
+        Ovladac<TNavigatorTabulky>("DBNavigatorLinie")->Tlacidlo(tlacidlo)->click();
+    }
 
     QString NazovLinie(const QString &skratka)
     {
@@ -126,8 +136,8 @@ private slots:
         TestDB::Vykonaj(db(), "INSERT INTO kodudal (Kod, Popis, Typ) VALUES ('ZZ', 'ZZ - skrytý', 'X')");
         okno->show();
         QCOMPARE(okno->windowTitle(), QStringLiteral("Číselníky"));
-        QCOMPARE(okno->PageControlCiselniky->count(), 5);
-        QCOMPARE(okno->PageControlCiselniky->tabText(zalozka), nazov);
+        QCOMPARE(Ovladac<QTabWidget>("PageControlCiselniky")->count(), 5);
+        QCOMPARE(Ovladac<QTabWidget>("PageControlCiselniky")->tabText(zalozka), nazov);
         const QAbstractItemModel *model = Grid(zalozka)->model();
         const int pocet = TestDB::Hodnota(db(), "SELECT COUNT(*) FROM " + tabulka).toInt();
         QVERIFY(pocet > 0);
@@ -147,7 +157,7 @@ private slots:
         TestDB::Vykonaj(db(), "INSERT INTO kodudal (Kod, Popis, Typ) VALUES ('ZY', 'ZY - nový', 'P')");
         const int pocet = TestDB::Hodnota(db(), "SELECT COUNT(*) FROM kodudal WHERE typ <> 'X'").toInt();
         okno->show();
-        QCOMPARE(okno->ADOTableKodUdal->rowCount(), pocet);
+        QCOMPARE(Ovladac<QSqlQueryModel>("ADOTableKody")->rowCount(), pocet);
         TestDB::Vykonaj(db(), "DELETE FROM kodudal WHERE Kod='ZY'");
     }
 
@@ -167,7 +177,7 @@ private slots:
         const QString pred = Odtlacok(tabulka);
         QVERIFY(!pred.isEmpty());
         okno->show();
-        okno->PageControlCiselniky->setCurrentIndex(zalozka);
+        Ovladac<QTabWidget>("PageControlCiselniky")->setCurrentIndex(zalozka);
         QTableView *grid = Grid(zalozka);
         QAbstractItemModel *model = grid->model();
         const QModelIndex bunka = model->index(0, 1);
@@ -187,9 +197,8 @@ private slots:
 
         // The event codes carry the whole navigator, its editing buttons disabled;
         // the other lists only move (a button a navigator lacks is neither shown nor enabled).
-        TNavigatorTabulky *navigator = QList<TNavigatorTabulky *>{okno->DBNavigatorKody, okno->DBNavigatorStaty,
-                                                                  okno->DBNavigatorPlemena,
-                                                                  okno->DBNavigatorFarby}[zalozka];
+        const char *const navigatory[] = {"DBNavigatorKody", "DBNavigatorStaty", "DBNavigatorPlemena", "DBNavigatorFarby"};
+        TNavigatorTabulky *navigator = Ovladac<TNavigatorTabulky>(navigatory[zalozka]);
         for (const auto druh : {TNavigatorTabulky::Vloz, TNavigatorTabulky::Vymaz, TNavigatorTabulky::Oprav,
                                 TNavigatorTabulky::Potvrd, TNavigatorTabulky::Zrus}) {
             QToolButton *tlacidlo = navigator->Tlacidlo(druh);
@@ -204,8 +213,8 @@ private slots:
     void navigatorPrechadzaRiadky()
     {
         okno->show();
-        TNavigatorTabulky *navigator = okno->DBNavigatorStaty;
-        QTableView *grid = okno->DBGridStaty;
+        TNavigatorTabulky *navigator = Ovladac<TNavigatorTabulky>("DBNavigatorStaty");
+        QTableView *grid = Ovladac<QTableView>("DBGridStaty");
         const int posledny = grid->model()->rowCount() - 1;
         QVERIFY(!navigator->Tlacidlo(TNavigatorTabulky::Prvy)->isEnabled());
         QVERIFY(!navigator->Tlacidlo(TNavigatorTabulky::Predchadzajuci)->isEnabled());
@@ -224,20 +233,20 @@ private slots:
     void linieVlozenieAOprava()
     {
         okno->show();
-        const int pocet = okno->ADOTableLinie->rowCount();
+        const int pocet = Linie()->rowCount();
         ChodNaLiniu("BEL", 0);
         Stlac(TNavigatorTabulky::Vloz);
         Napis("O'K");
-        okno->DBGridLinie->setCurrentIndex(okno->ADOTableLinie->index(okno->DBGridLinie->currentIndex().row(), 1));
+        MriezkaLinii()->setCurrentIndex(Linie()->index(MriezkaLinii()->currentIndex().row(), 1));
         Stlac(TNavigatorTabulky::Oprav);
         Napis("Línia 'skúšobná'");
         Stlac(TNavigatorTabulky::Potvrd);
         QVERIFY(spravy->Zaznam.isEmpty());
         QCOMPARE(NazovLinie("O'K"), QStringLiteral("Línia 'skúšobná'"));
-        QCOMPARE(okno->ADOTableLinie->rowCount(), pocet + 1);
+        QCOMPARE(Linie()->rowCount(), pocet + 1);
         // The stored row stays the current one.
-        const QModelIndex aktualna = okno->DBGridLinie->currentIndex();
-        QCOMPARE(okno->ADOTableLinie->data(aktualna.siblingAtColumn(0)).toString(), QStringLiteral("O'K"));
+        const QModelIndex aktualna = MriezkaLinii()->currentIndex();
+        QCOMPARE(Linie()->data(aktualna.siblingAtColumn(0)).toString(), QStringLiteral("O'K"));
 
         // Posted with the cell editor still open: what it holds is stored.
         ChodNaLiniu("BEL", 1);
@@ -253,7 +262,7 @@ private slots:
     {
         okno->show();
         const QString pred = Odtlacok("linie");
-        const int pocet = okno->ADOTableLinie->rowCount();
+        const int pocet = Linie()->rowCount();
         ChodNaLiniu("BEL", 0);
         Stlac(TNavigatorTabulky::Vloz);
         Napis("ABCD");  // the abbreviation has at most 3 characters
@@ -263,8 +272,8 @@ private slots:
         QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Data too long for column 'skratka'"),
                  qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(Odtlacok("linie"), pred);
-        QCOMPARE(okno->ADOTableLinie->rowCount(), pocet + 1);
-        QCOMPARE(okno->ADOTableLinie->data(okno->DBGridLinie->currentIndex()).toString(), QStringLiteral("ABCD"));
+        QCOMPARE(Linie()->rowCount(), pocet + 1);
+        QCOMPARE(Linie()->data(MriezkaLinii()->currentIndex()).toString(), QStringLiteral("ABCD"));
 
         // Closing tries the store again and stays open while it fails.
         okno->reject();
@@ -272,8 +281,8 @@ private slots:
         QCOMPARE(spravy->Zaznam.size(), 2);
 
         Stlac(TNavigatorTabulky::Zrus);
-        QCOMPARE(okno->ADOTableLinie->rowCount(), pocet);
-        QVERIFY(!okno->ADOTableLinie->isDirty());
+        QCOMPARE(Linie()->rowCount(), pocet);
+        QVERIFY(!Linie()->isDirty());
         okno->reject();
         QVERIFY(!okno->isVisible());
         QCOMPARE(Odtlacok("linie"), pred);
@@ -294,7 +303,7 @@ private slots:
         spravy->Odpovede << TOdpoved::Ano;
         Stlac(TNavigatorTabulky::Vymaz);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM linie WHERE skratka='BEL'").toInt(), 0);
-        QCOMPARE(okno->ADOTableLinie->rowCount(), povodneLinie.size() - 1);
+        QCOMPARE(Linie()->rowCount(), povodneLinie.size() - 1);
     }
 
     // The update of the code lists loads the installation's script again, as

@@ -12,6 +12,17 @@
 #include "FPrirucka.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestOkno.h"
+
+namespace {
+
+// The manual window's page.
+QTextBrowser *Stranka(const TFormPrirucka &okno)
+{
+    return TestOkno::Ovladac<QTextBrowser>(&okno, "WebBrowserPrirucka");
+}
+
+} // namespace
 
 class TestPomoc : public QObject
 {
@@ -55,11 +66,11 @@ private slots:
             Zapis(cesta, ini);
         TFormOPrograme okno(cesta);
         okno.show();
-        QCOMPARE(okno.LabelVerzia->text(), verzia);
-        QCOMPARE(okno.LabelNazov->text(), QStringLiteral("VuradeDE"));
-        QCOMPARE(okno.LabelRegister->text(), QStringLiteral("register HD na farme"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&okno, "LabelVerzia")->text(), verzia);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&okno, "LabelNazov")->text(), QStringLiteral("VuradeDE"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&okno, "LabelRegister")->text(), QStringLiteral("register HD na farme"));
         QVERIFY(spravy->Zaznam.isEmpty());
-        okno.BitBtnKoniec->click();
+        TestOkno::Ovladac<QPushButton>(&okno, "BitBtnKoniec")->click();
         QVERIFY(!okno.isVisible());
     }
 
@@ -74,13 +85,13 @@ private slots:
         okno.hide();
         Zapis(cesta, "[verzia programu]\nverzia=1.1\n[datum verzie]\ndatumverzie=1.2.2027\n");
         okno.show();
-        QCOMPARE(okno.LabelVerzia->text(), QStringLiteral("verzia 1.1,  1.2.2027"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&okno, "LabelVerzia")->text(), QStringLiteral("verzia 1.1,  1.2.2027"));
         okno.hide();
 
         QVERIFY(QFile::remove(cesta));
         QVERIFY(QDir(docasny.path()).mkdir("vuradede.ini"));  // a folder cannot be read as the file
         okno.show();
-        QCOMPARE(okno.LabelVerzia->text(), QStringLiteral("verzia 1.1,  1.2.2027"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&okno, "LabelVerzia")->text(), QStringLiteral("verzia 1.1,  1.2.2027"));
         QCOMPARE(spravy->Texty(), QStringList{"Chyba pri nacitani konfiguracie."});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
         QCOMPARE(spravy->Zaznam[0].Tlacidla, TTlacidla::OK);
@@ -99,8 +110,8 @@ private slots:
         QVERIFY(!okno.isModal());
         QVERIFY(hlavne.isEnabled());
         QCOMPARE(okno.windowTitle(), QStringLiteral("Popis programu RuvenaOv"));
-        QCOMPARE(okno.WebBrowserPrirucka->documentTitle(), QStringLiteral("VuradeDE – príručka používateľa"));
-        const QString text = okno.WebBrowserPrirucka->toPlainText();
+        QCOMPARE(Stranka(okno)->documentTitle(), QStringLiteral("VuradeDE – príručka používateľa"));
+        const QString text = Stranka(okno)->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("VuradeDE – Register HD na farme")), qPrintable(text.left(80)));
         for (const QString &ponuka : QStringList{"Súbor", "Farmy a majitelia", "Zobraziť", "Pomoc", "Číselníky"})
             QVERIFY2(text.contains(ponuka), qPrintable(ponuka));
@@ -114,7 +125,7 @@ private slots:
         TFormPrirucka okno(cesta);
         okno.Zobraz();
         QVERIFY(okno.isVisible());
-        const QString text = okno.WebBrowserPrirucka->toPlainText();
+        const QString text = Stranka(okno)->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("Príručka sa nenašla")), qPrintable(text));
         QVERIFY2(text.contains(cesta), qPrintable(text));
 
@@ -122,17 +133,17 @@ private slots:
         Zapis(cesta, "<html><head><meta charset=\"utf-8\"><title>Skúška</title></head>"
                      "<body><h1>Príručka je tu</h1></body></html>");
         okno.Zobraz();
-        QCOMPARE(okno.WebBrowserPrirucka->documentTitle(), QStringLiteral("Skúška"));
-        QCOMPARE(okno.WebBrowserPrirucka->toPlainText(), QStringLiteral("Príručka je tu"));
+        QCOMPARE(Stranka(okno)->documentTitle(), QStringLiteral("Skúška"));
+        QCOMPARE(Stranka(okno)->toPlainText(), QStringLiteral("Príručka je tu"));
 
         // A changed page is read again at the next opening, and a page that is
         // gone again brings back the notice.
         Zapis(cesta, "<html><body><p>Nová verzia</p></body></html>");
         okno.Zobraz();
-        QCOMPARE(okno.WebBrowserPrirucka->toPlainText(), QStringLiteral("Nová verzia"));
+        QCOMPARE(Stranka(okno)->toPlainText(), QStringLiteral("Nová verzia"));
         QVERIFY(QFile::remove(cesta));
         okno.Zobraz();
-        QVERIFY(okno.WebBrowserPrirucka->toPlainText().startsWith(QStringLiteral("Príručka sa nenašla")));
+        QVERIFY(Stranka(okno)->toPlainText().startsWith(QStringLiteral("Príručka sa nenašla")));
     }
 };
 

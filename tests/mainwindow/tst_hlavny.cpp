@@ -21,6 +21,7 @@
 #include "FSFarmy.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UIkony.h"
 #include "UOvladaceDB.h"
@@ -52,6 +53,12 @@ class TestHlavny : public TTestSDatabazou
 private:
     std::unique_ptr<TFormHlavny> hlavny;
 
+    // The main window's controls and commands by their names.
+    template <typename T>
+    T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(hlavny.get(), meno); }
+    QTreeWidget *Strom() const { return Ovladac<QTreeWidget>("TreeViewZvierata"); }
+    QAction *Prikaz(const char *meno) const { return Ovladac<QAction>(meno); }
+
     void Zobraz()
     {
         hlavny = std::make_unique<TFormHlavny>(*dm);
@@ -79,11 +86,11 @@ private:
 
     void Hladaj(const QString &stat, const QString &cislo)
     {
-        hlavny->EditHladajStat->setFocus();
-        QTest::keyClicks(hlavny->EditHladajStat, stat);
-        hlavny->EditHladajJCNARV->setFocus();  // leaving the country field
-        QTest::keyClicks(hlavny->EditHladajJCNARV, cislo);
-        QTest::mouseClick(hlavny->BitBtnHladaj, Qt::LeftButton);  // leaves the number field first
+        Ovladac<QLineEdit>("EditHladajStat")->setFocus();
+        QTest::keyClicks(Ovladac<QLineEdit>("EditHladajStat"), stat);
+        Ovladac<QLineEdit>("EditHladajJCNARV")->setFocus();  // leaving the country field
+        QTest::keyClicks(Ovladac<QLineEdit>("EditHladajJCNARV"), cislo);
+        QTest::mouseClick(Ovladac<QPushButton>("BitBtnHladaj"), Qt::LeftButton);  // leaves the number field first
     }
 
 private slots:
@@ -103,7 +110,7 @@ private slots:
     {
         TestDB::Vykonaj(db(), "INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov) VALUES (3, 'C30003', 'Bez zvierat')");
         Zobraz();
-        QCOMPARE(Uzly(hlavny->TreeViewZvierata), (QStringList{
+        QCOMPARE(Uzly(Strom()), (QStringList{
                                                      "Farmy|0",
                                                      "  Farma: A10001|1",
                                                      "    SK 000000000101|3",
@@ -113,21 +120,21 @@ private slots:
                                                      "    SK 000000000201|3",
                                                      "  Farma: C30003|1",
                                                  }));
-        QCOMPARE(hlavny->PanelStavu0->text(), QStringLiteral("Počet zvierat: 4"));
-        QVERIFY(!hlavny->StatusBarStrom->isVisible());
-        QVERIFY(hlavny->TreeViewZvierata->selectedItems().isEmpty());  // nothing selected after start
-        QVERIFY(hlavny->TreeViewZvierata->topLevelItem(0)->isExpanded());
-        QCOMPARE(hlavny->TreeViewZvierata->topLevelItem(0)->child(0)->icon(0).cacheKey() != 0, true);
+        QCOMPARE(Ovladac<QLabel>("PanelStavu0")->text(), QStringLiteral("Počet zvierat: 4"));
+        QVERIFY(!Ovladac<QStatusBar>("StatusBarStrom")->isVisible());
+        QVERIFY(Strom()->selectedItems().isEmpty());  // nothing selected after start
+        QVERIFY(Strom()->topLevelItem(0)->isExpanded());
+        QCOMPARE(Strom()->topLevelItem(0)->child(0)->icon(0).cacheKey() != 0, true);
     }
 
     void najdiUzolBezOhladuNaVelkostPismen()
     {
         Zobraz();
-        QCOMPARE(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "farma: b20002")->text(0),
+        QCOMPARE(TFormHlavny::NajdiUzol(Strom(), "farma: b20002")->text(0),
                  QStringLiteral("Farma: B20002"));
-        QCOMPARE(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "sk 000000000201")->text(0),
+        QCOMPARE(TFormHlavny::NajdiUzol(Strom(), "sk 000000000201")->text(0),
                  QStringLiteral("SK 000000000201"));
-        QVERIFY(!TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "SK 000000000301"));
+        QVERIFY(!TFormHlavny::NajdiUzol(Strom(), "SK 000000000301"));
         QTreeWidget prazdny;
         QVERIFY(!TFormHlavny::NajdiUzol(&prazdny, "Farmy"));
     }
@@ -141,9 +148,9 @@ private slots:
         QCOMPARE(spravy->Zaznam.size(), 1);
         QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: ") && spravy->Zaznam[0].Text.contains("regzv", Qt::CaseInsensitive),
                  qPrintable(spravy->Zaznam[0].Text));
-        QCOMPARE(Uzly(hlavny->TreeViewZvierata), (QStringList{"Farmy|0", "  Farma: A10001|1"}));  // what was built stays
-        QVERIFY(hlavny->TreeViewZvierata->topLevelItem(0)->isExpanded());
-        QCOMPARE(hlavny->PanelStavu0->text(), QStringLiteral("Počet zvierat: 0"));
+        QCOMPARE(Uzly(Strom()), (QStringList{"Farmy|0", "  Farma: A10001|1"}));  // what was built stays
+        QVERIFY(Strom()->topLevelItem(0)->isExpanded());
+        QCOMPARE(Ovladac<QLabel>("PanelStavu0")->text(), QStringLiteral("Počet zvierat: 0"));
     }
 
     // A handler run between farms (a window closed, a farm chosen) looks a
@@ -161,11 +168,11 @@ private slots:
         hlavny->NacitajStrom();
         QCOMPARE(prestavby, 1);
         // The deferred rebuild leaves what a plain build gives, the new animal included.
-        const QStringList poPrestavbe = Uzly(hlavny->TreeViewZvierata);
+        const QStringList poPrestavbe = Uzly(Strom());
         QVERIFY(poPrestavbe.contains("    SK 000000000202|2"));
         hlavny->NacitajStrom();
-        QCOMPARE(poPrestavbe, Uzly(hlavny->TreeViewZvierata));
-        QCOMPARE(hlavny->PanelStavu0->text(), QStringLiteral("Počet zvierat: 5"));
+        QCOMPARE(poPrestavbe, Uzly(Strom()));
+        QCOMPARE(Ovladac<QLabel>("PanelStavu0")->text(), QStringLiteral("Počet zvierat: 5"));
     }
 
     void hladanie_data()
@@ -190,14 +197,14 @@ private slots:
         Hladaj(stat, cislo);
         if (najdene.isEmpty()) {
             QCOMPARE(spravy->Texty(), QStringList{sprava});
-            QVERIFY(hlavny->TreeViewZvierata->selectedItems().isEmpty());
-            QVERIFY(!hlavny->EditHladajJCNARV->text().isEmpty());  // the fields keep their text
+            QVERIFY(Strom()->selectedItems().isEmpty());
+            QVERIFY(!Ovladac<QLineEdit>("EditHladajJCNARV")->text().isEmpty());  // the fields keep their text
         } else {
             QVERIFY(spravy->Zaznam.isEmpty());
-            QCOMPARE(hlavny->TreeViewZvierata->currentItem()->text(0), najdene);
+            QCOMPARE(Strom()->currentItem()->text(0), najdene);
             QCOMPARE(hlavny->HladaneZviera, najdene);
-            QVERIFY(hlavny->EditHladajStat->text().isEmpty());
-            QVERIFY(hlavny->EditHladajJCNARV->text().isEmpty());
+            QVERIFY(Ovladac<QLineEdit>("EditHladajStat")->text().isEmpty());
+            QVERIFY(Ovladac<QLineEdit>("EditHladajJCNARV")->text().isEmpty());
         }
     }
 
@@ -206,37 +213,37 @@ private slots:
         Zobraz();
         QCOMPARE(hlavny->AktFarmaID, 1);
         // An animal on the second farm makes that farm current, and it is stored at once.
-        hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "SK 000000000201"));
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "SK 000000000201"));
         QCOMPARE(hlavny->AktFarmaID, 2);
         QCOMPARE(hlavny->AktCisFarmy, QStringLiteral("B20002"));
         QCOMPARE(hlavny->AktNazovFarmy, QStringLiteral("Agrofarma Horné Lúky"));
         QCOMPARE(hlavny->HladaneZviera, QStringLiteral("SK 000000000201"));
-        QCOMPARE(hlavny->LabelVyber->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
+        QCOMPARE(Ovladac<QLabel>("LabelVyber")->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(IRPar_ID, '/', CisFarmy) FROM irpar").toString(),
                  QStringLiteral("2/B20002"));
 
         // A farm node.
-        hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "Farma: A10001"));
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001"));
         QCOMPARE(hlavny->AktFarmaID, 1);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(IRPar_ID, '/', CisFarmy) FROM irpar").toString(),
                  QStringLiteral("1/A10001"));
 
         // The root changes nothing.
-        hlavny->TreeViewZvierata->setCurrentItem(hlavny->TreeViewZvierata->topLevelItem(0));
+        Strom()->setCurrentItem(Strom()->topLevelItem(0));
         QCOMPARE(hlavny->AktFarmaID, 1);
 
         // The next start restores the farm chosen last.
-        hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "Farma: B20002"));
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
         hlavny.reset();
         Zobraz();
         QCOMPARE(hlavny->AktFarmaID, 2);
-        QCOMPARE(hlavny->LabelVyber->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
+        QCOMPARE(Ovladac<QLabel>("LabelVyber")->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
 
         // Rebuilding leaves no node selected.
-        hlavny->VyberAktFarmu();
-        QCOMPARE(hlavny->TreeViewZvierata->currentItem()->text(0), QStringLiteral("Farma: B20002"));
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
+        QCOMPARE(Strom()->selectedItems().size(), 1);
         hlavny->NacitajStrom();
-        QVERIFY(hlavny->TreeViewZvierata->selectedItems().isEmpty());
+        QVERIFY(Strom()->selectedItems().isEmpty());
     }
 
     void vyberFarmyVOkneVlastnychFariem()
@@ -247,24 +254,25 @@ private slots:
             auto *okno = qobject_cast<TFormNaseFarmy *>(QApplication::activeModalWidget());
             if (!okno)
                 return;
-            for (int i = 0; i < okno->ComboBoxNFarmy->count(); ++i)
-                polozky << okno->ComboBoxNFarmy->itemText(i);
-            okno->ComboBoxNFarmy->setCurrentIndex(1);
-            okno->BitBtnOK->click();
+            auto *farmy = TestOkno::Ovladac<QComboBox>(okno, "ComboBoxNFarmy");
+            for (int i = 0; i < farmy->count(); ++i)
+                polozky << farmy->itemText(i);
+            farmy->setCurrentIndex(1);
+            TestOkno::Ovladac<QPushButton>(okno, "BitBtnOK")->click();
             okno->close();
         });
-        hlavny->VyberFarmy->trigger();
+        Prikaz("VyberFarmy")->trigger();
         QCOMPARE(polozky, (QStringList{"A10001 PD Dolný Háj", "B20002 Agrofarma Horné Lúky"}));
         QCOMPARE(hlavny->AktFarmaID, 2);
-        QCOMPARE(hlavny->LabelVyber->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
-        QCOMPARE(hlavny->TreeViewZvierata->currentItem()->text(0), QStringLiteral("Farma: B20002"));
+        QCOMPARE(Ovladac<QLabel>("LabelVyber")->text(), QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
+        QCOMPARE(Strom()->currentItem()->text(0), QStringLiteral("Farma: B20002"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(IRPar_ID, '/', CisFarmy) FROM irpar").toString(),
                  QStringLiteral("2/B20002"));
 
         // Without own farms there is nothing to choose from.
         TestDB::Vykonaj(db(), "DELETE FROM FarlLic");
-        hlavny->VyberFarmy->trigger();
-        hlavny->MojeFarmy->trigger();
+        Prikaz("VyberFarmy")->trigger();
+        Prikaz("MojeFarmy")->trigger();
         QCOMPARE(spravy->Texty(), (QStringList{"Nie sú evidované žiadne licenčné farmy !",
                                                "Nie sú evidované žiadne licenčné farmy !"}));
         QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Zoznam fariem"));
@@ -275,33 +283,33 @@ private slots:
     void novyPrisunNaAktualnuFarmu()
     {
         Zobraz();
-        hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "Farma: B20002"));
-        int farmaOkna = 0;
-        QTimer::singleShot(0, this, [&farmaOkna] {
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
+        QTimer::singleShot(0, this, [] {
             auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
             if (!okno)
                 return;
-            farmaOkna = okno->FarmaID;
             okno->activateWindow();
             if (QTest::qWaitForWindowActive(okno)) {
-                auto *udalost = okno->DBLookupComboBoxUdalost;
+                using TestOkno::Ovladac;
+                auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
                 udalost->setFocus();
                 udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
-                okno->BitBtnKoniec->setFocus();  // leaves the event
-                okno->DBLookupComboBoxZvieraStat->NastavKluc("SK");
-                okno->DBEditZvieraCislo->setText("000000000555");
-                okno->DBEditFarmaPrisunu->setText("C33333");
-                okno->DBRadioGroupPohlavie->NastavHodnotu("2");
-                okno->DBLookupComboBoxPlemeno1->NastavKluc("SS");
-                okno->DBEditkrv1->setText("100");
-                QTest::mouseClick(okno->BitBtnUloz, Qt::LeftButton);
+                Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
+                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
+                Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
+                Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
+                Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
+                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
+                Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
+                QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
             }
             okno->reject();
         });
-        hlavny->NovyPrisun->trigger();
-        QCOMPARE(farmaOkna, 2);
+        Prikaz("NovyPrisun")->trigger();
+        // The window recorded the arrival onto the farm it was opened for.
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM pohyby WHERE JCNARV = '000000000555'").toInt(), 2);
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
-        QTreeWidgetItem *kupene = TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, "SK 000000000555");
+        QTreeWidgetItem *kupene = TFormHlavny::NajdiUzol(Strom(), "SK 000000000555");
         QVERIFY(kupene);
         QCOMPARE(kupene->parent()->text(0), QStringLiteral("Farma: B20002"));
         QCOMPARE(kupene->data(0, Qt::UserRole).toInt(), static_cast<int>(TDruhUzla::Samec));
@@ -330,8 +338,8 @@ private slots:
         Zobraz();
         QCOMPARE(hlavny->AktFarmaID, 0);
         // The commands whose windows exist, with their toolbar buttons and windows.
-        const QList<std::pair<QAction *, QString>> prikazy = {{hlavny->NovyPrisun, "FormNovyPrisun"},
-                                                              {hlavny->Premiestnenie, "FormPremiestnenie"}};
+        const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
+                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
             QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
             QVERIFY(tlacidlo);
@@ -341,20 +349,20 @@ private slots:
             QCOMPARE(OtvoreneOkno(prikaz), QString());
         }
         // Selecting the root makes no farm current.
-        hlavny->TreeViewZvierata->setCurrentItem(hlavny->TreeViewZvierata->topLevelItem(0));
-        QVERIFY(!hlavny->NovyPrisun->isEnabled());
+        Strom()->setCurrentItem(Strom()->topLevelItem(0));
+        QVERIFY(!Prikaz("NovyPrisun")->isEnabled());
 
         if (vyber == "okno") {
             QTimer::singleShot(0, this, [] {
                 if (auto *okno = qobject_cast<TFormNaseFarmy *>(QApplication::activeModalWidget())) {
-                    okno->ComboBoxNFarmy->setCurrentIndex(1);
-                    okno->BitBtnOK->click();
+                    TestOkno::Ovladac<QComboBox>(okno, "ComboBoxNFarmy")->setCurrentIndex(1);
+                    TestOkno::Ovladac<QPushButton>(okno, "BitBtnOK")->click();
                     okno->close();
                 }
             });
-            hlavny->VyberFarmy->trigger();
+            Prikaz("VyberFarmy")->trigger();
         } else {
-            hlavny->TreeViewZvierata->setCurrentItem(TFormHlavny::NajdiUzol(hlavny->TreeViewZvierata, vyber));
+            Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), vyber));
         }
         QCOMPARE(hlavny->AktFarmaID, farma);
         for (const auto &[prikaz, okno] : prikazy) {
@@ -372,18 +380,18 @@ private slots:
         bool vyberMajitela = true;
         QTimer::singleShot(0, this, [&vyberFariem] {
             if (auto *okno = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget())) {
-                vyberFariem = okno->BitBtnVyber->isVisible();
+                vyberFariem = TestOkno::Ovladac<QPushButton>(okno, "BitBtnVyber")->isVisible();
                 okno->reject();
             }
         });
-        hlavny->FarmySR->trigger();
+        Prikaz("FarmySR")->trigger();
         QTimer::singleShot(0, this, [&vyberMajitela] {
             if (auto *okno = qobject_cast<TFormMajitelia *>(QApplication::activeModalWidget())) {
-                vyberMajitela = okno->BitBtnVyber->isVisible();
+                vyberMajitela = TestOkno::Ovladac<QPushButton>(okno, "BitBtnVyber")->isVisible();
                 okno->reject();
             }
         });
-        hlavny->Majitelia->trigger();
+        Prikaz("Majitelia")->trigger();
         QVERIFY(!vyberFariem);
         QVERIFY(!vyberMajitela);
     }
@@ -415,7 +423,7 @@ private slots:
                            "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
                            "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
-        QCOMPARE(hlavny->VyberFarmy->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
+        QCOMPARE(Prikaz("VyberFarmy")->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
 
         auto *nastroje = hlavny->findChild<QToolBar *>("ToolBarHlavny");
         QStringList tlacidla;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "DMHlavny.h"
 #include "FHlavny.h"
@@ -16,6 +17,7 @@
 #include "FUvodny.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestOkno.h"
 #include "TestSubor.h"
 #include "USql.h"
 #include "TestSDatabazou.h"
@@ -90,9 +92,9 @@ private slots:
             TestDB::Vykonaj(db(), irpar);
         TFormUvodny uvodne(*dm, ZapisIni({}));
         uvodne.show();
-        QCOMPARE(uvodne.LabelTitul->text(), uvod);
-        QCOMPARE(uvodne.LabelNazov->text(), QStringLiteral("VuradeDE"));
-        QVERIFY(!uvodne.ImageUvod->pixmap().isNull());
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelTitul")->text(), uvod);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelNazov")->text(), QStringLiteral("VuradeDE"));
+        QVERIFY(!TestOkno::Ovladac<QLabel>(&uvodne, "ImageUvod")->pixmap().isNull());
         auto hlavny = ZobrazHlavne();
         QCOMPARE(hlavny->windowTitle(), hlavne);
         if (irpar.isEmpty())  // no stored farm either
@@ -108,7 +110,8 @@ private slots:
         {
             TFormUvodny uvodne(*dm, ZapisIni({}));
             uvodne.show();
-            QCOMPARE(uvodne.LabelTitul->text(), QStringLiteral("Register *HD* na farme"));
+            QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelTitul")->text(),
+                     QStringLiteral("Register *HD* na farme"));
         }
         auto hlavny = ZobrazHlavne();
         TestDB::Vykonaj(db(), "ALTER TABLE irparOdlozene RENAME TO irpar");
@@ -139,9 +142,9 @@ private slots:
         dm->DataModuleCreate(cesta);
         TFormUvodny uvodne(*dm, cesta);
         uvodne.show();
-        QCOMPARE(uvodne.LabelVerzia->text(), uvod);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(&uvodne, "LabelVerzia")->text(), uvod);
         auto hlavny = ZobrazHlavne();
-        QCOMPARE(hlavny->PanelStavu1->text(), stav);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "PanelStavu1")->text(), stav);
         ZatvorBezZalohy(*hlavny);
     }
 
@@ -166,8 +169,9 @@ private slots:
         QCOMPARE(hlavny->AktCisFarmy, cisFarmy);
         QCOMPARE(hlavny->AktFarmaID, farmaId);
         QCOMPARE(hlavny->AktNazovFarmy, nazov);
-        QCOMPARE(hlavny->LabelVyber->text(), vyber);
-        QCOMPARE(hlavny->LabelDatum->text(), "Dátum : " + QDate::currentDate().toString("dd.MM.yyyy"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelVyber")->text(), vyber);
+        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelDatum")->text(),
+                 "Dátum : " + QDate::currentDate().toString("dd.MM.yyyy"));
         QVERIFY(spravy->Zaznam.isEmpty());
         ZatvorBezZalohy(*hlavny);
     }
@@ -181,28 +185,32 @@ private slots:
         QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral(" Počiatočné parametre aplikácie RuvENA-ov "));
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
         QCOMPARE(hlavny->AktFarmaID, 0);
-        QVERIFY(hlavny->LabelVyber->text().isEmpty());
+        QVERIFY(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelVyber")->text().isEmpty());
         ZatvorBezZalohy(*hlavny);
     }
 
     void ulozAktFarmuPrepisujeAleboVklada()
     {
         auto hlavny = ZobrazHlavne();
-        // Update: the one row takes the farm and keeps the report parameters.
+        // A farm chosen in the tree is stored. Update: the one row takes the
+        // farm and keeps the report parameters.
         TestDB::Vykonaj(db(), "UPDATE irpar SET Typ_Zv='0', HlasDo='2024-03-01 08:00:00', TypHlas=1, "
                               "PomHlasOd='2024-04-01 00:00:00', PomHlasDo='2024-04-30 23:59:59', KodUdal='18'");
         QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM irpar");
         QCOMPARE(ocakavane.size(), 1);
         ocakavane[0]["IRPar_ID"] = "2";
         ocakavane[0]["CisFarmy"] = "B20002";
-        hlavny->AktFarmaID = 2;
-        hlavny->AktCisFarmy = "B20002";
-        hlavny->UlozAktFarmu();
+        auto *strom = TestOkno::Ovladac<QTreeWidget>(hlavny.get(), "TreeViewZvierata");
+        const auto zvolFarmuB = [strom] {
+            strom->setCurrentItem(strom->topLevelItem(0));  // the root stores nothing
+            strom->setCurrentItem(TFormHlavny::NajdiUzol(strom, "Farma: B20002"));
+        };
+        zvolFarmuB();
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM irpar")), TestDB::Text(ocakavane));
 
         // Insert into an empty table: the farm with the installation's defaults.
         TestDB::Vykonaj(db(), "DELETE FROM irpar");
-        hlavny->UlozAktFarmu();
+        zvolFarmuB();
         const TestDB::TRiadok vlozeny{{"jediny", "1"},       {"IRPar_ID", "2"},      {"CisFarmy", "B20002"},
                                       {"Typ_Zv", "1"},       {"HlasDo", "<NULL>"},   {"TypHlas", "0"},
                                       {"PomHlasOd", "<NULL>"}, {"PomHlasDo", "<NULL>"}, {"KodUdal", ""}};
@@ -217,7 +225,7 @@ private slots:
         auto hlavny = ZobrazHlavne();
         spravy->Vymaz();
         spravy->Odpovede << TOdpoved::Nie;
-        hlavny->Koniec1->trigger();
+        TestOkno::Ovladac<QAction>(hlavny.get(), "Koniec1")->trigger();
         QVERIFY(!hlavny->isVisible());
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(IRPar_ID, '/', CisFarmy, '/') FROM irpar").toString(),
                  QStringLiteral("0//"));
@@ -390,12 +398,14 @@ private slots:
             if (!okno)
                 return;
             dialog << okno->windowTitle();
-            QTest::keyClicks(okno->EditCisFarmy, "c123");  // typed in lower case, short
-            okno->EditNazov->setText("Farma pod 'Hájom'");
-            okno->BitBtnUloz->click();
-            dialog << okno->EditCisFarmy->text();
-            QTest::keyClicks(okno->EditCisFarmy, "45");
-            okno->BitBtnUloz->click();
+            auto *cislo = TestOkno::Ovladac<QLineEdit>(okno, "EditCisFarmy");
+            auto *uloz = TestOkno::Ovladac<QPushButton>(okno, "BitBtnUloz");
+            QTest::keyClicks(cislo, "c123");  // typed in lower case, short
+            TestOkno::Ovladac<QLineEdit>(okno, "EditNazov")->setText("Farma pod 'Hájom'");
+            uloz->click();
+            dialog << cislo->text();
+            QTest::keyClicks(cislo, "45");
+            uloz->click();
         });
         auto hlavny = ZobrazHlavne();
         QCOMPARE(dialog, (QStringList{"Prvá vlastná farma", "C123"}));
@@ -405,7 +415,8 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT Nazov FROM FarlLic WHERE Farma_ID=" + QString::number(id)).toString(),
                  QStringLiteral("Farma pod 'Hájom'"));
         QCOMPARE(hlavny->AktFarmaID, id);
-        QCOMPARE(hlavny->LabelVyber->text(), QStringLiteral("Aktuálna farma C12345 Farma pod 'Hájom'"));
+        QCOMPARE(TestOkno::Ovladac<QLabel>(hlavny.get(), "LabelVyber")->text(),
+                 QStringLiteral("Aktuálna farma C12345 Farma pod 'Hájom'"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(COUNT(*), '|', MAX(CisFarmy)) FROM irpar").toString(),
                  QStringLiteral("1|C12345"));
         QCOMPARE(hlavny->windowTitle(), QStringLiteral("Individuálny register HD"));
@@ -417,7 +428,7 @@ private slots:
         spravy->Vymaz();
         QTimer::singleShot(0, this, [] {
             if (auto *okno = qobject_cast<TFormPrvaFarma *>(QApplication::activeModalWidget()))
-                okno->BitBtnZrus->click();
+                TestOkno::Ovladac<QPushButton>(okno, "BitBtnZrus")->click();
         });
         auto druhe = ZobrazHlavne();
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM FarlLic").toInt(), 0);
@@ -434,8 +445,9 @@ private slots:
             for (QWidget *okno : QApplication::topLevelWidgets())
                 // Once the window has built its tree, as a user would wait for it.
                 if (auto *hlavny = qobject_cast<TFormHlavny *>(okno);
-                    hlavny && hlavny->isVisible() && hlavny->PanelStavu0->text().startsWith("Počet zvierat")) {
-                    titulok = hlavny->windowTitle() + " | " + hlavny->LabelVyber->text();
+                    hlavny && hlavny->isVisible() &&
+                    TestOkno::Ovladac<QLabel>(hlavny, "PanelStavu0")->text().startsWith("Počet zvierat")) {
+                    titulok = hlavny->windowTitle() + " | " + TestOkno::Ovladac<QLabel>(hlavny, "LabelVyber")->text();
                     hlavny->UkonciBezZalohy();
                 }
         });
