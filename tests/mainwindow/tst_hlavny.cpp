@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNovyPrisun.h"
+#include "FOdsun.h"
 #include "FNaseFarmy.h"
 #include "FSFarmy.h"
 #include "SkriptovaneSpravy.h"
@@ -81,6 +83,8 @@ private:
         });
         zatvor.start(0);
         prikaz->trigger();
+        // A window opened without its own event loop is closed here.
+        QCoreApplication::processEvents();
         return okno;
     }
 
@@ -315,6 +319,41 @@ private slots:
         QCOMPARE(kupene->data(0, Qt::UserRole).toInt(), static_cast<int>(TDruhUzla::Samec));
     }
 
+    // A sale to another own farm, recorded in the departure window opened
+    // from the menu on the current farm: once the window is closed the
+    // animal is in the tree under that farm, with its arrival there.
+    void novyOdsunNaVlastnuFarmu()
+    {
+        Zobraz();
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001"));
+        Prikaz("NovyOdsun")->trigger();
+        auto *okno = qobject_cast<TFormOdsun *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        using TestOkno::Ovladac;
+        Ovladac<QLineEdit>(okno, "MaskEditZvieraStat")->setText("SK");
+        Ovladac<QLineEdit>(okno, "MaskEditZvieraCislo")->setText("101");
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "ButtonVyhladaj"), Qt::LeftButton);
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "ButtonVyberZviera"), Qt::LeftButton);
+        QCOMPARE(Ovladac<QListWidget>(okno, "ListBoxVyber")->count(), 1);
+        auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
+        Ovladac<QLineEdit>(okno, "EditFarmaKam")->setFocus();  // leaves the event
+        Ovladac<QLineEdit>(okno, "EditFarmaKam")->setText("B20002");
+        spravy->Odpovede << TOdpoved::Nie;  // no movement document
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnKoniec"), Qt::LeftButton);
+        QCOMPARE(spravy->Texty(), QStringList({"Odsun 1 zvierat bol vložený.",
+                                               "Automatický prísun 1 zvierat na vlastnú farmu bol vložený.",
+                                               "Chceš vytvoriť doklad premiestnenia  ? "}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID = 2 AND Udal_ID = 18"
+                                       " AND JCNARV = '000000000101'").toInt(), 1);
+        QTreeWidgetItem *predana = TFormHlavny::NajdiUzol(Strom(), "SK 000000000101");
+        QVERIFY(predana);
+        QCOMPARE(predana->parent()->text(0), QStringLiteral("Farma: B20002"));
+    }
+
     // The commands that work on the current farm wait for one: with no farm
     // stored, or with a stored farm that is gone, the new arrival and the
     // movement document (menu items and toolbar buttons) are disabled and open
@@ -339,6 +378,7 @@ private slots:
         QCOMPARE(hlavny->AktFarmaID, 0);
         // The commands whose windows exist, with their toolbar buttons and windows.
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
+                                                              {Prikaz("NovyOdsun"), "FormOdsun"},
                                                               {Prikaz("Premiestnenie"), "FormPremiestnenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
             QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
