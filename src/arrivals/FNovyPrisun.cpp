@@ -355,12 +355,7 @@ void TFormNovyPrisun::FormShow()
 
 void TFormNovyPrisun::OtvorZoznamy()
 {
-    Otvor(ADOQueryUdalosti);
-    m_udalosti.clear();
-    while (ADOQueryUdalosti.next())
-        m_udalosti << TUdalost{ADOQueryUdalosti.value("Udal_ID").toInt(), ADOQueryUdalosti.value("Kod").toString(),
-                               ADOQueryUdalosti.value("Poznamka").toString(),
-                               ADOQueryUdalosti.value("PreEdit").toString()};
+    m_udalosti = NacitajUdalosti(ADOQueryUdalosti);
     DBLookupComboBoxUdalost->Napln(ADOQueryUdalosti, "Udal_ID", "Popis");
 
     Otvor(ADOQueryStaty);
@@ -446,7 +441,7 @@ void TFormNovyPrisun::VycistiZviera()
     DonorkaNaFarme = false;
 }
 
-const TFormNovyPrisun::TUdalost *TFormNovyPrisun::NajdiUdalost(int id) const
+const TUdalost *TFormNovyPrisun::NajdiUdalost(int id) const
 {
     for (const TUdalost &u : m_udalosti) {
         if (u.Id == id)

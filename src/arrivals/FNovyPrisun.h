@@ -146,15 +146,6 @@ private:
     void BitBtnUlozClick();
     void NacitajPrisun();
 
-    // One row of the event list.
-    struct TUdalost
-    {
-        int Id = 0;
-        QString Kod;
-        QString Poznamka;
-        QString PreEdit;
-    };
-
     void VytvorOvladace();
     void VytvorRozlozenie();
     void PripojObsluhy();

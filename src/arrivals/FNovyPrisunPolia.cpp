@@ -45,7 +45,7 @@ TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
     kontext.DomaciStat = m_hlavny.DomaciStat;
     kontext.KodSamica = m_hlavny.KodSamica;
     kontext.KodSamec = m_hlavny.KodSamec;
-    kontext.Udalost = TUdalostPrisunu{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
+    kontext.Udalost = TUdalost{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
     kontext.TextRegistraOtca = EditOtecRegister->text();
     kontext.Plemena = DBLookupComboBoxPlemeno1->Kluce();
     kontext.Otazka = Otazka;

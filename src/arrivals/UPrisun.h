@@ -47,14 +47,6 @@ enum class TPolePrisunu {
 
 using TOdmietnutie = TOdmietnutiePola<TPolePrisunu>;
 
-// The event of the arrival as the event list offers it.
-struct TUdalostPrisunu
-{
-    int Id = 0;
-    QString Kod;
-    QString Poznamka;
-    QString PreEdit;  // edit group "0".."9"
-};
 
 // What an arrival is checked and written against, besides the record.
 struct TKontextPrisunu
@@ -65,7 +57,7 @@ struct TKontextPrisunu
     QString KodSamica;
     QString KodSamec;
     // The chosen event; nothing when the event typed is not in the list.
-    std::optional<TUdalostPrisunu> Udalost;
+    std::optional<TUdalost> Udalost;
     // The sire's register number as typed: the record keeps only a valid one.
     QString TextRegistraOtca;
     // The breed codes that may be given.

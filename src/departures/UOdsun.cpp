@@ -121,8 +121,8 @@ TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polo
     o.DatUdal = polozky.DatumOdsunu;
     o.POCisFarmy = polozky.FarmaKam.trimmed();
     o.POStat = polozky.StatKam;
-    const TUdalostOdsunu *udalost = nullptr;
-    for (const TUdalostOdsunu &u : kontext.Udalosti)
+    const TUdalost *udalost = nullptr;
+    for (const TUdalost &u : kontext.Udalosti)
         if (polozky.UdalId && u.Id == *polozky.UdalId)
             udalost = &u;
 
