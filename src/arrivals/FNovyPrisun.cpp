@@ -319,15 +319,10 @@ void TFormNovyPrisun::PripravDotazy()
     priprav(ADOQueryMedziobdobie, QString::fromUtf8(sqlMedziobdobie));
 }
 
-int TFormNovyPrisun::ZobrazPre(int farmaId)
-{
-    NastavFarmu(farmaId);
-    return exec();
-}
-
-void TFormNovyPrisun::NastavFarmu(int farmaId)
+void TFormNovyPrisun::ZobrazPre(int farmaId)
 {
     FarmaID = farmaId;
+    open();
 }
 
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)

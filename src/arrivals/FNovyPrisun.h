@@ -45,18 +45,16 @@ class TFormNovyPrisun : public QDialog
 public:
     TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // Shows the window modally for recording arrivals onto this farm.
-    int ZobrazPre(int farmaId);
-    // The farm the arrivals are recorded onto. ZobrazPre sets it; whoever
-    // shows the window modelessly (the tests, the benchmark) sets it first.
-    void NastavFarmu(int farmaId);
+    // Opens the window, modal over its parent, for recording arrivals onto
+    // this farm; returns at once.
+    void ZobrazPre(int farmaId);
 
 protected:
     void showEvent(QShowEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
-    // The farm the arrivals are recorded onto (NastavFarmu).
+    // The farm the arrivals are recorded onto (ZobrazPre).
     int FarmaID = 0;
 
     QString AktKod;

@@ -288,28 +288,23 @@ private slots:
     {
         Zobraz();
         Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
-        QTimer::singleShot(0, this, [] {
-            auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
-            if (!okno)
-                return;
-            okno->activateWindow();
-            if (QTest::qWaitForWindowActive(okno)) {
-                using TestOkno::Ovladac;
-                auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
-                udalost->setFocus();
-                udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
-                Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
-                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
-                Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
-                Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
-                Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
-                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
-                Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
-                QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
-            }
-            okno->reject();
-        });
         Prikaz("NovyPrisun")->trigger();
+        auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        using TestOkno::Ovladac;
+        auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
+        Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
+        Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
+        Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
+        Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
+        Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
+        Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
+        Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
+        okno->reject();
         // The window recorded the arrival onto the farm it was opened for.
         QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM pohyby WHERE JCNARV = '000000000555'").toInt(), 2);
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
