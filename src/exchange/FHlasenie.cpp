@@ -324,8 +324,8 @@ void TFormHlasenie::BitBtnVystupClick()
         riadky << ADOQueryHlasenie->record(i);
 
     if (CheckBoxZostava->isChecked()) {
-        // The heading of the form: every column of the first line.
-        QMap<QString, QString> parametre;
+        // The heading of the form: the farm's name and every column of the first line.
+        QMap<QString, QString> parametre{{QStringLiteral("pNazovFarmy"), m_hlavny.AktNazovFarmy}};
         for (int i = 0; i < riadky.first().count(); ++i)
             parametre.insert(QLatin1Char('p') + riadky.first().fieldName(i), riadky.first().value(i).toString());
         m_zostavy.Spusti(QStringLiteral("ReportHlasenia"), parametre);

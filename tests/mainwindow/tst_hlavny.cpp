@@ -339,7 +339,8 @@ private slots:
         QCOMPARE(hlavny->AktFarmaID, 0);
         // The commands whose windows exist, with their toolbar buttons and windows.
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
-                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"}};
+                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"},
+                                                              {Prikaz("Hlasenie"), "FormHlasenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
             QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
             QVERIFY(tlacidlo);
@@ -420,7 +421,7 @@ private slots:
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
-                           "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
+                           "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
                            "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
         QCOMPARE(Prikaz("VyberFarmy")->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
