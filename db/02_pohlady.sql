@@ -27,7 +27,9 @@ SET NAMES utf8mb4 COLLATE utf8mb4_slovak_ci;
 --              a repeated report selects exactly what the original did;
 --   TypHlas 1: event code KodUdal on the event date of PomHlasOd.
 -- Movements recorded before irpar.HlasDo (the take-over of the farm's
--- data from the central register) are never reported.
+-- data from the central register) are never reported. The recording time
+-- is compared on its own, so the farm's index by recording time serves
+-- both types.
 -- A movement with a former ear tag (PovNARV) carries a second report line
 -- in its R2_ columns: the same animal under its former ear tag, on the line
 -- below, as the register's form has the former tag written.
@@ -86,9 +88,9 @@ JOIN FarlLic f  ON f.CisFarmy = i.CisFarmy
 JOIN pohyby p   ON p.Farma_ID = f.Farma_ID
 JOIN kodudal k  ON k.Udal_ID = p.Udal_ID
 LEFT JOIN tabstat t ON t.KodSt = p.PoStat
-WHERE (i.HlasDo IS NULL OR p.DatumEvid >= i.HlasDo)
-  AND (   (i.TypHlas = 0 AND p.DatumEvid >= i.PomHlasOd AND p.DatumEvid < i.PomHlasDo)
-       OR (i.TypHlas = 1 AND k.Kod = i.KodUdal AND p.DatUdal = DATE(i.PomHlasOd)));
+WHERE p.DatumEvid >= GREATEST(COALESCE(i.HlasDo, '1000-01-01'), IF(i.TypHlas = 0, i.PomHlasOd, '1000-01-01'))
+  AND p.DatumEvid < IF(i.TypHlas = 0, i.PomHlasDo, '9999-12-31')
+  AND (i.TypHlas = 0 OR (i.TypHlas = 1 AND k.Kod = i.KodUdal AND p.DatUdal = DATE(i.PomHlasOd)));
 
 -- Main report lines of the selected movements. Poradie orders the lines:
 -- five digits of the movement's rank (by recording order, as the farmer

@@ -111,6 +111,8 @@ void TFormHlasenie::VytvorOvladace()
     DBGridHlasenie->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridHlasenie->verticalHeader()->hide();
     DBGridHlasenie->setWordWrap(false);
+    // The lines hold codes of one width: a few rows tell a column's width.
+    DBGridHlasenie->horizontalHeader()->setResizeContentsPrecision(50);
     MemoKontrola = Pomenovany("MemoKontrola", new QPlainTextEdit(this));
     MemoKontrola->setReadOnly(true);
     BitBtnkoniec = Pomenovany("BitBtnkoniec", new QPushButton(QStringLiteral("Koniec"), this));

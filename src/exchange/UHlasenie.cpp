@@ -205,24 +205,38 @@ TSuborDokladu SuborHlasenia(const QList<QSqlRecord> &riadky, const QString &cisF
     const auto prvok = [&l](const char *meno, const QString &hodnota) {
         l << QStringLiteral("      <%1>%2</%1>").arg(QLatin1String(meno), XmlText(hodnota));
     };
+    // The columns by their place, found once for a file of thousands of lines.
+    const auto stlpec = [&prvy](const char *meno) { return prvy.indexOf(QLatin1String(meno)); };
+    const int riadok = stlpec("RIADOK"), list = stlpec("LIST"), cisloRiadku = stlpec("CISLO_RIADKU"),
+              stat = stlpec("STAT"), cislo = stlpec("REG_CISLO_ZV"), udalost = stlpec("KOD2"),
+              datum = stlpec("DATUM_UD"), statMatky = stlpec("STAT_MATKA"), cisloMatky = stlpec("REG_CISLO_MATKA"),
+              srst = stlpec("SRST"), dojciacaKrava = stlpec("DOJCKR"), dojnica = stlpec("DOJNICA");
+    const std::pair<const char *, const char *> plemena[] = {
+        {"PLEMENO_1", "KRV_1"}, {"PLEMENO_2", "KRV_2"}, {"PLEMENO_3", "KRV_3"}, {"PLEMENO_4", "KRV_4"}};
+    QList<std::pair<int, int>> stlpcePlemien;
+    for (const auto &[plemeno, krv] : plemena)
+        stlpcePlemien << std::pair{stlpec(plemeno), stlpec(krv)};
+    const auto text = [](const QSqlRecord &r, int i) { return r.isNull(i) ? QString() : r.value(i).toString(); };
+    const auto znacka = [&text](const QSqlRecord &r, int i) {
+        return text(r, i) == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0");
+    };
     for (const QSqlRecord &r : riadky) {
-        l << QStringLiteral("    <RIADOK cislo=\"r%1\">").arg(XmlText(TextStlpca(r, "RIADOK")));
-        prvok("LIST", TextStlpca(r, "LIST"));
-        prvok("CISLO_RIADKU", TextStlpca(r, "CISLO_RIADKU"));
-        prvok("STAT", TextStlpca(r, "STAT"));
-        prvok("REG_CISLO", TextStlpca(r, "REG_CISLO_ZV"));
-        prvok("UDALOST", TextStlpca(r, "KOD2"));
-        prvok("DATUM", DdmmrrHlasenia(TextStlpca(r, "DATUM_UD")));
-        prvok("STAT_MATKA", TextStlpca(r, "STAT_MATKA"));
-        prvok("REG_CISLO_MATKA", TextStlpca(r, "REG_CISLO_MATKA"));
-        for (const auto &[plemeno, krv] : {std::pair{"PLEMENO_1", "KRV_1"}, std::pair{"PLEMENO_2", "KRV_2"},
-                                           std::pair{"PLEMENO_3", "KRV_3"}, std::pair{"PLEMENO_4", "KRV_4"}}) {
-            prvok(plemeno, TextStlpca(r, plemeno));
-            prvok(krv, PodielZ(r.value(QLatin1String(krv))));
+        l << QStringLiteral("    <RIADOK cislo=\"r%1\">").arg(XmlText(text(r, riadok)));
+        prvok("LIST", text(r, list));
+        prvok("CISLO_RIADKU", text(r, cisloRiadku));
+        prvok("STAT", text(r, stat));
+        prvok("REG_CISLO", text(r, cislo));
+        prvok("UDALOST", text(r, udalost));
+        prvok("DATUM", DdmmrrHlasenia(text(r, datum)));
+        prvok("STAT_MATKA", text(r, statMatky));
+        prvok("REG_CISLO_MATKA", text(r, cisloMatky));
+        for (qsizetype i = 0; i < stlpcePlemien.size(); ++i) {
+            prvok(plemena[i].first, text(r, stlpcePlemien[i].first));
+            prvok(plemena[i].second, PodielZ(r.value(stlpcePlemien[i].second)));
         }
-        prvok("SRST", TextStlpca(r, "SRST"));
-        prvok("SUCKLER_COW", TextStlpca(r, "DOJCKR") == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
-        prvok("DAIRY_COW", TextStlpca(r, "DOJNICA") == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
+        prvok("SRST", text(r, srst));
+        prvok("SUCKLER_COW", znacka(r, dojciacaKrava));
+        prvok("DAIRY_COW", znacka(r, dojnica));
         l << QStringLiteral("    </RIADOK>");
     }
     l << QStringLiteral("  </RIADKY>") << QStringLiteral("</NARV>");
