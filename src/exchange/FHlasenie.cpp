@@ -218,8 +218,9 @@ void TFormHlasenie::FormShow()
     DateTimePickerOd->setDate(poPoslednom);
     DateTimePickerDo->setMaximumDate(dnes);
     DateTimePickerDo->setDate(dnes);
-    m_obdobie.Od = stav.HlasOd;
-    m_obdobie.Do = stav.HlasDo;
+    // The selection of the last "Nastavenie OK" keeps its own period: a
+    // confirmation after the window was opened again moves the farm's period
+    // to it, not back to the period already there.
     ZobrazPosledneHlasenie(stav);
 
     CheckBoxZostava->setChecked(true);

@@ -2,6 +2,10 @@
 // Z file line by line, the confirmation with its history and period, the
 // check before sending.
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -21,6 +25,7 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "TestSubor.h"
 #include "UOvladaceDB.h"
 #include "ZaznamHlavneho.h"
 
@@ -219,6 +224,21 @@ class TestHlasenie : public TTestSDatabazou
         Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
         spravy->Odpovede << odpoved;
         Ovladac<QPushButton>("BitBtnVystup")->click();
+    }
+    // Answers the report's set-up dialog with a PDF file while the timer lives.
+    std::unique_ptr<QTimer> DoPdf()
+    {
+        auto casovac = std::make_unique<QTimer>();
+        connect(casovac.get(), &QTimer::timeout, this, [] {
+            QWidget *o = QApplication::activeModalWidget();
+            if (o && o->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
+                o->findChild<QRadioButton *>("RadioButtonSubor")->setChecked(true);
+                o->findChild<QComboBox *>("ComboBoxTypSuboru")->setCurrentIndex(0);
+                o->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        casovac->start(20);
+        return casovac;
     }
     // The rows of the tables a confirmation changes, and of the selection.
     QStringList Stav() const
@@ -467,6 +487,71 @@ private slots:
                                       " WHERE RIADOK IN (1, 20, 21, 22) ORDER BY RIADOK"),
                  QStringList({"1|1|1|000000000701", "20|1|20|000000000814", "21|2|1|000000000815",
                               "22|2|2|000000000816"}));
+    }
+
+    // The first report of a farm starts at the beginning of the register.
+    void prveHlasenie()
+    {
+        TestDB::Vykonaj(db(), "UPDATE FarlLic SET HlasOd = NULL, HlasDo = NULL WHERE Farma_ID = 1");
+        KROK(OtvorOkno());
+        QCOMPARE(Ovladac<QLineEdit>("EditPosledneHlasenie")->text(), QStringLiteral("Posledné hlásenie od :   do : "));
+        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerOd")->date(), QDate::currentDate());
+        KROK(Nastav(0, "RadioButtonOdPosledneho"));
+        QCOMPARE(STerazou(sqlParametrov), QStringList{"A10001|0|1899-12-30T00:00:00|teraz|"});
+        QCOMPARE(Zvierata(), QStringList({"SK000000000701", "SK000000000702", "CZ000000009999", "SK000000000102",
+                                          "SK000000000101", "SK000000000708", "SK000000000301", "SK000000000711"}));
+        KROK(Vytvor(TOdpoved::Ano));
+        QCOMPARE(STerazou(sqlObdobia), QStringList({"1|1899-12-30T00:00:00|teraz", "2|NULL|NULL"}));
+    }
+
+    // The selection keeps its period when the window is opened again: Yes
+    // then moves the farm's period to it.
+    void potvrdeniePoZnovuotvoreni()
+    {
+        KROK(OtvorOkno());
+        KROK(Nastav(0, "RadioButtonOdPosledneho"));
+        okno->hide();
+        okno->show();
+        QCOMPARE(Ovladac<QTableView>("DBGridHlasenie")->model(), nullptr);
+        KROK(Vytvor(TOdpoved::Ano));
+        QCOMPARE(STerazou(sqlObdobia), QStringList({"1|2024-03-01T10:00:00|teraz", "2|NULL|NULL"}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM hlaszmien WHERE KOD = 7").toInt(), 6);
+    }
+
+    // The printed report: the heading of the form and every line with its
+    // sheet and place, the page number at its foot.
+    void zostava()
+    {
+        TestDB::Vykonaj(db(), "UPDATE FarlLic SET DUlica = 'Poľná', DPCislo = '7', DObec = 'Háj', DPSC = '94901',"
+                              " DDPosta = 'Nitra' WHERE Farma_ID = 1");
+        KROK(OtvorOkno());
+        KROK(Nastav(0, "RadioButtonOdPosledneho"));
+        Ovladac<QCheckBox>("CheckBoxElForma")->setChecked(false);
+        QTemporaryDir pdf;
+        spravy->Subory << pdf.filePath("hlasenie.pdf");
+        spravy->Odpovede << TOdpoved::Nie;
+        {
+            const auto odpovede = DoPdf();
+            Ovladac<QPushButton>("BitBtnVystup")->click();
+        }
+        QCOMPARE(spravy->Texty(), QStringList{"Výstup je v poriadku ?"});
+        // The text as read, the wide lines of the table wrapped where the reader wraps them.
+        QCOMPARE(TextSuboru(pdf.filePath("hlasenie.pdf")).join(' '), QStringList({
+            "Hlásenie zmien HD č. 7",
+            "Farma: A10001 PD Dolný Háj Dátum hlásenia: " + Dnes("dd. MM. yyyy"),
+            "Držiteľ: PD Dolný Háj IČO/RČ: 31234567",
+            "Poľná 7, 94901 Háj Nitra",
+            "List Riadok Por. Štát Číslo zvieraťa Kód Dátum udalosti Matka Pl.1 Krv 1 Pl.2 Krv 2 Pl.3 Krv 3 Pl.4 Krv 4"
+            " Pl.5 Srsť DK D",
+            "1 1 1 SK 000000000701 02 05 03 24 SK 000000000101 SS 50 HO 50 01",
+            "1 2 2 SK 000000000702 82 06 03 24 HO 100 X",
+            "1 3 3 CZ 000000009999 06 03 24 HO 100",
+            "1 4 4 SK 000000000102 51 08 03 24",
+            "1 5 5 SK 000000000101 A1 09 03 24 SS 100 X",
+            "1 6 6 SK 000000000708 02 01 03 24 SK 000000000555 SS 100",
+            "DK – dojčiaca krava, D – dojnica.",
+            "Vypracoval: ............................ Podpis a pečiatka: ............................",
+            "1"}).join(' '));
     }
 
     // Yes records the lines and moves the farm's period by the option; the
