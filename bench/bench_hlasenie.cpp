@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -26,7 +27,11 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TBenchServer server;
-    TDataModuleHlavny dm(server.Nastavenia());
+    // The Z file goes into a temporary installation root.
+    QTemporaryDir koren;
+    TNastavenia nastavenia = server.Nastavenia();
+    nastavenia.Koren = koren.path();
+    TDataModuleHlavny dm(nastavenia);
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     NaplnStado(db, 5, 4000, 10);
     // The last report of farm 1 ended with 2019; the year 2020 is reported.

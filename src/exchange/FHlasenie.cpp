@@ -226,8 +226,8 @@ void TFormHlasenie::FormShow()
     CheckBoxZostava->setChecked(true);
     CheckBoxElForma->setChecked(true);
     QSqlQuery historia(db);
-    Otvor(historia, QStringLiteral("SELECT COUNT(*) FROM hlaszmien"));
-    if (historia.next() && historia.value(0).toInt() == 0)
+    Otvor(historia, QStringLiteral("SELECT 1 FROM hlaszmien LIMIT 1"));
+    if (!historia.next())
         Vykonaj(TSqlText("INSERT INTO VUradeDE.hlaszmien (id_pohybu, Farma_id, vlastnik_id, KOD) VALUES (0,0,0,0)"));
 }
 
