@@ -97,6 +97,7 @@ private:
     void MajiteliaClick();
     void NovyPrisunClick();
     void NovyOdsunClick();
+    void HlasenieClick();
     void PremiestnenieClick();
     void ciselnikyClick();
     void Prruka1Click();

@@ -2,6 +2,7 @@
 
 #include "DMZostavy.h"
 #include "FCiselniky.h"
+#include "FHlasenie.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
@@ -28,6 +29,7 @@ struct TFormHlavny::TDialogy
     TFormNovyPrisun FormNovyPrisun;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
+    TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
 };
 

@@ -33,7 +33,8 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
-      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny)
+      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
+      FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny)
 {
 }
 
@@ -97,7 +98,7 @@ void TFormHlavny::VytvorMenu()
     OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu", nullptr);
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
-    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", nullptr);
+    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", &TFormHlavny::HlasenieClick);
     Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie",
                             &TFormHlavny::PremiestnenieClick);
 
@@ -176,6 +177,11 @@ void TFormHlavny::NovyPrisunClick()
 void TFormHlavny::NovyOdsunClick()
 {
     m_dialogy->FormOdsun.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::HlasenieClick()
+{
+    m_dialogy->FormHlasenie.exec();
 }
 
 void TFormHlavny::PremiestnenieClick()
