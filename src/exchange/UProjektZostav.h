@@ -29,7 +29,7 @@ struct TDataZostavy
 //                     (escaped for HTML; dates dd.mm.yyyy, a missing date blank)
 //   {{#Spojenie}} … {{/Spojenie}}
 //                     repeated for every row of that data connection
-//   {{>hlavicka}}     the shared heading
+//   {{>hlavicka}}     the shared heading; {{>name}} any shared part name.html
 // Marks that name nothing known are an error of the layout, so that a typo
 // does not silently print a blank.
 class TProjektZostav

@@ -8,6 +8,7 @@
 #include "FNovyPrisun.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
+#include "FPrehladUZ.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
@@ -29,6 +30,7 @@ struct TFormHlavny::TDialogy
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
     TFormOdsun FormOdsun;
+    TFormPrehladUZ FormPrehladUZ;
 };
 
 // A command whose window comes with a later version: shown, but disabled.
