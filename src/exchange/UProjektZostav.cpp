@@ -68,6 +68,11 @@ QString TProjektZostav::Rozloz(const QString &zostava) const
     return vysledok + text.mid(od);
 }
 
+bool TProjektZostav::NaSirku(const QString &zostava) const
+{
+    return Rozloz(zostava).contains(QStringLiteral("<!-- na šírku -->"));
+}
+
 QString TProjektZostav::Styl() const
 {
     return Citaj(QStringLiteral("styl.css"));
