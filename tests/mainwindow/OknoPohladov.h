@@ -4,6 +4,7 @@
 // selected, and the controls of its farm and animal views found by name.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
