@@ -67,8 +67,11 @@ std::optional<int> RokNarodenia(const QString &text, const QDate &dnes)
 
 void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter)
 {
-    // The farm and the country narrow only the code filter.
-    dotaz.prepare(QStringLiteral(
+    // Only the filters that are on enter the condition, so that the server
+    // can use the farm's date, event and type indexes on a farm of tens of
+    // thousands of movements. The farm and the country narrow only the code
+    // filter.
+    QString sql = QStringLiteral(
         "SELECT p.ZVStat, p.JCNARV, f.CisFarmy, LEFT(k.Popis,2) as Kod, p.DatUdal, p.POCisFarmy,\n"
         "   p.POStat, p.MaStat, p.Majcnarv, p.OtStat, p.OtJCNARV, p.otlinia,\n"
         "  case when (p.otregister is not null) and (p.otregister>0) then RIGHT(p.otregister+1000,3) \n"
@@ -79,26 +82,35 @@ void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter)
         "   CASE WHEN k.typ = 'P' THEN 'Prísun' ELSE 'Odsun' END as nazovtypu \n"
         " FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.Farma_ID=f.Farma_ID\n"
         "     LEFT JOIN cpohl c on p.pohlavie=c.pohl \n"
-        " WHERE p.Farma_ID=:pFarmaID AND \n"
-        "(k.Typ=:pTyp OR NOT(:pVyberTyp)) AND\n"
-        "(p.DatUdal >= :pDatumOd AND p.DatUdal <= :pDatumDo OR NOT(:pVyberDatumu))\n"
-        "AND (p.Udal_ID=:pKod AND\n"
-        "     (p.POCisFarmy=:pPOCisFarmy OR NOT(:pVyberFarmy)) AND\n"
-        "     (p.POStat=:pStat OR NOT(:pVyberStat))\n"
-        "   OR NOT(:pVyberKod))\n"
-        "ORDER BY p.DatUdal, p.id_pohybu"));
+        " WHERE p.Farma_ID=:pFarmaID");
+    const QString farma = filter.Farma.trimmed();
+    const QString stat = filter.Stat.trimmed();
+    if (!filter.Typ.isEmpty())
+        sql += QStringLiteral("\n AND k.Typ=:pTyp");
+    if (filter.VyberDatumu)
+        sql += QStringLiteral("\n AND p.DatUdal >= :pDatumOd AND p.DatUdal <= :pDatumDo");
+    if (filter.VyberKod) {
+        sql += QStringLiteral("\n AND p.Udal_ID=:pKod");
+        if (!farma.isEmpty())
+            sql += QStringLiteral(" AND p.POCisFarmy=:pPOCisFarmy");
+        if (!stat.isEmpty())
+            sql += QStringLiteral(" AND p.POStat=:pStat");
+    }
+    dotaz.prepare(sql + QStringLiteral("\nORDER BY p.DatUdal, p.id_pohybu"));
     dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
-    dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
-    dotaz.bindValue(QStringLiteral(":pVyberTyp"), !filter.Typ.isEmpty());
-    dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
-    dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
-    dotaz.bindValue(QStringLiteral(":pVyberDatumu"), filter.VyberDatumu);
-    dotaz.bindValue(QStringLiteral(":pKod"), filter.UdalId);
-    dotaz.bindValue(QStringLiteral(":pPOCisFarmy"), filter.Farma.trimmed());
-    dotaz.bindValue(QStringLiteral(":pVyberFarmy"), !filter.Farma.trimmed().isEmpty());
-    dotaz.bindValue(QStringLiteral(":pStat"), filter.Stat.trimmed());
-    dotaz.bindValue(QStringLiteral(":pVyberStat"), !filter.Stat.trimmed().isEmpty());
-    dotaz.bindValue(QStringLiteral(":pVyberKod"), filter.VyberKod);
+    if (!filter.Typ.isEmpty())
+        dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
+    if (filter.VyberDatumu) {
+        dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
+        dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
+    }
+    if (filter.VyberKod) {
+        dotaz.bindValue(QStringLiteral(":pKod"), filter.UdalId);
+        if (!farma.isEmpty())
+            dotaz.bindValue(QStringLiteral(":pPOCisFarmy"), farma);
+        if (!stat.isEmpty())
+            dotaz.bindValue(QStringLiteral(":pStat"), stat);
+    }
 }
 
 void ObnovRegister(TPrikaz &prikaz)

@@ -560,7 +560,7 @@ private slots:
         const QStringList zvierata = TextSuboru(vystup.filePath("zvierata.pdf"));
         QCOMPARE(zvierata.mid(3), (QStringList{
             "Zoznam zvierat na farme", "Pohlavie: samice, dojčiaca krava, rok narodenia: všetky ročníky, majiteľ: bez výberu",
-            "Štát Číslo zvieraťa Pohlavie Dátum nar. Dátum úhynu Matka Otec línia/reg. Plemenná skladba Farba Úžit. zameranie",
+            "Ušná značka Pohlavie Dátum nar. Dátum úhynu Matka Otec línia/reg. Plemenná skladba Farba Úžit. zameranie",
             "SK 000000000104 samica 10.01.2024 CH 100 dojčiaca krava", "1"}));
 
         Zalozka(2);
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(TextSuboru(vystup.filePath("pohyby.pdf")).mid(3), (QStringList{
             "Pohyby zvierat na farme",
             "Typ pohybu: odsun, dátum pohybu: od 01.01.2024 do 31.12.2024, udalosť: 00 - odsun, farma od/kam: E55555",
-            "Štát Číslo zvieraťa Udalosť Typ Dátum udalosti Farma odkiaľ/kam Štát odkiaľ/kam Pohlavie Matka Plemenná skladba",
+            "Ušná značka Udalosť Typ Dátum udalosti Odkiaľ/kam Pohlavie Matka Plemenná skladba",
             "SK 000000000102 00 Odsun 05.05.2024 E55555 SK samec", "1"}));
         QCOMPARE(spravy->Texty(), QStringList{});
     }
