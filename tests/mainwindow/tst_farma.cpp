@@ -257,7 +257,6 @@ private slots:
                                     "000000000101 80 2024-03-10", "000000000501 00 2024-04-04",
                                     "000000000102 00 2024-05-05", "000000000103 02 2025-11-20"};
         QTest::newRow("bez filtra") << "" << QDate() << QDate() << "" << "" << "" << vsetky;
-        QTest::newRow("farma a štát bez kódu") << "" << QDate() << QDate() << "" << "D44444" << "AT - Rakúsko" << vsetky;
         QTest::newRow("prísun") << "P" << QDate() << QDate() << "" << "" << ""
             << QStringList{"000000000301 00 2020-06-01", "000000000101 00 2021-04-01", "000000000102 00 2022-01-15",
                            "000000000501 02 2022-02-02", "000000000501 00 2024-04-04", "000000000103 02 2025-11-20"};
@@ -311,6 +310,21 @@ private slots:
         QCOMPARE(Pohyby(), pohyby);
         QCOMPARE(F<QCheckBox>("CheckBoxDatUdal")->text(), od.isValid() ? QStringLiteral("Filter zapnutý") : QStringLiteral("Filter vypnutý"));
         QCOMPARE(F<QCheckBox>("CheckBoxKodUdal")->text(), !kod.isEmpty() ? QStringLiteral("Filter zapnutý") : QStringLiteral("Filter vypnutý"));
+    }
+
+    // The farm and the country act only with the code: the code filter
+    // switched off again lists every movement whatever the two fields hold.
+    void kodVypnutyPoFarmeAState()
+    {
+        KROK(ZobrazFarmu());
+        Zalozka(2);
+        F<QComboBox>("ComboBoxKodUdal")->setEditText("00 - odsun");
+        F<QLineEdit>("EditCisloFarmy")->setText("D44444");
+        F<QCheckBox>("CheckBoxKodUdal")->click();
+        QCOMPARE(Pohyby(), QStringList{"000000000301 00 2023-09-30"});
+        F<QCheckBox>("CheckBoxKodUdal")->click();
+        QCOMPARE(Pohyby().size(), 10);
+        QCOMPARE(F<QCheckBox>("CheckBoxKodUdal")->text(), QStringLiteral("Filter vypnutý"));
     }
 
     // The register view's lines of an animal born here, sold to the own farm
