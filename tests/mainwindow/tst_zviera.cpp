@@ -166,7 +166,8 @@ private slots:
     void majitelPreZvieraBezMajitela()
     {
         VYKONAJ_SQL(db(), "UPDATE RegZv SET Vlastnik_ID = 0 WHERE JCNARV = '000000000103'");
-        const QString riadok = "SELECT * FROM RegZv WHERE JCNARV = '000000000103'";
+        // The whole register, so that a change of another animal shows too.
+        const QString riadok = "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV";
         auto pred = TestDB::RiadkyPodlaStlpcov(db(), riadok);
         const QVariant pohybov = TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby");
         KROK(ZobrazZviera("SK 000000000103"));
@@ -180,7 +181,9 @@ private slots:
         QVERIFY(Z<QPushButton>("ButtonUlozMaj")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), Z<QPushButton>("ButtonUlozMaj"));
         Z<QPushButton>("ButtonUlozMaj")->click();
-        pred[0]["Vlastnik_ID"] = "2";
+        for (TestDB::TRiadok &zviera : pred)
+            if (zviera["JCNARV"] == "000000000103")
+                zviera["Vlastnik_ID"] = "2";
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), riadok)), TestDB::Text(pred));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby"), pohybov);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TreeViewZvierata"));
