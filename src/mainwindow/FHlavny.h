@@ -16,6 +16,8 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDataModuleHlavny;
+class TFrameFarma;
+class TFrameZviera;
 
 // The main window: keeps the current farm for every other window, shows the
 // own farms and their animals in a tree, and opens every other window.
@@ -58,6 +60,9 @@ private:
     QLineEdit *EditHladajJCNARV;
     QPushButton *BitBtnHladaj;
     QLabel *ImageOvecka;
+    QWidget *PanelPravy;
+    TFrameFarma *FrameFarma = nullptr;
+    TFrameZviera *FrameZviera = nullptr;
     QLabel *PanelStavu0;
     QLabel *PanelStavu1;
 
@@ -100,6 +105,9 @@ private:
     void HlasenieClick();
     void PremiestnenieClick();
     void ciselnikyClick();
+    void IndregisterClick();
+    void PrehladyPohybovClick();
+    void PrehladyzvieratClick();
     void Prruka1Click();
     void Oprograme1Click();
     void TreeViewZvierataChange(QTreeWidgetItem *uzol);
@@ -118,6 +126,9 @@ private:
     void VyberAktFarmu();
     void VytvorRozlozenie();
     void VytvorMenu();
+    void VytvorPohlady();
+    // The current farm's view on one of its tabs (an int of TFrameFarma::TZalozka).
+    void ZobrazZalozkuFarmy(int zalozka);
     void FormShow();
     void ZalozPrvuFarmu();
     void NastavAktFarmu(const QString &cisFarmy);

@@ -9,6 +9,7 @@
 #include "FNovyPrisun.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
+#include "FPrehladUZ.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
@@ -31,6 +32,7 @@ struct TFormHlavny::TDialogy
     TFormPremiestnenie FormPremiestnenie;
     TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
+    TFormPrehladUZ FormPrehladUZ;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

@@ -7,6 +7,7 @@
 
 #include "DMHlavny.h"
 #include "FHlavny.h"
+#include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "UIkony.h"
 #include "UIni.h"
@@ -34,7 +35,8 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
       FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
-      FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny)
+      FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
+      FormPrehladUZ(dm, hlavny, &hlavny)
 {
 }
 
@@ -103,9 +105,12 @@ void TFormHlavny::VytvorMenu()
                             &TFormHlavny::PremiestnenieClick);
 
     QMenu *zobrazit = menuBar()->addMenu(QStringLiteral("Z&obraziť"));
-    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister", nullptr);
-    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov", nullptr);
-    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat", nullptr);
+    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister",
+                          &TFormHlavny::IndregisterClick);
+    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov",
+                              &TFormHlavny::PrehladyPohybovClick);
+    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat",
+                              &TFormHlavny::PrehladyzvieratClick);
     ciselniky = polozka(zobrazit, QStringLiteral("Číselníky"), {}, "ciselniky", &TFormHlavny::ciselnikyClick);
 
     QMenu *pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
@@ -202,4 +207,28 @@ void TFormHlavny::Prruka1Click()
 void TFormHlavny::Oprograme1Click()
 {
     m_dialogy->FormOPrograme.exec();
+}
+
+void TFormHlavny::ZobrazZalozkuFarmy(int zalozka)
+{
+    // Selecting the farm's node opens its view on the first tab; the tab
+    // asked for follows.
+    VyberAktFarmu();
+    if (FrameFarma->isVisible())
+        FrameFarma->ZobrazZalozku(static_cast<TFrameFarma::TZalozka>(zalozka));
+}
+
+void TFormHlavny::IndregisterClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::IndRegister);
+}
+
+void TFormHlavny::PrehladyPohybovClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::Pohyby);
+}
+
+void TFormHlavny::PrehladyzvieratClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::Zvierata);
 }

@@ -457,8 +457,8 @@ private slots:
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
                            "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
-                           "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
-                           "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
+                           "Z&obraziť", "  &Individuálny register", "  &Prehľady pohybov",
+                           "  Prehľady &zvierat", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
         QCOMPARE(Prikaz("VyberFarmy")->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
 
         auto *nastroje = hlavny->findChild<QToolBar *>("ToolBarHlavny");
