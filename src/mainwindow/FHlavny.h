@@ -98,6 +98,8 @@ private:
     void NovyPrisunClick();
     void NovyOdsunClick();
     void PremiestnenieClick();
+    void PrirMajitelZvieraClick();
+    void ImportzXML1Click();
     void ciselnikyClick();
     void Prruka1Click();
     void Oprograme1Click();

@@ -11,6 +11,7 @@
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
+#include "FZvieraMajitel.h"
 
 class TDataModuleHlavny;
 
@@ -29,6 +30,7 @@ struct TFormHlavny::TDialogy
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
     TFormOdsun FormOdsun;
+    TFormZvieraMajitel FormZvieraMajitel;
 };
 
 // A command whose window comes with a later version: shown, but disabled.
