@@ -100,6 +100,7 @@ private:
     void PremiestnenieClick();
     void PrirMajitelZvieraClick();
     void ImportzXML1Click();
+    void ZmenaUzitZamClick();
     void ciselnikyClick();
     void Prruka1Click();
     void Oprograme1Click();

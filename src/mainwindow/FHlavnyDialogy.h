@@ -11,6 +11,7 @@
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
+#include "FUzitZam.h"
 #include "FZvieraMajitel.h"
 
 class TDataModuleHlavny;
@@ -31,6 +32,7 @@ struct TFormHlavny::TDialogy
     TFormPremiestnenie FormPremiestnenie;
     TFormOdsun FormOdsun;
     TFormZvieraMajitel FormZvieraMajitel;
+    TFormUzitZam FormUzitZam;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

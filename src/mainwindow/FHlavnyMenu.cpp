@@ -40,7 +40,7 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
       FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
-      FormZvieraMajitel(dm, hlavny, &hlavny)
+      FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny)
 {
 }
 
@@ -75,7 +75,8 @@ void TFormHlavny::VytvorMenu()
     ImportzXML1 = polozka(subor, QStringLiteral("&Import zvierat z inej farmy"), {}, "ImportzXML1",
                           &TFormHlavny::ImportzXML1Click);
     subor->addSeparator();
-    ZmenaUzitZam = polozka(subor, QStringLiteral("Z&mena úžitkového zamerania"), {}, "ZmenaUzitZam", nullptr);
+    ZmenaUzitZam = polozka(subor, QStringLiteral("Z&mena úžitkového zamerania"), {}, "ZmenaUzitZam",
+                           &TFormHlavny::ZmenaUzitZamClick);
     PrirMajitelZviera =
         polozka(subor, QStringLiteral("&Priradenie majiteľa zvieratám"), {}, "PrirMajitelZviera",
                 &TFormHlavny::PrirMajitelZvieraClick);
@@ -222,6 +223,11 @@ void TFormHlavny::ImportzXML1Click()
         UkazSpravu(QStringLiteral("V zozname prisúvaných zvierat nie je samica.\n\rPreto nezobrazím prehľad podľa "
                                   "úžitkového zamerania."),
                    QString(), TIkona::Informacia);
+}
+
+void TFormHlavny::ZmenaUzitZamClick()
+{
+    m_dialogy->FormUzitZam.ZobrazPre(AktFarmaID);
 }
 
 void TFormHlavny::PrirMajitelZvieraClick()

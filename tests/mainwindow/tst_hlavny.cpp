@@ -455,7 +455,7 @@ private slots:
         QCOMPARE(menu, (QStringList{
                            "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy (x)",
                            "&Aktualizácia > &Fariem Slovenska (x)", "&Aktualizácia > &Číselníkov (x)", "-",
-                           "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania (x)",
+                           "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania",
                            "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
