@@ -82,7 +82,8 @@ private slots:
     // Farm 1 besides its cow 101 (dairy) and heifer 103 (born here):
     // 701 dam of a calf, 703 suckler, 704 born two months ago, 705 born
     // here but sold off the own farms once, 706 bought, 707 dam of a birth
-    // cancelled the same day, 709 a calved cow entered herself; 710 a male.
+    // cancelled the same day, 709 a calved cow entered herself, 713 born here
+    // and back from a farm without a recorded sale; 710 a male.
     void init()
     {
         ZacniTest();
@@ -94,7 +95,8 @@ private slots:
                           "(1, 1, 'SK', '000000000706', '2015-01-06', '1', '0'), "
                           "(1, 1, 'SK', '000000000707', '2015-01-07', '1', '0'), "
                           "(1, 1, 'SK', '000000000709', '2015-01-09', '1', '0'), "
-                          "(1, 1, 'SK', '000000000710', '2015-01-10', '2', '0')");
+                          "(1, 1, 'SK', '000000000710', '2015-01-10', '2', '0'), "
+                          "(1, 1, 'SK', '000000000713', '2015-01-13', '1', '0')");
         VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
                           "MaStat, MaJCNARV) VALUES "
                           "(7, 1, 18, 'SK', '000000000701', '2016-01-01', 'C33333', NULL, NULL), "
@@ -108,7 +110,9 @@ private slots:
                           "(15, 1, 26, 'SK', '000000000708', '2018-02-02', '', NULL, NULL), "
                           "(16, 1, 2, 'SK', '000000000704', CURDATE(), '', NULL, NULL), "
                           "(17, 1, 32, 'SK', '000000000709', '2019-01-01', '', NULL, NULL), "
-                          "(18, 1, 18, 'SK', '000000000710', '2024-05-05', 'C33333', NULL, NULL)");
+                          "(18, 1, 18, 'SK', '000000000710', '2024-05-05', 'C33333', NULL, NULL), "
+                          "(19, 1, 2, 'SK', '000000000713', '2015-01-13', '', NULL, NULL), "
+                          "(20, 1, 18, 'SK', '000000000713', '2019-01-01', 'C33333', NULL, NULL)");
         okno = std::make_unique<TFormUzitZam>(*dm);
     }
     void cleanup()
@@ -125,9 +129,10 @@ private slots:
         KROK(Otvor());
         const QStringList vsetky{"000000000101|dojnica|K", "000000000103| |J", "000000000701| |K",
                                  "000000000703|dojčiaca krava|K", "000000000704| |J", "000000000705| |-",
-                                 "000000000706| |-", "000000000707| |-", "000000000709| |K"};
+                                 "000000000706| |-", "000000000707| |-", "000000000709| |K",
+                                 "000000000713| |J"};
         QCOMPARE(Ponuka(), vsetky);
-        QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("9"));
+        QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("10"));
         // Without a production type: the dairy and the suckler cow leave.
         O<TRadioHodnoty>("RadioGroupFilter")->Polozka("1")->click();
         QStringList bez = vsetky;
@@ -138,8 +143,8 @@ private slots:
         // The birth year.
         O<QLineEdit>("MaskEditRokNar")->setText("2015");
         O<QCheckBox>("CheckBoxFilter")->click();
-        QCOMPARE(Ponuka().size(), 6);
-        QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("6"));
+        QCOMPARE(Ponuka().size(), 7);
+        QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("7"));
         O<QCheckBox>("CheckBoxFilter")->click();
         QCOMPARE(Ponuka(), vsetky);
     }
@@ -193,7 +198,7 @@ private slots:
         }
         QList<TRiadok> nove = TestDB::RiadkyPodlaStlpcov(
             db(), "SELECT *, ABS(TIMESTAMPDIFF(SECOND, DatumEvid, NOW())) <= 60 AS teraz FROM pohyby "
-                  "WHERE id_pohybu > 18 ORDER BY id_pohybu");
+                  "WHERE id_pohybu > 20 ORDER BY id_pohybu");
         for (TRiadok &p : nove) {
             p["id_pohybu"] = "<nový>";
             if (p.take("teraz") == "1")
@@ -217,7 +222,7 @@ private slots:
         QCOMPARE(spravy->Texty(),
                  (QStringList{"V zozname na zmenu úžitkového zamerania nie je ani jedno zviera.",
                               "Zviera SK 000000000706 už nie je samicou na aktuálnej farme. Odober ho zo zoznamu."}));
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 18").toInt(), 0);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 20").toInt(), 0);
         QCOMPARE(TestDB::Riadky(db(), sqlRegistra), register_);
         QCOMPARE(Zoznam(), QStringList{"SK 000000000706"});
     }
@@ -233,7 +238,7 @@ private slots:
         QCOMPARE(O<QCheckBox>("CheckBox1")->text(), QStringLiteral("Zapnutý filter"));
         QCOMPARE(O<QDateEdit>("DateTimePickerDatZmeny")->date(), QDate(2024, 5, 5));
         O<QCheckBox>("CheckBox1")->click();
-        QCOMPARE(Ponuka().size(), 9);
+        QCOMPARE(Ponuka().size(), 10);
         QCOMPARE(O<QDateEdit>("DateTimePickerDatZmeny")->date(), QDate::currentDate());
     }
 };
