@@ -277,7 +277,7 @@ void TFormUzitZam::showEvent(QShowEvent *udalost)
 // boundary shows it).
 void TFormUzitZam::FormShow()
 {
-    PostavTabulkyKrav(m_dm);
+    PostavTabulkyKrav(m_dm, m_farmaId);
     m_vsetkyRoky = true;
     CheckBoxFilter->setChecked(false);
     if (m_prisun) {

@@ -12,11 +12,11 @@
 
 class TDataModuleHlavny;
 
-// Rebuilds KravyPom (the animals known to have calved), KravyPom2 (those
-// whose first movement is a birth, 2 or 28) and KravyPom3 (those that left
-// for a farm that is not an own one). Runs DROP and CREATE: never inside a
-// transaction. Throws TChybaSql.
-void PostavTabulkyKrav(TDataModuleHlavny &dm);
+// Rebuilds, for the farm's females, KravyPom (those known to have calved),
+// KravyPom2 (those whose first movement is a birth, 2 or 28) and KravyPom3
+// (those that left for a farm that is not an own one). Runs DROP and
+// CREATE: never inside a transaction. Throws TChybaSql.
+void PostavTabulkyKrav(TDataModuleHlavny &dm, int farmaId);
 
 // The farm's females with their production type (uzzam) and mark (krava:
 // K cow, J heifer, - not known): :pFarmaID, :pvsetsam (false: only those
