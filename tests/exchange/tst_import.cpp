@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "FMajitelia.h"
+#include "StavPriSprave.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -315,6 +316,8 @@ private slots:
     // The values the reader converts: sexes of a file that names its
     // species, production type flags, colour, a missing share, text with a
     // quote and a "<"; each lands in the register and the arrival alike.
+    // The questions come with the staging committed and nothing else
+    // written; the closing message after the commit.
     void hodnoty_data()
     {
         QTest::addColumn<bool>("druh");
@@ -348,7 +351,12 @@ private slots:
         if (druh)
             obsah.replace("<narv>", "<narv><DRUHZVIERAT>HD</DRUHZVIERAT>");
         spravy->Odpovede << TOdpoved::Ano << TOdpoved::Nie;
-        KROK(QVERIFY(Importuj(Uloz(obsah)).Hotovo));
+        {
+            TStavPriSprave stav(db(), "SELECT CONCAT((SELECT COUNT(*) FROM RegZvPom), '|', "
+                                      "(SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 6))");
+            KROK(QVERIFY(Importuj(Uloz(obsah)).Hotovo));
+            QCOMPARE(stav.Stav, (QStringList{"1|0", "1|0", "1|0", "1|1"}));
+        }
         QCOMPARE(spravy->Texty(), (QStringList{otazkaPrisunu.arg(1), otazkaJednemu, bezMajitela, Hotovo(1)}));
         QCOMPARE(TestDB::Text({RegisterZvierata("000000000601")}),
                  TestDB::Text({Register("000000000601", zmeny)}));

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "FUzitZam.h"
+#include "StavPriSprave.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -168,7 +169,7 @@ private slots:
     }
 
     // A batch: one event 37 per animal in list order with the new type and
-    // the note of A1, no owner; the register's type; the message after.
+    // the note of A1, no owner; the register's type; the message after the commit.
     void ulozenie()
     {
         const QDate datum = QDate::currentDate().addDays(-5);
@@ -180,7 +181,11 @@ private slots:
         for (TRiadok &r : register_)
             if (r["JCNARV"] == "000000000704" || r["JCNARV"] == "000000000701")
                 r["UzitZam"] = "2";
-        Klikni("BitBtnUloz");
+        {
+            TStavPriSprave stav(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 20");
+            Klikni("BitBtnUloz");
+            QCOMPARE(stav.Stav, QStringList{"2"});
+        }
         QCOMPARE(spravy->Texty(), QStringList{"Vybraným zvieratám v počte 2 bolo zmenené úžitkové zameranie."});
         QList<TRiadok> ocakavane;
         for (const char *cislo : {"000000000704", "000000000701"}) {

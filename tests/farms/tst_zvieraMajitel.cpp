@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "FZvieraMajitel.h"
+#include "StavPriSprave.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -230,8 +231,8 @@ private slots:
 
     // A batch: per animal in list order its departure to nobody, then its
     // arrival with the owner chosen in the box, both on the owner date; the
-    // register gets the owner and nothing else changes; the message follows,
-    // the list empties and the animals leave the offer.
+    // register gets the owner and nothing else changes; the message follows
+    // the commit, the list empties and the animals leave the offer.
     void ulozenie()
     {
         const QDate datum = QDate::currentDate().addDays(-3);
@@ -243,7 +244,11 @@ private slots:
         for (TRiadok &r : register_)
             if (r["JCNARV"] == "000000000501" || r["JCNARV"] == "000000000503")
                 r["Vlastnik_ID"] = "2";
-        Uloz();
+        {
+            TStavPriSprave stav(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 10");
+            Uloz();
+            QCOMPARE(stav.Stav, QStringList{"4"});
+        }
         QCOMPARE(Spravy(), QStringList{Sprava("Vybraným zvieratám v počte 2 bol pridelený majiteľ.", "",
                                               TIkona::Informacia)});
         QCOMPARE(TestDB::Text(NovePohyby()),
