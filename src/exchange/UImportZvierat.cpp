@@ -107,13 +107,13 @@ bool CitajZviera(const QDomElement &riadok, bool druhZvierat, TZvieraImportu &z)
 }
 
 // Pieces shared by the statements: text values between quotes, numbers bare.
-void Texty(TSqlText &sql, std::initializer_list<QString> hodnoty)
+void ZapisTexty(TSqlText &sql, std::initializer_list<QString> hodnoty)
 {
     for (const QString &h : hodnoty)
         sql << "   " << SqlText(h) << ", ";
 }
 // A share or a number of the register: NULL when missing (RegZvPom) or 0.
-void Podiel(TSqlText &sql, const std::optional<double> &podiel, bool nulaZaNull)
+void ZapisPodiel(TSqlText &sql, const std::optional<double> &podiel, bool nulaZaNull)
 {
     if (podiel)
         sql << "   " << SqlDesatinne(*podiel) << ", ";
@@ -122,7 +122,7 @@ void Podiel(TSqlText &sql, const std::optional<double> &podiel, bool nulaZaNull)
     else
         sql << "   NULL, ";
 }
-void Register(TSqlText &sql, const std::optional<int> &cislo, bool nulaZaNull)
+void ZapisRegister(TSqlText &sql, const std::optional<int> &cislo, bool nulaZaNull)
 {
     if (cislo)
         sql << "   " << SqlCislo(*cislo) << ", ";
@@ -131,7 +131,7 @@ void Register(TSqlText &sql, const std::optional<int> &cislo, bool nulaZaNull)
     else
         sql << "   NULL, ";
 }
-void DatumNarodenia(TSqlText &sql, const QDate &datum)
+void ZapisDatumNarodenia(TSqlText &sql, const QDate &datum)
 {
     if (datum.isValid())
         sql << "   " << SqlDatum(datum) << ", ";
@@ -140,14 +140,14 @@ void DatumNarodenia(TSqlText &sql, const QDate &datum)
 }
 // Sex, breeds and shares, colour and production type, in the column order
 // "pohlavie, pl1, pk1, ..., pl4, pk4, pl5, kodfarby, uzitzam".
-void PlemenaAPodiely(TSqlText &sql, const TZvieraImportu &z, bool nulaZaNull)
+void ZapisPlemenaAPodiely(TSqlText &sql, const TZvieraImportu &z, bool nulaZaNull)
 {
-    Texty(sql, {z.Pohlavie});
+    ZapisTexty(sql, {z.Pohlavie});
     for (int i = 0; i < 4; ++i) {
-        Texty(sql, {z.PL[i]});
-        Podiel(sql, z.Pk[i], nulaZaNull);
+        ZapisTexty(sql, {z.PL[i]});
+        ZapisPodiel(sql, z.Pk[i], nulaZaNull);
     }
-    Texty(sql, {z.PL[4], z.KodFarby, z.UzitZam});
+    ZapisTexty(sql, {z.PL[4], z.KodFarby, z.UzitZam});
 }
 
 TSqlText PrikazPracovnehoRiadku(const TZvieraImportu &z, int farmaId, int vlastnikId)
@@ -156,12 +156,12 @@ TSqlText PrikazPracovnehoRiadku(const TZvieraImportu &z, int farmaId, int vlastn
                  "pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, uzitzam,    otlinia, otregister,    mastat, "
                  "majcnarv, donorstat, donorjcnarv) VALUES (");
     sql << "   " << SqlCislo(farmaId) << ", " << "   " << SqlCislo(vlastnikId) << ", ";
-    Texty(sql, {z.ICO, z.ZVStat, z.JCNARV});
-    DatumNarodenia(sql, z.DatNar);
-    PlemenaAPodiely(sql, z, false);
-    Texty(sql, {z.OtLinia});
-    Register(sql, z.Otregister, false);
-    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat});
+    ZapisTexty(sql, {z.ICO, z.ZVStat, z.JCNARV});
+    ZapisDatumNarodenia(sql, z.DatNar);
+    ZapisPlemenaAPodiely(sql, z, false);
+    ZapisTexty(sql, {z.OtLinia});
+    ZapisRegister(sql, z.Otregister, false);
+    ZapisTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat});
     sql << "   " << SqlText(z.DonorJCNARV) << ")";
     return sql;
 }
@@ -172,13 +172,13 @@ TSqlText PrikazNovehoZvierata(const TZvieraImportu &z, int farmaId, int vlastnik
                  "pl3, pk3, pl4, pk4, pl5, kodfarby, uzitzam,    mastat, majcnarv, otstat, otjcnarv, otlinia, "
                  "otregister, donorstat, donorjcnarv) VALUES (");
     sql << "   " << SqlCislo(farmaId) << ", " << "   " << SqlCislo(vlastnikId) << ", ";
-    Texty(sql, {z.ZVStat, z.JCNARV});
-    DatumNarodenia(sql, z.DatNar);
-    PlemenaAPodiely(sql, z, true);
+    ZapisTexty(sql, {z.ZVStat, z.JCNARV});
+    ZapisDatumNarodenia(sql, z.DatNar);
+    ZapisPlemenaAPodiely(sql, z, true);
     // The file carries no sire number.
-    Texty(sql, {z.MaStat, z.MaJCNARV, QString(), QString(), z.OtLinia});
-    Register(sql, z.Otregister, true);
-    Texty(sql, {z.DonorStat});
+    ZapisTexty(sql, {z.MaStat, z.MaJCNARV, QString(), QString(), z.OtLinia});
+    ZapisRegister(sql, z.Otregister, true);
+    ZapisTexty(sql, {z.DonorStat});
     sql << "   " << SqlText(z.DonorJCNARV) << ")";
     return sql;
 }
@@ -208,12 +208,12 @@ TSqlText PrikazPrisunu(const TZvieraImportu &z, const TPrisunImportu &p, int vla
                  "uzitzam,    otlinia, otregister,    mastat, majcnarv, donorstat, donorjcnarv, datumevid) VALUES (");
     sql << "   " << SqlCislo(p.FarmaID) << ", " << "   " << SqlCislo(vlastnikId) << ", " << "   18, " << "   "
         << SqlDatum(p.Datum) << ", ";
-    Texty(sql, {p.Zdroj, QString(), p.PoznamkaPrisunu, z.ZVStat, z.JCNARV});
-    DatumNarodenia(sql, z.DatNar);
-    PlemenaAPodiely(sql, z, true);
-    Texty(sql, {z.OtLinia});
-    Register(sql, z.Otregister, true);
-    Texty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV});
+    ZapisTexty(sql, {p.Zdroj, QString(), p.PoznamkaPrisunu, z.ZVStat, z.JCNARV});
+    ZapisDatumNarodenia(sql, z.DatNar);
+    ZapisPlemenaAPodiely(sql, z, true);
+    ZapisTexty(sql, {z.OtLinia});
+    ZapisRegister(sql, z.Otregister, true);
+    ZapisTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV});
     sql << "   " << SqlTeraz() << ")";
     return sql;
 }
@@ -225,7 +225,7 @@ TSqlText PrikazOdsunuKMajitelovi(const TZvieraImportu &z, const TPrisunImportu &
     TSqlText sql("INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal,    pocisfarmy, ovlastnik, zvstat, "
                  "jcnarv, poznamka, pohlavie, datumevid) VALUES (");
     sql << SqlCislo(p.FarmaID) << ", 0, " << "   19, " << "   " << SqlDatum(p.Datum) << ", ";
-    Texty(sql, {p.CisFarmy, ico, z.ZVStat, z.JCNARV, p.PoznamkaOdsunu, z.Pohlavie});
+    ZapisTexty(sql, {p.CisFarmy, ico, z.ZVStat, z.JCNARV, p.PoznamkaOdsunu, z.Pohlavie});
     sql << "  " << SqlTeraz() << ")";
     return sql;
 }
@@ -236,18 +236,9 @@ TSqlText PrikazPrisunuMajitela(const TZvieraImportu &z, const TPrisunImportu &p,
                  "poznamka, datumevid) VALUES (");
     sql << SqlCislo(p.FarmaID) << ", " << SqlCislo(vlastnikId) << ", " << "   18, " << "   " << SqlDatum(p.Datum)
         << ", ";
-    Texty(sql, {z.ZVStat, z.JCNARV, p.CisFarmy, p.PoznamkaPrisunu});
+    ZapisTexty(sql, {z.ZVStat, z.JCNARV, p.CisFarmy, p.PoznamkaPrisunu});
     sql << "   " << SqlTeraz() << ")";
     return sql;
-}
-
-QString PoznamkaKodu00(TDataModuleHlavny &dm, const char *typ)
-{
-    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QStringLiteral("SELECT Poznamka FROM kodudal WHERE typ=:typ AND Kod='00'"));
-    dotaz.bindValue(QStringLiteral(":typ"), QString::fromLatin1(typ));
-    Otvor(dotaz);
-    return dotaz.next() ? dotaz.value(0).toString() : QString();
 }
 
 void PripravPracovnuTabulku(TDataModuleHlavny &dm)

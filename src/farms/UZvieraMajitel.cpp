@@ -16,16 +16,6 @@ namespace {
 
 const QString titulokMajitela = QStringLiteral("Priradenie majiteľa");
 
-// The note of the event with code 00 of the kind ("P" arrival, "O" departure).
-QString PoznamkaKodu00(TDataModuleHlavny &dm, const char *typ)
-{
-    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QStringLiteral("SELECT Poznamka FROM kodudal WHERE typ=:typ AND Kod='00'"));
-    dotaz.bindValue(QStringLiteral(":typ"), QString::fromLatin1(typ));
-    Otvor(dotaz);
-    return dotaz.next() ? dotaz.value(0).toString() : QString();
-}
-
 // The farm's animals without an owner, as list entries.
 QSet<QString> ZvieraBezMajitela(TDataModuleHlavny &dm, int farmaId)
 {
@@ -41,6 +31,15 @@ QSet<QString> ZvieraBezMajitela(TDataModuleHlavny &dm, int farmaId)
 }
 
 } // namespace
+
+QString PoznamkaKodu00(TDataModuleHlavny &dm, const char *typ)
+{
+    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
+    dotaz.prepare(QStringLiteral("SELECT Poznamka FROM kodudal WHERE typ=:typ AND Kod='00'"));
+    dotaz.bindValue(QStringLiteral(":typ"), QString::fromLatin1(typ));
+    Otvor(dotaz);
+    return dotaz.next() ? dotaz.value(0).toString() : QString();
+}
 
 void NaplnFilterPrisunu(TDataModuleHlavny &dm, int farmaId, const QDate &datum, const QString &zFarmy)
 {

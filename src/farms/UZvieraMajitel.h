@@ -24,6 +24,10 @@ extern const QString SqlZvieratBezMajitela;
 // Throws TChybaSql.
 void NaplnFilterPrisunu(TDataModuleHlavny &dm, int farmaId, const QDate &datum, const QString &zFarmy);
 
+// The note written with the movements of code 00 of the kind ("P" arrival,
+// "O" departure). Throws TChybaSql.
+QString PoznamkaKodu00(TDataModuleHlavny &dm, const char *typ);
+
 // An owner as the owner box lists it.
 struct TMajitel
 {
