@@ -198,6 +198,30 @@ private slots:
         QCOMPARE(Spravy(), QStringList());
     }
 
+    // Enter moves on from the fields, the search button and the owner box.
+    void enterPosunie_data()
+    {
+        QTest::addColumn<QString>("z");
+        QTest::addColumn<QString>("na");
+        QTest::newRow("dátum prísunu") << "DateTimePicker1" << "MaskEditFarma";
+        QTest::newRow("z farmy") << "MaskEditFarma" << "CheckBoxFilter";
+        QTest::newRow("číslo zvieraťa") << "MaskEditZvieraCislo" << "ButtonVyhladaj";
+        QTest::newRow("štát rady") << "EditStat" << "MaskEditCisloMin";
+        QTest::newRow("do") << "MaskEditCisloMax" << "ButtonVyberCisRada";
+        QTest::newRow("majiteľ") << "ComboBoxVlastnik" << "DateTimePicker2";
+        QTest::newRow("dátum zápisu") << "DateTimePicker2" << "BitBtnUloz";
+    }
+    void enterPosunie()
+    {
+        QFETCH(QString, z);
+        QFETCH(QString, na);
+        KROK(Otvor());
+        QWidget *pole = O<QWidget>(qPrintable(z));
+        pole->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), na);
+    }
+
     // The arrival filter keeps the animals without an owner that arrived
     // (18) on exactly that day from exactly that farm, and dates the owner
     // change with that day; unticked, the whole offer and today come back.
