@@ -104,6 +104,9 @@ private:
     void NovyOdsunClick();
     void HlasenieClick();
     void PremiestnenieClick();
+    void PrirMajitelZvieraClick();
+    void ImportzXML1Click();
+    void ZmenaUzitZamClick();
     void ciselnikyClick();
     void IndregisterClick();
     void PrehladyPohybovClick();

@@ -13,6 +13,8 @@
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
+#include "FUzitZam.h"
+#include "FZvieraMajitel.h"
 
 class TDataModuleHlavny;
 
@@ -33,6 +35,8 @@ struct TFormHlavny::TDialogy
     TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
     TFormPrehladUZ FormPrehladUZ;
+    TFormZvieraMajitel FormZvieraMajitel;
+    TFormUzitZam FormUzitZam;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -409,6 +411,49 @@ private slots:
         }
     }
 
+    // The batch windows open on the current farm from their menu items.
+    void davkoveOkna()
+    {
+        Zobraz();
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001"));
+        QCOMPARE(OtvoreneOkno(Prikaz("PrirMajitelZviera")), QStringLiteral("FormZvieraMajitel"));
+        QCOMPARE(OtvoreneOkno(Prikaz("ZmenaUzitZam")), QStringLiteral("FormUzitZam"));
+    }
+
+    // The import from the menu: the file chosen in the installation's
+    // vstup folder, the animal on the farm the file names (not the current
+    // one) and in the tree, and without a female no overview.
+    void importZInejFarmy()
+    {
+        Zobraz();
+        const QString vstup = QDir(dm->Nastavenia().Koren).filePath("vstup");
+        QVERIFY(QDir().mkpath(vstup));
+        const QString cesta = QDir(vstup).filePath("E C33333 B20002_0_ 2024.03.10_HD_.xml");
+        QFile subor(cesta);
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write("<narv><ZDROJ_REG_CISLO>C33333</ZDROJ_REG_CISLO><CIEL_REG_CISLO>B20002</CIEL_REG_CISLO>"
+                    "<DATUM>2024-03-10</DATUM><riadky><riadok><ZVStat>SK</ZVStat><JCNARV>000000000601</JCNARV>"
+                    "<DatNar>2023-01-01</DatNar><Pohlavie>2</Pohlavie></riadok></riadky></narv>");
+        subor.close();
+        spravy->Subory << cesta;
+        spravy->Odpovede << TOdpoved::Ano << TOdpoved::Nie;
+        Prikaz("ImportzXML1")->trigger();
+        QFile::remove(cesta);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QCOMPARE(spravy->Dialogy.first().Titulok,
+                 QStringLiteral("Výber XML dokumentu pre prísun od registrovaného chovateľa"));
+        QCOMPARE(spravy->Dialogy.first().Subor, QDir(vstup).filePath("ShowReportHD.xml"));
+        QCOMPARE(spravy->Texty().mid(3),
+                 (QStringList{"Import zvierat zo súboru od registrovaného chovateľa z farmy \"C33333\" na tunajšiu "
+                              "farmu \"B20002\" prebehol v poriadku. \n\rPočet naimportovaných zvierat: 1.",
+                              "V zozname prisúvaných zvierat nie je samica.\n\rPreto nezobrazím prehľad podľa "
+                              "úžitkového zamerania."}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM RegZv WHERE JCNARV = '000000000601'").toInt(), 2);
+        QTreeWidgetItem *zviera = TFormHlavny::NajdiUzol(Strom(), "SK 000000000601");
+        QVERIFY(zviera);
+        QCOMPARE(zviera->parent()->text(0), QStringLiteral("Farma: B20002"));
+    }
+
     void farmySRAMajiteliaBezVyberu()
     {
         Zobraz();
@@ -451,8 +496,8 @@ private slots:
         QCOMPARE(menu, (QStringList{
                            "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy (x)",
                            "&Aktualizácia > &Fariem Slovenska (x)", "&Aktualizácia > &Číselníkov (x)", "-",
-                           "  &Import zvierat z inej farmy (x)", "-", "  Z&mena úžitkového zamerania (x)",
-                           "  &Priradenie majiteľa zvieratám (x)", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
+                           "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania",
+                           "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
