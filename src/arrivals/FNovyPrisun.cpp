@@ -120,7 +120,7 @@ void TFormNovyPrisun::VytvorOvladace()
         d->setMinimumDate(NulovyDatum);
         return d;
     };
-    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(,\\d?)?")), this);
+    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
     DBLookupComboBoxUdalost = combo("DBLookupComboBoxUdalost");
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
@@ -506,28 +506,9 @@ void TFormNovyPrisun::ZobrazPocitadloDni()
 void TFormNovyPrisun::NastavEdit()
 {
     const TStavOvladacov stav = NastavenieOvladacov(AktSkupina, AktKod, JeMajitel);
-    DBRadioGroupPohlavie->setEnabled(stav.Pohlavie);
+    PouziNastavenie(OvladacePrisunu(), stav);
     if (!stav.PredvolenePohlavie.isEmpty())
         DBRadioGroupPohlavie->NastavHodnotu(stav.PredvolenePohlavie);
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             DateTimePickerDatumNarodenia, DBLookupComboBoxPlemeno1, DBLookupComboBoxPlemeno2, DBLookupComboBoxPlemeno3,
-             DBLookupComboBoxPlemeno4, DBLookupComboBoxPlemeno5, DBEditkrv1, DBEditkrv2, DBEditkrv3, DBEditkrv4,
-             DBLookupComboBoxLinia, EditOtecRegister, DBLookupComboBoxMatkaStat, DBEditMatkaCislo,
-             DBLookupComboBoxFarba})
-        w->setEnabled(stav.UdajeZvierata);
-    DBEditFarmaPrisunu->setEnabled(stav.FarmaPrisunu);
-    SpeedButtonNajdiFarmu->setEnabled(stav.FarmaPrisunu);
-    DBLookupComboBoxStatPrisunu->setEnabled(stav.StatPrisunu);
-    DBLookupComboBoxPovodnyStat->setEnabled(stav.PovodnaZnacka);
-    DBEditPovodneCislo->setEnabled(stav.PovodnaZnacka);
-    DBLookupComboBoxDonorkaStat->setEnabled(stav.Donorka);
-    DBEditDonorkaCislo->setEnabled(stav.Donorka);
-    DBLookupComboBoxMajitel->setEnabled(stav.Majitel);
-    DBRadioGroupUzitZam->setEnabled(stav.UzitZam);
-    // A disabled radio keeps the caption it last had.
-    if (stav.UzitZam)
-        DBRadioGroupUzitZam->setTitle(stav.UzitZamMatky ? QStringLiteral("Úžitkové zameranie matky")
-                                                        : QStringLiteral("Úžitkové zameranie kravy"));
-    else
+    if (!stav.UzitZam)
         DBRadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
 }

@@ -9,6 +9,7 @@
 #include "DMHlavny.h"
 #include "FSFarmy.h"
 #include "UDefinicie.h"
+#include "UOvladacePrisunu.h"
 #include "UPravidlaPrisunu.h"
 #include "UPrisun.h"
 #include "USql.h"
@@ -153,11 +154,11 @@ private:
     void OtvorZoznamy();
     void OtvorPrisuny();
     void ZobrazPocitadloDni();
-    QString NacitajCisloFarmy(const QVariant &farmaId);
     const TUdalost *NajdiUdalost(int id) const;
     int ZvolenaUdalost() const;
     QString TitulokOkna() const;
-    TPodielyKrvi PodielyKrvi() const;
+    // The animal controls as both arrival windows handle them.
+    TOvladacePrisunu OvladacePrisunu() const;
     void PrevezmiZRegistra(const TNajdeneZviera &zviera);
     std::optional<int> DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo);
     void OznamVekMatky(const QString &text);

@@ -46,7 +46,7 @@ void TFormNovyPrisun::NacitajPrisun()
     for (int i = 0; i < 5; ++i) {
         *PolePlemien(z)[i] = m_plemena[i]->Kluc();
         if (i < 4)
-            *PolePodielov(z)[i] = CitajCislo(m_podiely[i]->text(), FormatSQL).value_or(0);
+            *PolePodielov(z)[i] = CitajPodiel(m_podiely[i]->text());
     }
     z.KodFarby = DBLookupComboBoxFarba->Kluc();
     z.OtLinia = DBLookupComboBoxLinia->Kluc();
@@ -202,7 +202,7 @@ void TFormNovyPrisun::PredvyplnDalsie(const TPrisun &ulozeny)
     for (int i = 0; i < 5; ++i) {
         m_plemena[i]->NastavKluc(Plemena(z)[i]);
         if (i < 4 && Podiely(z)[i] != 0)
-            m_podiely[i]->setText(FormatujCislo(Podiely(z)[i], FormatSQL));
+            m_podiely[i]->setText(TextPodielu(Podiely(z)[i]));
     }
     DBLookupComboBoxLinia->NastavKluc(z.OtLinia);
     DBLookupComboBoxFarba->NastavKluc(z.KodFarby);

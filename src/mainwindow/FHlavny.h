@@ -96,6 +96,7 @@ private:
     void FarmySRClick();
     void MajiteliaClick();
     void NovyPrisunClick();
+    void OpravaPrisunuClick();
     void NovyOdsunClick();
     void PremiestnenieClick();
     void ciselnikyClick();

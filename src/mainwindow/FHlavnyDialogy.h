@@ -6,6 +6,7 @@
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
+#include "FOpravaPrisunu.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
 #include "FPremiestnenie.h"
@@ -26,6 +27,7 @@ struct TFormHlavny::TDialogy
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;
+    TFormOpravaPrisunu FormOpravaPrisunu;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
     TFormOdsun FormOdsun;

@@ -1,0 +1,77 @@
+#pragma once
+
+// What the arrival windows (the new arrival and the correction) do alike to
+// their animal controls: the shares as typed and shown, the share rule on
+// leaving a share, an animal's register data taken into the controls and the
+// questions about the dam.
+#include <QString>
+#include <array>
+
+#include "UPravidlaPrisunu.h"
+
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+class TDataModuleHlavny;
+class TLookupCombo;
+class TRadioHodnoty;
+struct TNajdeneZviera;
+
+// The entry controls of an arrival window.
+struct TOvladacePrisunu
+{
+    QLineEdit *FarmaPrisunu = nullptr;
+    QWidget *NajdiFarmu = nullptr;
+    TLookupCombo *StatPrisunu = nullptr;
+    TLookupCombo *PovodnyStat = nullptr;
+    QLineEdit *PovodneCislo = nullptr;
+    QDateEdit *DatumNarodenia = nullptr;
+    TRadioHodnoty *Pohlavie = nullptr;
+    std::array<TLookupCombo *, 5> Plemena{};
+    std::array<QLineEdit *, 4> Podiely{};
+    TLookupCombo *PodielKrvi = nullptr;
+    TLookupCombo *Farba = nullptr;
+    TLookupCombo *Linia = nullptr;
+    QLineEdit *OtecRegister = nullptr;
+    TLookupCombo *OtecStat = nullptr;
+    QLineEdit *OtecCislo = nullptr;
+    TLookupCombo *MatkaStat = nullptr;
+    QLineEdit *MatkaCislo = nullptr;
+    TLookupCombo *DonorkaStat = nullptr;
+    QLineEdit *DonorkaCislo = nullptr;
+    QLineEdit *UsneCisloLave = nullptr;
+    QLineEdit *UsneCisloPrave = nullptr;
+    QWidget *Majitel = nullptr;
+    TRadioHodnoty *UzitZam = nullptr;
+};
+
+// Enables the controls the event leaves open, with the production type's
+// caption; a disabled production type keeps its choice and caption.
+void PouziNastavenie(const TOvladacePrisunu &o, const TStavOvladacov &stav);
+
+// Leaving the sire's register number: a number is wanted (an empty one is
+// refused too, the focus staying where the user went), padded to three digits.
+void OpustRegisterOtca(QLineEdit *register_);
+
+// A share as typed, with a decimal comma or point; 0 when empty or not a number.
+double CitajPodiel(const QString &text);
+// A share as the windows show it: the shortest form with a decimal comma.
+QString TextPodielu(double podiel);
+// The accepted form of a typed share: up to three digits and one decimal.
+QString VzorPodielu();
+
+// Breeds 1 to 4 and their shares as the controls hold them.
+TPodielyKrvi PodielyKrvi(const TOvladacePrisunu &o);
+
+// Leaving share N (1 to 4): its messages, the completed share or emptied
+// breeds, and the focus where the rule sends it.
+void PouziPravidloPodielu(const TOvladacePrisunu &o, int n);
+
+// The register row's data in the controls: ear numbers, former ear tag,
+// birth date, sex, breeds, colour, composition, sire and dam; the shares
+// only `sPodielmi`.
+void ZobrazZRegistra(const TOvladacePrisunu &o, const TNajdeneZviera &zviera, bool sPodielmi);
+
+// The questions about a dam not on the current farm; true when the user
+// confirms her or she needs none.
+bool PotvrdMatku(TDataModuleHlavny &dm, const TNajdeneZviera &matka, const QString &titulok);
