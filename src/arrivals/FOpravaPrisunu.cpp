@@ -257,6 +257,11 @@ void TFormOpravaPrisunu::PripojObsluhy()
     connect(BitBtnUloz, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnUlozClick));
     connect(BitBtnZrusPrisun, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnZrusPrisunClick));
     connect(BitBtnVyhladaj, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnVyhladajClick));
+    // The grid keeps its selection model while the list is reopened.
+    connect(DBGridPrisuny->selectionModel(), &QItemSelectionModel::currentRowChanged, this, ChranenaObsluha([this] {
+                if (!BezZobrazenia)
+                    ZobrazPrisun();
+            }));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this, &TFormOpravaPrisunu::FormClose);
 }
@@ -356,12 +361,6 @@ void TFormOpravaPrisunu::OtvorPrisuny()
     for (int i = stlpcovMriezky; i < ADOQueryPrisuny->columnCount(); ++i)
         DBGridPrisuny->setColumnHidden(i, true);
     GroupBoxPrisuny->setEnabled(true);
-    connect(DBGridPrisuny->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            ChranenaObsluha([this] {
-                if (!BezZobrazenia)
-                    ZobrazPrisun();
-            }),
-            Qt::UniqueConnection);
     if (ADOQueryPrisuny->rowCount() > 0)
         DBGridPrisuny->setCurrentIndex(ADOQueryPrisuny->index(0, 0));
 }
@@ -644,8 +643,10 @@ TPrisun TFormOpravaPrisunu::NacitajOpravu() const
     TZviera &z = prisun.Zviera;
     prisun.Udal_ID = Udalost.Id;
     prisun.DatUdal = DateTimePickerDatumPrisunu->date();
-    prisun.POCisFarmy = MaskEditFarmaPrisunu->text();
-    prisun.POStat = ComboBoxStatPrisunu->Kluc();
+    // The origin only when the event has one: a value recorded against the
+    // event's rules (a home state on a birth) would make the arrival unsaveable.
+    prisun.POCisFarmy = MaskEditFarmaPrisunu->isEnabled() ? MaskEditFarmaPrisunu->text() : QString();
+    prisun.POStat = ComboBoxStatPrisunu->isEnabled() ? ComboBoxStatPrisunu->Kluc() : QString();
     z.ZVStat = ComboBoxZvieraStat->Kluc();
     z.JCNARV = MaskEditZvieraCislo->text();
     z.LUC = EditUsneCisloLave->text();
@@ -701,7 +702,7 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
         const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
         std::optional<TOdmietnutie> odmietnutie = zmena.Odmietnutie;
         if (!odmietnutie && prisun.DatUdal != oprava.DatUdal)
-            odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, QStringLiteral("Prísun"));
+            odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
         if (!odmietnutie)
             odmietnutie = KontrolaPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
         if (odmietnutie) {
@@ -732,7 +733,7 @@ void TFormOpravaPrisunu::BitBtnZrusPrisunClick()
         return;
     try {
         const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
-        if (const std::optional<TOdmietnutie> odmietnutie = KontrolaZrusenia(m_dm, oprava)) {
+        if (const std::optional<TOdmietnutie> odmietnutie = KontrolaZrusenia(m_dm, oprava, AktKod)) {
             Odmietni(*odmietnutie);
             return;
         }

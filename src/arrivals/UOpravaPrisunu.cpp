@@ -41,7 +41,8 @@ void Vykonaj(TPrikaz &prikaz, const TSqlText &sql, QList<TSqlText> &prikazy)
     prikazy << sql;
 }
 
-// The recorded row, locked; a movement deleted meanwhile fails the write.
+// The recorded row (locked within a transaction); a movement deleted
+// meanwhile is an error, so a write can never change no row.
 QSqlRecord ZamknutyPohyb(TDataModuleHlavny &dm, int idPohybu)
 {
     const std::optional<QSqlRecord> riadok = RiadokPohybu(dm.ADOConnectionVuradeDE(), idPohybu);
@@ -95,7 +96,7 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
             Hlasenie(QStringLiteral("Pôvodné zviera už nie je na farme. Nemôžete meniť číslo zvieraťa !"));
         return vysledok;
     }
-    if ((vysledok.Odmietnutie = KontrolaNeskorsichPohybov(dm, oprava, QString())))
+    if ((vysledok.Odmietnutie = KontrolaNeskorsichPohybov(dm, oprava, kod, QString())))
         return vysledok;
     vysledok.Zviera = dm.NajdiZviera2(stat, cislo);
     const bool udalostKravy = JeUdalostKravy(kod);
@@ -130,8 +131,10 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
 }
 
 std::optional<TOdmietnutie> KontrolaNeskorsichPohybov(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava,
-                                                      const QString &titulok)
+                                                      const QString &kod, const QString &titulok)
 {
+    if (JeUdalostKravy(kod))
+        return std::nullopt;
     QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
     dotaz.prepare(QStringLiteral("SELECT 1 FROM pohyby WHERE ZVStat = :stat AND JCNARV = :cislo AND "
                                  "id_pohybu > :id LIMIT 1"));
@@ -146,12 +149,12 @@ std::optional<TOdmietnutie> KontrolaNeskorsichPohybov(TDataModuleHlavny &dm, con
                         titulok, titulok.isEmpty() ? TIkona::Ziadna : TIkona::Chyba, TPolePrisunu::ZvieraCislo};
 }
 
-std::optional<TOdmietnutie> KontrolaZrusenia(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava)
+std::optional<TOdmietnutie> KontrolaZrusenia(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava, const QString &kod)
 {
     if (dm.NajdiZviera2(oprava.ZvStatPrisunu, oprava.CisloPrisunu).Stav != TStavZvierata::NaAktualnejFarme)
         return TOdmietnutie{QStringLiteral("Zviera už nie je na farme. Nemôžete vymazať jeho prísun !"),
                             TitulokZmenyPrisunov, TIkona::Chyba, TPolePrisunu::Ziadne};
-    return KontrolaNeskorsichPohybov(dm, oprava, TitulokZmenyPrisunov);
+    return KontrolaNeskorsichPohybov(dm, oprava, kod, TitulokZmenyPrisunov);
 }
 
 QString UzitZamZHistorie(TDataModuleHlavny &dm, int idPohybu, const QString &stat, const QString &cislo)

@@ -52,13 +52,14 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
 
 // An animal with a movement recorded after this arrival (it left and came
 // back, or a cow event followed): the arrival can be neither deleted, nor
-// re-dated, nor moved to another animal. Throws TChybaSql.
+// re-dated, nor moved to another animal. A cow event (`kod`) does not move
+// the animal and is free of the rule. Throws TChybaSql.
 std::optional<TOdmietnutie> KontrolaNeskorsichPohybov(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava,
-                                                      const QString &titulok);
+                                                      const QString &kod, const QString &titulok);
 
 // The checks of a deletion after the user confirmed it: the animal must still
 // be on the current farm and have no later movement. Throws TChybaSql.
-std::optional<TOdmietnutie> KontrolaZrusenia(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava);
+std::optional<TOdmietnutie> KontrolaZrusenia(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava, const QString &kod);
 inline const QString TitulokZmenyPrisunov = QStringLiteral("Zmena už zapísaných prísunov");
 
 // A cow's production type as her latest movement other than this one that

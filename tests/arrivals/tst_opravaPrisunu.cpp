@@ -1,0 +1,329 @@
+// The arrival correction window against the test database: a recorded
+// movement shown in the controls, the identity check of a corrected ear tag,
+// the correction save and the deletion with what they write into pohyby,
+// RegZv and the history, and the reported period.
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlQueryModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+#include "DMHlavny.h"
+#include "FOpravaPrisunu.h"
+#include "ObsahPrisunu.h"
+#include "SkriptovaneSpravy.h"
+#include "TestDB.h"
+#include "TestOkno.h"
+#include "TestSDatabazou.h"
+#include "UHistoria.h"
+#include "UOvladaceDB.h"
+#include "ZaznamHlavneho.h"
+
+// Changes of a case by short names: the controls it types into.
+using TPolia = QMap<QString, QString>;
+// What a case expects changed: the movement's columns, the register rows' columns.
+struct TZmeny
+{
+    TRiadok pohyb;
+    TZmenyRegistra zvierata;
+};
+Q_DECLARE_METATYPE(TZmeny)
+
+class TestOpravaPrisunu : public TTestSDatabazou
+{
+    Q_OBJECT
+
+    TZaznamHlavneho hlavny;
+    std::unique_ptr<TFormOpravaPrisunu> okno;
+
+    template <typename T>
+    T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
+    QLineEdit *Edit(const char *meno) const { return Ovladac<QLineEdit>(meno); }
+    TLookupCombo *Combo(const char *meno) const { return Ovladac<TLookupCombo>(meno); }
+    QDateEdit *Datum(const char *meno) const { return Ovladac<QDateEdit>(meno); }
+    TRadioHodnoty *Radio(const char *meno) const { return Ovladac<TRadioHodnoty>(meno); }
+    QPushButton *Tlacidlo(const char *meno) const { return Ovladac<QPushButton>(meno); }
+    QTableView *Zoznam() const { return Ovladac<QTableView>("DBGridPrisuny"); }
+
+    // Shows the window on the farm as the main window does.
+    void Zobraz(int farma = 1)
+    {
+        okno->hide();
+        okno->NastavFarmu(farma);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+    // Makes the movement the list's current row, as a click into the grid does.
+    void Vyber(int idPohybu)
+    {
+        const QAbstractItemModel *model = Zoznam()->model();
+        const int stlpec = 29;  // id_pohybu, hidden
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, stlpec).data().toInt() == idPohybu) {
+                Zoznam()->setCurrentIndex(model->index(r, 0));
+                return;
+            }
+        }
+        QFAIL(qPrintable(QString("movement %1 not listed").arg(idPohybu)));
+    }
+    void Opusti() { Tlacidlo("BitBtnKoniec")->setFocus(); }
+    // Types the fields, each left as the user leaves it.
+    void Zadaj(const TPolia &polia)
+    {
+        const QDate dnes = QDate::currentDate();
+        for (auto it = polia.begin(); it != polia.end(); ++it) {
+            const QString &k = it.key(), &v = it.value();
+            if (k == "cislo") { Edit("MaskEditZvieraCislo")->setFocus(); Edit("MaskEditZvieraCislo")->setText(v); }
+            else if (k == "datum") { Datum("DateTimePickerDatumPrisunu")->setFocus(); Datum("DateTimePickerDatumPrisunu")->setDate(dnes.addDays(-v.toInt())); }
+            else if (k == "datnar") { Datum("DateTimePickerDatumNarodenia")->setFocus(); Datum("DateTimePickerDatumNarodenia")->setDate(dnes.addDays(-v.toInt())); }
+            else if (k == "farma") { Edit("MaskEditFarmaPrisunu")->setFocus(); Edit("MaskEditFarmaPrisunu")->setText(v); }
+            else if (k == "matka") { Edit("MaskEditMatkaCislo")->setFocus(); Edit("MaskEditMatkaCislo")->setText(v); }
+            else if (k == "pl1") Combo("ComboBoxPlemeno1")->NastavKluc(v);
+            else if (k == "pl2") Combo("ComboBoxPlemeno2")->NastavKluc(v);
+            else if (k == "pk1") { Edit("EditK1")->setFocus(); Edit("EditK1")->setText(v); }
+            else if (k == "pk2") { Edit("Editk2")->setFocus(); Edit("Editk2")->setText(v); }
+            else if (k == "farba") Combo("ComboBoxFarba")->NastavKluc(v);
+            else if (k == "povcislo") { Edit("EditPovodneCislo")->setFocus(); Edit("EditPovodneCislo")->setText(v); }
+            else if (k == "uzit") Radio("RadioGroupUzitZam")->NastavHodnotu(v);
+            else QFAIL(qPrintable("unknown field " + k));
+            Opusti();
+        }
+    }
+    void Uloz(const QList<TOdpoved> &odpovede = {})
+    {
+        spravy->Vymaz();
+        spravy->Odpovede = odpovede;
+        QTest::mouseClick(Tlacidlo("BitBtnUloz"), Qt::LeftButton);
+    }
+    void Zrus(const QList<TOdpoved> &odpovede)
+    {
+        spravy->Vymaz();
+        spravy->Odpovede = odpovede;
+        QTest::mouseClick(Tlacidlo("BitBtnZrusPrisun"), Qt::LeftButton);
+    }
+    // The tables with the history, every row and column; a history row's
+    // time reads "<teraz>" when within a minute of the server's clock.
+    struct TStav
+    {
+        TObsah obsah;
+        QList<TRiadok> historia;
+    };
+    TStav Stav()
+    {
+        QList<TRiadok> historia = TestDB::RiadkyPodlaStlpcov(
+            db(), "SELECT *, ABS(TIMESTAMPDIFF(SECOND, Kedy, NOW())) <= 60 AS teraz FROM historia ORDER BY Historia_ID");
+        for (TRiadok &r : historia) {
+            r["Kedy"] = r.take("teraz") == "1" ? "<teraz>" : r["Kedy"];
+            r.remove("Historia_ID");
+        }
+        return {ObsahTabuliek(db()), historia};
+    }
+    static QString TextHistorie(const QList<TRiadok> &historia) { return TestDB::Text(historia).join('\n'); }
+    // The movement row now as the history keeps it.
+    QString RiadokPohybuTeraz(int id) { return TextRiadku(RiadokPohybu(db(), id).value()); }
+    static TObsah Zmenene(TObsah obsah, int idPohybu, const TZmeny &zmeny)
+    {
+        for (TRiadok &p : obsah.pohyby)
+            if (p.value("id_pohybu") == QString::number(idPohybu))
+                p.insert(zmeny.pohyb);
+        return Ocakavany(obsah, {}, zmeny.zvierata);
+    }
+    static TObsah BezPohybu(TObsah obsah, int idPohybu, const TZmenyRegistra &zvierata)
+    {
+        obsah.pohyby.removeIf([&](const TRiadok &p) { return p.value("id_pohybu") == QString::number(idPohybu); });
+        return Ocakavany(obsah, {}, zvierata);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PripravDatabazu();
+        hlavny.AktFarmaID = 1;
+        hlavny.AktCisFarmy = "A10001";
+        hlavny.AktNazovFarmy = "PD Dolný Háj";
+        dm->NastavSpolocne(&hlavny);
+        okno = std::make_unique<TFormOpravaPrisunu>(*dm, hlavny);
+    }
+    void init()
+    {
+        KROK(ZacniTest());
+        // A cow of the farm for the dam, an abortion and a change of
+        // production type of cow 101, a sex correction of bull 102, an
+        // import and an embryo transfer.
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatNar, "
+                          "Pohlavie, PL1, Pk1, UzitZam, ET, Import) VALUES (1, 1, 'SK', '000000000104', '', '', "
+                          "'2018-02-02', '1', 'HO', 100.0, '2', 0, 0)");
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                          "POCisFarmy, PoStat, Pohlavie, DatNar, PL1, Pk1, KodFarby, PovStat, PovNARV, DonorStat, "
+                          "DonorJCNARV, UzitZam, DatumEvid) VALUES "
+                          "(10, 1, 0, 33, 'SK', '000000000101', '2025-06-01', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', '1', '2025-06-02 10:00:00'),"
+                          "(11, 1, 0, 37, 'SK', '000000000101', '2025-07-01', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', '2', '2025-07-02 10:00:00'),"
+                          "(12, 1, 0, 30, 'SK', '000000000104', '2025-08-01', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', NULL, '2025-08-02 10:00:00'),"
+                          "(13, 1, 1, 35, 'SK', '000000000105', '2025-09-01', '', 'AT', '1', '2024-01-01', 'SS', 100, "
+                          "'01', 'AT', '123', '', '', NULL, '2025-09-02 10:00:00'),"
+                          "(14, 1, 1, 28, 'SK', '000000000106', '2025-10-01', '', '', '1', '2025-10-01', 'SS', 100, "
+                          "'01', '', '', 'SK', '000000000104', '2', '2025-10-02 10:00:00')");
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET MaStat = 'SK', MaJCNARV = '000000000101', KodFarby = '01' "
+                          "WHERE id_pohybu = 3");
+        // Every movement with the empty texts a save writes, the purchases with a breed.
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET PoStat = IF(Udal_ID = 35, PoStat, ''), LUC = '', PUC = '', "
+                          "OtLinia = '', OtStat = '', OtJCNARV = '', Otregister = 0, MaStat = COALESCE(MaStat, ''), "
+                          "MaJCNARV = COALESCE(MaJCNARV, ''), PL1 = COALESCE(PL1, 'SS'), Pk1 = COALESCE(Pk1, 100), "
+                          "PL2 = '', Pk2 = 0, PL3 = '', Pk3 = 0, PL4 = '', Pk4 = 0, PL5 = '', KodPKrvi = '', "
+                          "KodFarby = COALESCE(KodFarby, ''), PovStat = COALESCE(PovStat, ''), "
+                          "PovNARV = COALESCE(PovNARV, ''), DonorStat = COALESCE(DonorStat, ''), "
+                          "DonorJCNARV = COALESCE(DonorJCNARV, '')");
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET PL1 = '', Pk1 = 0 WHERE Udal_ID IN (30, 33, 37)");
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatNar, "
+                          "Pohlavie, PL1, Pk1, UzitZam, ET, Import) VALUES "
+                          "(1, 1, 'SK', '000000000105', '', '', '2024-01-01', '1', 'SS', 100.0, '0', 0, 1),"
+                          "(1, 1, 'SK', '000000000106', 'SK', '000000000104', '2025-10-01', '1', 'SS', 100.0, '0', 1, 0)");
+        KROK(Zobraz());
+    }
+    void cleanup()
+    {
+        okno->hide();
+        SkonciTest();
+    }
+    void cleanupTestCase()
+    {
+        okno.reset();
+        dm.reset();
+    }
+
+    // Showing a movement of each edit group: the event, the values as
+    // recorded, which controls the event leaves open, the production type's
+    // caption; the list newest recorded first with its count.
+    void zobrazeniePohybu_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<QString>("hodnoty");
+        QTest::addColumn<QString>("otvorene");
+        QTest::newRow("narodenie 02") << 3
+            << "02 - narodenie samice|2025-11-20|2025-11-20||SK000000000103|1|SS 100||01|SK000000000101|1|0"
+            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie matky";
+        QTest::newRow("kúpa 00") << 1
+            << "00 - prísun od registrovaného držiteľa (kúpa, presun)|2021-04-01|2019-03-14|C33333|SK000000000101|1|"
+               "SS 100||||1|"
+            << "pohlavie=1 udaje=1 farma=1 stat=0 povodna=0 donorka=0 majitel=1 uzit=";
+        QTest::newRow("import 92") << 13
+            << "92 - dovoz (import) samice|2025-09-01|2024-01-01||SK000000000105|1|SS 100|AT123|01||1|"
+            << "pohlavie=0 udaje=1 farma=0 stat=1 povodna=1 donorka=0 majitel=1 uzit=";
+        QTest::newRow("embryotransfer 12") << 14
+            << "12 - narodenie samice z embryotransferu|2025-10-01|2025-10-01||SK000000000106|1|SS 100||01||1|2"
+            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=1 majitel=1 uzit=Úžitkové zameranie matky";
+        QTest::newRow("zmena úžit. zamerania A1") << 11
+            << "A1 - zmena úžitkového zamerania kravy|2025-07-01|1899-12-30||SK000000000101|1| 0|||||2"
+            << "pohlavie=0 udaje=0 farma=0 stat=0 povodna=0 donorka=0 majitel=0 uzit=Úžitkové zameranie kravy";
+    }
+    void zobrazeniePohybu()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(QString, hodnoty);
+        QFETCH(QString, otvorene);
+        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), "Počet prísunov: 9");
+        QCOMPARE(Zoznam()->model()->index(0, 29).data().toInt(), 3);  // recorded last
+        KROK(Vyber(idPohybu));
+        const QStringList skutocne = {
+            Edit("EditUdalost")->text(),
+            Datum("DateTimePickerDatumPrisunu")->date().toString(Qt::ISODate),
+            Datum("DateTimePickerDatumNarodenia")->date().toString(Qt::ISODate),
+            Edit("MaskEditFarmaPrisunu")->text(),
+            Combo("ComboBoxZvieraStat")->Kluc() + Edit("MaskEditZvieraCislo")->text(),
+            Radio("RadioGroupPohlavie")->Hodnota(),
+            Combo("ComboBoxPlemeno1")->Kluc() + " " + Edit("EditK1")->text(),
+            Combo("ComboBoxPovodnyStat")->Kluc() + Edit("EditPovodneCislo")->text(),
+            Combo("ComboBoxFarba")->Kluc(),
+            Combo("ComboBoxMatkaStat")->Kluc() + Edit("MaskEditMatkaCislo")->text(),
+            Combo("DBLookupComboBoxMajitel")->Kluc(),
+            Radio("RadioGroupUzitZam")->isEnabled() ? Radio("RadioGroupUzitZam")->Hodnota() : QString()};
+        QCOMPARE(skutocne.join('|'), hodnoty);
+        const auto zap = [](QWidget *w) { return QString(w->isEnabled() ? "1" : "0"); };
+        auto *uzit = Radio("RadioGroupUzitZam");
+        const QString stav = "pohlavie=" + zap(Radio("RadioGroupPohlavie")) + " udaje=" + zap(Combo("ComboBoxPlemeno1")) +
+                             " farma=" + zap(Edit("MaskEditFarmaPrisunu")) + " stat=" + zap(Combo("ComboBoxStatPrisunu")) +
+                             " povodna=" + zap(Edit("EditPovodneCislo")) + " donorka=" + zap(Edit("MaskEditDonorkaCislo")) +
+                             " majitel=" + zap(Combo("DBLookupComboBoxMajitel")) +
+                             " uzit=" + (uzit->isEnabled() ? uzit->title() : QString());
+        QCOMPARE(stav, otvorene);
+        QCOMPARE(Ovladac<QLabel>("LabelUzHlasene")->text(), QString());
+    }
+
+    // Corrections saved: the movement row rewritten (its event and recording
+    // time kept), the register brought in line, one row of history with the
+    // row before and after; "Prísun bol zmenený." once committed.
+    void oprava_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TPolia>("polia");
+        QTest::addColumn<TZmeny>("zmeny");
+        const QString den10 = Den(10);
+        QTest::newRow("narodenie: dátum, matka, plemená s bodkou a čiarkou")
+            << 3 << TPolia{{"datnar", "10"}, {"matka", "104"}, {"pl2", "HO"}, {"pk1", "50.5"}, {"pk2", "49,5"}}
+            << TZmeny{{{"DatUdal", den10}, {"DatNar", den10}, {"MaJCNARV", "000000000104"}, {"Pk1", "50.5"},
+                       {"PL2", "HO"}, {"Pk2", "49.5"}, {"UzitZam", "2"}},
+                      {{"SK000000000103", Prepis({{"DatNar", den10}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "50.5"},
+                                                  {"PL2", "HO"}, {"Pk2", "49.5"}, {"KodFarby", "01"}, {"MaStat", "SK"},
+                                                  {"MaJCNARV", "000000000104"}, {"Vlastnik_ID", "1"}})}}};
+        QTest::newRow("narodenie: typ matky dojčiaca k matke")
+            << 3 << TPolia{{"uzit", "2"}}
+            << TZmeny{{{"UzitZam", "2"}},
+                      {{"SK000000000103", Prepis({{"DatNar", "2025-11-20"}, {"Pohlavie", "1"}, {"PL1", "SS"},
+                                                  {"Pk1", "100"}, {"KodFarby", "01"}, {"MaStat", "SK"},
+                                                  {"MaJCNARV", "000000000101"}, {"Vlastnik_ID", "1"}})},
+                       {"SK000000000101", {{"UzitZam", "2"}}}}};
+        QTest::newRow("kúpa: nová značka mimo registra")
+            << 2 << TPolia{{"cislo", "555"}, {"farma", "C44444"}}
+            << TZmeny{{{"JCNARV", "000000000555"}, {"POCisFarmy", "C44444"}, {"Pohlavie", "1"}},
+                      {{"SK000000000102", {{"Farma_ID", "0"}}},
+                       {"SK000000000555", {{"Vlastnik_ID", "1"}, {"DatNar", "2021-05-02"}, {"Pohlavie", "1"},
+                                           {"PL1", "SS"}, {"Pk1", "100"}}}}};
+        QTest::newRow("import: pôvodná značka s apostrofom")
+            << 13 << TPolia{{"povcislo", "O'12"}}
+            << TZmeny{{{"PovNARV", "O'12"}},
+                      {{"SK000000000105", Prepis({{"DatNar", "2024-01-01"}, {"Pohlavie", "1"}, {"PL1", "SS"},
+                                                  {"Pk1", "100"}, {"KodFarby", "01"}, {"PovZVStat", "AT"},
+                                                  {"PovJCNARV", "O'12"}, {"Vlastnik_ID", "1"}, {"Import", "1"}})}}};
+        QTest::newRow("mŕtve teľa: do registra len úžit. zameranie")
+            << 12 << TPolia{{"datum", "5"}, {"uzit", "1"}}
+            << TZmeny{{{"DatUdal", Den(5)}, {"DatNar", "1899-12-30"}, {"UzitZam", "1"}},
+                      {{"SK000000000104", {{"UzitZam", "1"}}}}};
+    }
+    void oprava()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(TPolia, polia);
+        QFETCH(TZmeny, zmeny);
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        const QString riadokPred = RiadokPohybuTeraz(idPohybu);
+        KROK(Zadaj(polia));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
+        const QString riadokPo = RiadokPohybuTeraz(idPohybu);
+        QCOMPARE(TextHistorie(po.historia),
+                 TextHistorie({TRiadok{{"Kedy", "<teraz>"}, {"id_pohybu", QString::number(idPohybu)},
+                                       {"Farma_ID", "1"}, {"Akcia", "oprava"},
+                                       {"ZVStat", "SK"},
+                                       {"JCNARV", riadokPred.section("JCNARV=", 1).section('\n', 0, 0)},
+                                       {"NoveZVStat", "SK"},
+                                       {"NoveJCNARV", riadokPo.section("JCNARV=", 1).section('\n', 0, 0)},
+                                       {"Povodne", riadokPred}, {"Nove", riadokPo}}}));
+        QVERIFY(riadokPred != riadokPo);
+        QCOMPARE(hlavny.Volania, QStringList());
+    }
+};
+
+QTEST_MAIN(TestOpravaPrisunu)
+#include "tst_opravaPrisunu.moc"
