@@ -27,14 +27,13 @@
 
 namespace {
 
-// The farm's arrivals, newest recorded first: the grid's columns, then what
-// showing a movement needs besides them.
+// The farm's arrivals, newest recorded first: the grid's columns and the
+// movement's id; the movement shown is read whole by its id.
 const char *const sqlPrisuny =
     "SELECT p.ZVStat, p.JCNARV, LEFT(k.Popis, 2) AS kod2, k.Popis, p.DatUdal, p.POCisFarmy, p.PoStat, p.DatNar,\n"
     "  c.popis AS pohlpopis, p.OtLinia, p.Otregister, p.MaStat, p.MaJCNARV, p.DatUh, p.PL1, p.Pk1, p.PL2, p.Pk2,\n"
     "  p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DatumEvid, p.DonorStat,\n"
-    "  p.DonorJCNARV, p.id_pohybu, p.Udal_ID, k.Kod, k.PreEdit, k.Poznamka AS PoznamkaUdalosti, p.LUC, p.PUC,\n"
-    "  p.OtStat, p.OtJCNARV, p.KodPKrvi, p.Vlastnik_ID, p.UzitZam, p.Pohlavie\n"
+    "  p.DonorJCNARV, p.id_pohybu\n"
     "FROM \n"
     "   kodudal k, pohyby p \n"
     "LEFT JOIN cpohl c on c.pohl=p.pohlavie \n"
@@ -282,6 +281,9 @@ void TFormOpravaPrisunu::PripravDotazy()
     priprav(ADOQueryFarby, "SELECT *, CONCAT(kod,' - ',nazov) AS kodnazov\nFROM farby");
     priprav(ADOQueryVlastnik, TDataModuleHlavny::SqlMajitel);
     priprav(ADOQueryFarLic3, "SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID");
+    priprav(ADOQueryPohyb, "SELECT p.*, k.Kod, k.PreEdit, k.Popis, k.Poznamka AS PoznamkaUdalosti\n"
+                           "FROM pohyby p, kodudal k\n"
+                           "WHERE p.udal_id = k.udal_id AND p.id_pohybu = :id");
 }
 
 int TFormOpravaPrisunu::ZobrazPre(int farmaId)
@@ -353,9 +355,8 @@ void TFormOpravaPrisunu::OtvorPrisuny()
     dotaz.prepare(QString::fromUtf8(sqlPrisuny));
     dotaz.bindValue(QStringLiteral(":Farma"), FarmaID);
     Otvor(dotaz);
+    // The model knows the result's size: the grid reads only the rows it shows.
     ADOQueryPrisuny->setQuery(std::move(dotaz));
-    while (ADOQueryPrisuny->canFetchMore())
-        ADOQueryPrisuny->fetchMore();
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     for (int i = stlpcovMriezky; i < ADOQueryPrisuny->columnCount(); ++i)
@@ -370,12 +371,6 @@ void TFormOpravaPrisunu::FormClose()
     m_hlavny.NacitajStrom();
 }
 
-QString TFormOpravaPrisunu::Stlpec(const char *meno) const
-{
-    const int riadok = DBGridPrisuny->currentIndex().row();
-    return ADOQueryPrisuny->record(riadok).value(QString::fromLatin1(meno)).toString();
-}
-
 void TFormOpravaPrisunu::ZobrazPrisun()
 {
     StatusBarPrisuny->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(ADOQueryPrisuny->rowCount()));
@@ -387,10 +382,16 @@ void TFormOpravaPrisunu::ZobrazPrisun()
         IdPohybu = 0;
         return;
     }
-    const QSqlRecord r = ADOQueryPrisuny->record(aktualny.row());
-    const auto text = [&r](const char *stlpec) { return r.value(QString::fromLatin1(stlpec)).toString(); };
-    if (r.value(QStringLiteral("id_pohybu")).toInt() == IdPohybu)
+    const int id = ADOQueryPrisuny->index(aktualny.row(), stlpcovMriezky).data().toInt();
+    if (id == IdPohybu)
         return;
+    ADOQueryPohyb.bindValue(QStringLiteral(":id"), id);
+    Otvor(ADOQueryPohyb);
+    if (!ADOQueryPohyb.first())
+        throw TChybaSql(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+    const QSqlRecord r = ADOQueryPohyb.record();
+    ADOQueryPohyb.finish();
+    const auto text = [&r](const char *stlpec) { return r.value(QString::fromLatin1(stlpec)).toString(); };
     DatumEvid = r.value(QStringLiteral("DatumEvid")).toDateTime();
     LabelUzHlasene->setText(UzHlasene(HlasDo, DatumEvid)
                                 ? QStringLiteral("Prísun už bol hlásený do NARV, nemali by ste robiť zmeny !")
@@ -438,7 +439,7 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     NastavEdit();
     if (RadioGroupUzitZam->isEnabled())
         RadioGroupUzitZam->NastavHodnotu(JeUzitZam(text("UzitZam")) ? text("UzitZam") : QStringLiteral("0"));
-    IdPohybu = r.value(QStringLiteral("id_pohybu")).toInt();
+    IdPohybu = id;
     EditUdalost->setFocus();
 }
 
@@ -470,11 +471,6 @@ TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
     // The sex of a recorded arrival is not put right by a question: a wrong one is refused.
     kontext.Otazka = [](const QString &) { return false; };
     return kontext;
-}
-
-TOpravaPrisunu TFormOpravaPrisunu::Oprava() const
-{
-    return {IdPohybu, ZvStatPrisunu, CisloPrisunu, DatumZRegistra(Stlpec("DatUdal"))};
 }
 
 QWidget *TFormOpravaPrisunu::Pole(TPolePrisunu pole) const

@@ -116,10 +116,8 @@ private:
     void OtvorPrisuny();
     void ZobrazPrisun();
     void NastavEdit();
-    QString Stlpec(const char *meno) const;
     TOvladacePrisunu OvladacePrisunu() const;
     TKontextPrisunu KontextPrisunu() const;
-    TOpravaPrisunu Oprava() const;
     QWidget *Pole(TPolePrisunu pole) const;
     void Odmietni(const TOdmietnutie &odmietnutie);
     bool PotvrdHlasene();
@@ -153,4 +151,5 @@ private:
     QSqlQuery ADOQueryFarby;
     QSqlQuery ADOQueryVlastnik;
     QSqlQuery ADOQueryFarLic3;
+    QSqlQuery ADOQueryPohyb;
 };
