@@ -309,14 +309,8 @@ void TFormNovyPrisun::PripravDotazy()
         dotaz.prepare(sql);
     };
     priprav(ADOQueryUdalosti, "SELECT *\nFROM kodudal\nWHERE typ='P'\nand Kod <> '21' and Kod <> '22'");
-    priprav(ADOQueryStaty, "SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat");
-    priprav(ADOQueryPlemena, "SELECT *, CONCAT(RPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov\nFROM plemena");
-    priprav(ADOQueryPodiely, "SELECT *, CONCAT(ciskod,' - ',pl1,'% ',pl2,'% ',pl3,'% ',pl4,'%') AS skladba\n"
-                             "FROM podkrvi WHERE ciskod>=:minkod AND ciskod<=:maxkod");
-    priprav(ADOQueryLinie, "SELECT *, CONCAT(skratka,' - ',nazov) AS skratkanazov\nFROM linie");
-    priprav(ADOQueryFarby, "SELECT *, CONCAT(kod,' - ',nazov) AS kodnazov\nFROM farby");
-    priprav(ADOQueryVlastnik, TDataModuleHlavny::SqlMajitel);
     priprav(ADOQueryMedziobdobie, QString::fromUtf8(sqlMedziobdobie));
+    m_zoznamy.Priprav(db);
 }
 
 int TFormNovyPrisun::ZobrazPre(int farmaId)
@@ -358,28 +352,8 @@ void TFormNovyPrisun::OtvorZoznamy()
     m_udalosti = NacitajUdalosti(ADOQueryUdalosti);
     DBLookupComboBoxUdalost->Napln(ADOQueryUdalosti, "Udal_ID", "Popis");
 
-    Otvor(ADOQueryStaty);
-    DBLookupComboBoxStatPrisunu->Napln(ADOQueryStaty, "KodSt", "kodnazov");
-    for (TLookupCombo *stat : {DBLookupComboBoxZvieraStat, DBLookupComboBoxPovodnyStat, DBLookupComboBoxOtecStat,
-                               DBLookupComboBoxMatkaStat, DBLookupComboBoxDonorkaStat})
-        stat->Napln(ADOQueryStaty, "KodSt", "KodSt");
-    Otvor(ADOQueryPlemena);
-    for (TLookupCombo *plemeno : m_plemena)
-        plemeno->Napln(ADOQueryPlemena, "KodPl12", "kodnazov");
-    Otvor(ADOQueryLinie);
-    DBLookupComboBoxLinia->Napln(ADOQueryLinie, "skratka", "skratkanazov");
-    Otvor(ADOQueryFarby);
-    DBLookupComboBoxFarba->Napln(ADOQueryFarby, "kod", "kodnazov");
-    ADOQueryPodiely.bindValue(":minkod", "00");
-    ADOQueryPodiely.bindValue(":maxkod", "14");
-    Otvor(ADOQueryPodiely);
-    DBLookupComboBoxPodielKrvi->Napln(ADOQueryPodiely, "CisKod", "skladba");
-
-    Otvor(ADOQueryVlastnik);
-    DBLookupComboBoxMajitel->Napln(ADOQueryVlastnik, "Vlastnik_ID", "menovlastnika");
-    JeMajitel = DBLookupComboBoxMajitel->count() > 0;
+    JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
     LabelMajitel->setEnabled(JeMajitel);
-    DBLookupComboBoxMajitel->setEnabled(JeMajitel);
 }
 
 void TFormNovyPrisun::OtvorPrisuny()

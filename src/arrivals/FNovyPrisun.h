@@ -166,7 +166,6 @@ private:
     // current farm and event, a refused field's control, a refusal shown
     // (true when there is none), what the layer completed in the record shown.
     TKontextPrisunu KontextPrisunu() const;
-    QWidget *Pole(TPolePrisunu pole) const;
     void Odmietni(const TOdmietnutie &odmietnutie);
     bool Prijate(const std::optional<TOdmietnutie> &odmietnutie);
     void ZobrazDoplnene(const TPrisun &precitany);
@@ -187,11 +186,6 @@ private:
     std::array<QLineEdit *, 4> m_podiely{};
 
     QSqlQuery ADOQueryUdalosti;
-    QSqlQuery ADOQueryStaty;
-    QSqlQuery ADOQueryPlemena;
-    QSqlQuery ADOQueryPodiely;
-    QSqlQuery ADOQueryLinie;
-    QSqlQuery ADOQueryFarby;
-    QSqlQuery ADOQueryVlastnik;
+    TZoznamyPrisunu m_zoznamy;
     QSqlQuery ADOQueryMedziobdobie;
 };

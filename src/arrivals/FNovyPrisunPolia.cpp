@@ -50,7 +50,8 @@ TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
 
 TOvladacePrisunu TFormNovyPrisun::OvladacePrisunu() const
 {
-    return {DBEditFarmaPrisunu, SpeedButtonNajdiFarmu, DBLookupComboBoxStatPrisunu, DBLookupComboBoxPovodnyStat,
+    return {DBLookupComboBoxUdalost, DateTimePickerDatumPrisunu, DBEditFarmaPrisunu, SpeedButtonNajdiFarmu,
+            DBLookupComboBoxStatPrisunu, DBLookupComboBoxZvieraStat, DBEditZvieraCislo, DBLookupComboBoxPovodnyStat,
             DBEditPovodneCislo, DateTimePickerDatumNarodenia, DBRadioGroupPohlavie, m_plemena, m_podiely,
             DBLookupComboBoxPodielKrvi, DBLookupComboBoxFarba, DBLookupComboBoxLinia, EditOtecRegister,
             DBLookupComboBoxOtecStat, DBEditOtecCislo, DBLookupComboBoxMatkaStat, DBEditMatkaCislo,
@@ -218,21 +219,14 @@ void TFormNovyPrisun::DBEditkrvExit(int n)
 
 void TFormNovyPrisun::DBRadioGroupUzitZamClick()
 {
-    if (JeUzitZam(DBRadioGroupUzitZam->Hodnota()) && JeSkupina(AktSkupina, "14") &&
-        (DBEditMatkaCislo->text().isEmpty() || !MatkaVRegistri)) {
-        ChybovyBoxPrisunu(QStringLiteral("Nie je matka. Zmením úžitkové zameranie na nezadané !"));
-        DBRadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
-    }
+    KontrolaUzitZamMatky(OvladacePrisunu(), AktSkupina, MatkaVRegistri);
 }
 
 void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
 {
     const auto [od, po] = RozsahSkladby(DBLookupComboBoxPlemeno2->Kluc(), DBLookupComboBoxPlemeno3->Kluc(),
                                         DBLookupComboBoxPlemeno4->Kluc());
-    ADOQueryPodiely.bindValue(QStringLiteral(":minkod"), od);
-    ADOQueryPodiely.bindValue(QStringLiteral(":maxkod"), po);
-    Otvor(ADOQueryPodiely);
-    DBLookupComboBoxPodielKrvi->Napln(ADOQueryPodiely, QStringLiteral("CisKod"), QStringLiteral("skladba"));
+    m_zoznamy.NaplnSkladby(DBLookupComboBoxPodielKrvi, od, po);
     if (po == QLatin1String("00"))
         DBLookupComboBoxPodielKrvi->NastavKluc(po);
 }

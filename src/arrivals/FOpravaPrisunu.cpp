@@ -273,13 +273,7 @@ void TFormOpravaPrisunu::PripravDotazy()
         dotaz.prepare(sql);
     };
     priprav(ADOQueryPUdalosti, "SELECT *\nFROM kodudal\nWHERE typ='P'");
-    priprav(ADOQueryStaty, "SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat");
-    priprav(ADOQueryPlemena, "SELECT *, CONCAT(RPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov\nFROM plemena");
-    priprav(ADOQueryPodiely, "SELECT *, CONCAT(ciskod,' - ',pl1,'% ',pl2,'% ',pl3,'% ',pl4,'%') AS skladba\n"
-                             "FROM podkrvi WHERE ciskod>=:minkod AND ciskod<=:maxkod");
-    priprav(ADOQueryLinie, "SELECT *, CONCAT(skratka,' - ',nazov) AS skratkanazov\nFROM linie");
-    priprav(ADOQueryFarby, "SELECT *, CONCAT(kod,' - ',nazov) AS kodnazov\nFROM farby");
-    priprav(ADOQueryVlastnik, TDataModuleHlavny::SqlMajitel);
+    m_zoznamy.Priprav(db);
     priprav(ADOQueryFarLic3, "SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID");
     priprav(ADOQueryPohyb, "SELECT p.*, k.Kod, k.PreEdit, k.Popis, k.Poznamka AS PoznamkaUdalosti\n"
                            "FROM pohyby p, kodudal k\n"
@@ -326,27 +320,8 @@ void TFormOpravaPrisunu::OtvorZoznamy()
 {
     Otvor(ADOQueryPUdalosti);
     m_udalosti = NacitajUdalosti(ADOQueryPUdalosti);
-    Otvor(ADOQueryStaty);
-    ComboBoxStatPrisunu->Napln(ADOQueryStaty, "KodSt", "kodnazov");
-    for (TLookupCombo *stat :
-         {ComboBoxZvieraStat, ComboBoxPovodnyStat, ComboBoxOtecStat, ComboBoxMatkaStat, ComboBoxDonorkaStat})
-        stat->Napln(ADOQueryStaty, "KodSt", "KodSt");
-    Otvor(ADOQueryFarby);
-    ComboBoxFarba->Napln(ADOQueryFarby, "kod", "kodnazov");
-    Otvor(ADOQueryLinie);
-    ComboBoxLinia->Napln(ADOQueryLinie, "skratka", "skratkanazov");
-    Otvor(ADOQueryPlemena);
-    for (TLookupCombo *plemeno : m_plemena)
-        plemeno->Napln(ADOQueryPlemena, "KodPl12", "kodnazov");
-    ADOQueryPodiely.bindValue(QStringLiteral(":minkod"), QStringLiteral("00"));
-    ADOQueryPodiely.bindValue(QStringLiteral(":maxkod"), QStringLiteral("14"));
-    Otvor(ADOQueryPodiely);
-    ComboBoxPodielKrvi->Napln(ADOQueryPodiely, "CisKod", "skladba");
-    Otvor(ADOQueryVlastnik);
-    DBLookupComboBoxMajitel->Napln(ADOQueryVlastnik, "Vlastnik_ID", "menovlastnika");
-    JeMajitel = DBLookupComboBoxMajitel->count() > 0;
+    JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
     LabelMajitel->setEnabled(JeMajitel);
-    DBLookupComboBoxMajitel->setEnabled(JeMajitel);
 }
 
 void TFormOpravaPrisunu::OtvorPrisuny()
@@ -450,7 +425,8 @@ void TFormOpravaPrisunu::NastavEdit()
 
 TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const
 {
-    return {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu, ComboBoxStatPrisunu, ComboBoxPovodnyStat, EditPovodneCislo,
+    return {EditUdalost, DateTimePickerDatumPrisunu, MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu, ComboBoxStatPrisunu,
+            ComboBoxZvieraStat, MaskEditZvieraCislo, ComboBoxPovodnyStat, EditPovodneCislo,
             DateTimePickerDatumNarodenia, RadioGroupPohlavie, m_plemena, m_podiely, ComboBoxPodielKrvi, ComboBoxFarba,
             ComboBoxLinia, MaskEditRegister, ComboBoxOtecStat, MaskEditOtecCislo, ComboBoxMatkaStat,
             MaskEditMatkaCislo, ComboBoxDonorkaStat, MaskEditDonorkaCislo, EditUsneCisloLave, EditUsneCisloPrave,
@@ -473,42 +449,9 @@ TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
     return kontext;
 }
 
-QWidget *TFormOpravaPrisunu::Pole(TPolePrisunu pole) const
-{
-    switch (pole) {
-    case TPolePrisunu::Ziadne: return nullptr;
-    case TPolePrisunu::Udalost: return EditUdalost;
-    case TPolePrisunu::DatumPrisunu: return DateTimePickerDatumPrisunu;
-    case TPolePrisunu::FarmaPrisunu: return MaskEditFarmaPrisunu;
-    case TPolePrisunu::StatPrisunu: return ComboBoxStatPrisunu;
-    case TPolePrisunu::ZvieraCislo: return MaskEditZvieraCislo;
-    case TPolePrisunu::DatumNarodenia: return DateTimePickerDatumNarodenia;
-    case TPolePrisunu::Pohlavie: return RadioGroupPohlavie;
-    case TPolePrisunu::Plemeno1: return m_plemena[0];
-    case TPolePrisunu::Plemeno2: return m_plemena[1];
-    case TPolePrisunu::Plemeno3: return m_plemena[2];
-    case TPolePrisunu::Plemeno4: return m_plemena[3];
-    case TPolePrisunu::Plemeno5: return m_plemena[4];
-    case TPolePrisunu::Podiel1: return m_podiely[0];
-    case TPolePrisunu::Podiel2: return m_podiely[1];
-    case TPolePrisunu::Podiel3: return m_podiely[2];
-    case TPolePrisunu::Podiel4: return m_podiely[3];
-    case TPolePrisunu::Farba: return ComboBoxFarba;
-    case TPolePrisunu::OtecRegister: return MaskEditRegister;
-    case TPolePrisunu::MatkaStat: return ComboBoxMatkaStat;
-    case TPolePrisunu::MatkaCislo: return MaskEditMatkaCislo;
-    case TPolePrisunu::DonorkaStat: return ComboBoxDonorkaStat;
-    case TPolePrisunu::DonorkaCislo: return MaskEditDonorkaCislo;
-    case TPolePrisunu::UzitZam: return RadioGroupUzitZam;
-    }
-    return nullptr;
-}
-
 void TFormOpravaPrisunu::Odmietni(const TOdmietnutie &odmietnutie)
 {
-    UkazSpravu(odmietnutie.Sprava, odmietnutie.Titulok, odmietnutie.Ikona);
-    if (QWidget *pole = Pole(odmietnutie.Fokus))
-        pole->setFocus();
+    OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
 }
 
 bool TFormOpravaPrisunu::PotvrdHlasene()
@@ -611,11 +554,7 @@ void TFormOpravaPrisunu::RadioGroupPohlavieClick()
 
 void TFormOpravaPrisunu::RadioGroupUzitZamClick()
 {
-    if (JeUzitZam(RadioGroupUzitZam->Hodnota()) && JeSkupina(AktSkupina, "14") &&
-        (MaskEditMatkaCislo->text().isEmpty() || !MatkaVRegistri)) {
-        ChybovyBoxPrisunu(QStringLiteral("Nie je matka. Zmením úžitkové zameranie na nezadané !"));
-        RadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
-    }
+    KontrolaUzitZamMatky(OvladacePrisunu(), AktSkupina, MatkaVRegistri);
 }
 
 void TFormOpravaPrisunu::BitBtnVyhladajClick()

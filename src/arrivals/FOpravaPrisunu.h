@@ -118,7 +118,6 @@ private:
     void NastavEdit();
     TOvladacePrisunu OvladacePrisunu() const;
     TKontextPrisunu KontextPrisunu() const;
-    QWidget *Pole(TPolePrisunu pole) const;
     void Odmietni(const TOdmietnutie &odmietnutie);
     bool PotvrdHlasene();
 
@@ -144,12 +143,7 @@ private:
     QList<TUdalost> m_udalosti;
 
     QSqlQuery ADOQueryPUdalosti;
-    QSqlQuery ADOQueryStaty;
-    QSqlQuery ADOQueryPlemena;
-    QSqlQuery ADOQueryPodiely;
-    QSqlQuery ADOQueryLinie;
-    QSqlQuery ADOQueryFarby;
-    QSqlQuery ADOQueryVlastnik;
+    TZoznamyPrisunu m_zoznamy;
     QSqlQuery ADOQueryFarLic3;
     QSqlQuery ADOQueryPohyb;
 };

@@ -7,6 +7,7 @@
 #include "UOvladaceDB.h"
 #include "UPrisun.h"
 #include "USpravy.h"
+#include "USql.h"
 
 double CitajPodiel(const QString &text)
 {
@@ -86,6 +87,98 @@ void ZobrazZRegistra(const TOvladacePrisunu &o, const TNajdeneZviera &zviera, bo
     o.MatkaCislo->setText(text("MaJCNARV"));
     o.OtecStat->NastavKluc(text("OtStat"));
     o.OtecCislo->setText(text("OtJCNARV"));
+}
+
+QWidget *PoleOvladaca(const TOvladacePrisunu &o, TPolePrisunu pole)
+{
+    switch (pole) {
+    case TPolePrisunu::Ziadne: return nullptr;
+    case TPolePrisunu::Udalost: return o.Udalost;
+    case TPolePrisunu::DatumPrisunu: return o.DatumPrisunu;
+    case TPolePrisunu::FarmaPrisunu: return o.FarmaPrisunu;
+    case TPolePrisunu::StatPrisunu: return o.StatPrisunu;
+    case TPolePrisunu::ZvieraCislo: return o.ZvieraCislo;
+    case TPolePrisunu::DatumNarodenia: return o.DatumNarodenia;
+    case TPolePrisunu::Pohlavie: return o.Pohlavie;
+    case TPolePrisunu::Plemeno1: return o.Plemena[0];
+    case TPolePrisunu::Plemeno2: return o.Plemena[1];
+    case TPolePrisunu::Plemeno3: return o.Plemena[2];
+    case TPolePrisunu::Plemeno4: return o.Plemena[3];
+    case TPolePrisunu::Plemeno5: return o.Plemena[4];
+    case TPolePrisunu::Podiel1: return o.Podiely[0];
+    case TPolePrisunu::Podiel2: return o.Podiely[1];
+    case TPolePrisunu::Podiel3: return o.Podiely[2];
+    case TPolePrisunu::Podiel4: return o.Podiely[3];
+    case TPolePrisunu::Farba: return o.Farba;
+    case TPolePrisunu::OtecRegister: return o.OtecRegister;
+    case TPolePrisunu::MatkaStat: return o.MatkaStat;
+    case TPolePrisunu::MatkaCislo: return o.MatkaCislo;
+    case TPolePrisunu::DonorkaStat: return o.DonorkaStat;
+    case TPolePrisunu::DonorkaCislo: return o.DonorkaCislo;
+    case TPolePrisunu::UzitZam: return o.UzitZam;
+    }
+    return nullptr;
+}
+
+void OdmietniNaOvladaci(const TOvladacePrisunu &o, const TOdmietnutie &odmietnutie)
+{
+    UkazSpravu(odmietnutie.Sprava, odmietnutie.Titulok, odmietnutie.Ikona);
+    if (QWidget *pole = PoleOvladaca(o, odmietnutie.Fokus))
+        pole->setFocus();
+}
+
+void TZoznamyPrisunu::Priprav(const QSqlDatabase &db)
+{
+    const auto priprav = [&db](QSqlQuery &dotaz, const QString &sql) {
+        dotaz = QSqlQuery(db);
+        dotaz.prepare(sql);
+    };
+    priprav(Staty, "SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat");
+    priprav(Plemena, "SELECT *, CONCAT(RPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov\nFROM plemena");
+    priprav(Podiely, "SELECT *, CONCAT(ciskod,' - ',pl1,'% ',pl2,'% ',pl3,'% ',pl4,'%') AS skladba\n"
+                     "FROM podkrvi WHERE ciskod>=:minkod AND ciskod<=:maxkod");
+    priprav(Linie, "SELECT *, CONCAT(skratka,' - ',nazov) AS skratkanazov\nFROM linie");
+    priprav(Farby, "SELECT *, CONCAT(kod,' - ',nazov) AS kodnazov\nFROM farby");
+    priprav(Vlastnik, TDataModuleHlavny::SqlMajitel);
+}
+
+bool TZoznamyPrisunu::Napln(const TOvladacePrisunu &o)
+{
+    Otvor(Staty);
+    o.StatPrisunu->Napln(Staty, "KodSt", "kodnazov");
+    for (TLookupCombo *stat : {o.ZvieraStat, o.PovodnyStat, o.OtecStat, o.MatkaStat, o.DonorkaStat})
+        stat->Napln(Staty, "KodSt", "KodSt");
+    Otvor(Plemena);
+    for (TLookupCombo *plemeno : o.Plemena)
+        plemeno->Napln(Plemena, "KodPl12", "kodnazov");
+    Otvor(Linie);
+    o.Linia->Napln(Linie, "skratka", "skratkanazov");
+    Otvor(Farby);
+    o.Farba->Napln(Farby, "kod", "kodnazov");
+    NaplnSkladby(o.PodielKrvi, QStringLiteral("00"), QStringLiteral("14"));
+    Otvor(Vlastnik);
+    o.Majitel->Napln(Vlastnik, "Vlastnik_ID", "menovlastnika");
+    const bool jeMajitel = o.Majitel->count() > 0;
+    o.Majitel->setEnabled(jeMajitel);
+    return jeMajitel;
+}
+
+void TZoznamyPrisunu::NaplnSkladby(TLookupCombo *skladba, const QString &od, const QString &po)
+{
+    Podiely.bindValue(QStringLiteral(":minkod"), od);
+    Podiely.bindValue(QStringLiteral(":maxkod"), po);
+    Otvor(Podiely);
+    skladba->Napln(Podiely, QStringLiteral("CisKod"), QStringLiteral("skladba"));
+}
+
+void KontrolaUzitZamMatky(const TOvladacePrisunu &o, const QString &skupina, bool matkaVRegistri)
+{
+    if (JeUzitZam(o.UzitZam->Hodnota()) && JeSkupina(skupina, "14") &&
+        (o.MatkaCislo->text().isEmpty() || !matkaVRegistri)) {
+        UkazSpravu(QStringLiteral("Nie je matka. Zmením úžitkové zameranie na nezadané !"), QStringLiteral("Prísun"),
+                   TIkona::Chyba);
+        o.UzitZam->NastavHodnotu(QStringLiteral("0"));
+    }
 }
 
 void PouziNastavenie(const TOvladacePrisunu &o, const TStavOvladacov &stav)

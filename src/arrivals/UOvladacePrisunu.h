@@ -4,10 +4,12 @@
 // their animal controls: the shares as typed and shown, the share rule on
 // leaving a share, an animal's register data taken into the controls and the
 // questions about the dam.
+#include <QSqlQuery>
 #include <QString>
 #include <array>
 
 #include "UPravidlaPrisunu.h"
+#include "UPrisun.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -20,9 +22,13 @@ struct TNajdeneZviera;
 // The entry controls of an arrival window.
 struct TOvladacePrisunu
 {
+    QWidget *Udalost = nullptr;
+    QDateEdit *DatumPrisunu = nullptr;
     QLineEdit *FarmaPrisunu = nullptr;
     QWidget *NajdiFarmu = nullptr;
     TLookupCombo *StatPrisunu = nullptr;
+    TLookupCombo *ZvieraStat = nullptr;
+    QLineEdit *ZvieraCislo = nullptr;
     TLookupCombo *PovodnyStat = nullptr;
     QLineEdit *PovodneCislo = nullptr;
     QDateEdit *DatumNarodenia = nullptr;
@@ -41,9 +47,36 @@ struct TOvladacePrisunu
     QLineEdit *DonorkaCislo = nullptr;
     QLineEdit *UsneCisloLave = nullptr;
     QLineEdit *UsneCisloPrave = nullptr;
-    QWidget *Majitel = nullptr;
+    TLookupCombo *Majitel = nullptr;
     TRadioHodnoty *UzitZam = nullptr;
 };
+
+// The control of a field a refusal names; none for no field.
+QWidget *PoleOvladaca(const TOvladacePrisunu &o, TPolePrisunu pole);
+// Shows the refusal and puts the focus on its field's control.
+void OdmietniNaOvladaci(const TOvladacePrisunu &o, const TOdmietnutie &odmietnutie);
+
+// The code lists of the arrival windows' combos.
+struct TZoznamyPrisunu
+{
+    QSqlQuery Staty;
+    QSqlQuery Plemena;
+    QSqlQuery Podiely;  // compositions from :minkod to :maxkod
+    QSqlQuery Linie;
+    QSqlQuery Farby;
+    QSqlQuery Vlastnik;
+
+    void Priprav(const QSqlDatabase &db);
+    // Fills the combos (every composition); returns whether there is an
+    // owner to choose, and enables the owner combo by it. Throws TChybaSql.
+    bool Napln(const TOvladacePrisunu &o);
+    // The compositions from one code to another in the combo. Throws TChybaSql.
+    void NaplnSkladby(TLookupCombo *skladba, const QString &od, const QString &po);
+};
+
+// A dam's production type chosen for a birth without a dam in the register
+// goes back to "nezadané" with a message.
+void KontrolaUzitZamMatky(const TOvladacePrisunu &o, const QString &skupina, bool matkaVRegistri);
 
 // Enables the controls the event leaves open, with the production type's
 // caption; a disabled production type keeps its choice and caption.

@@ -311,6 +311,12 @@ private slots:
                       {{"SK000000000105", Prepis({{"DatNar", "2024-01-01"}, {"Pohlavie", "1"}, {"PL1", "SS"},
                                                   {"Pk1", "100"}, {"KodFarby", "01"}, {"PovZVStat", "AT"},
                                                   {"PovJCNARV", "O'12"}, {"Vlastnik_ID", "1"}, {"Import", "1"}})}}};
+        QTest::newRow("kúpa zvieraťa, ktoré odišlo: register bez farmy")
+            << 5 << TPolia{{"farba", "02"}}
+            << TZmeny{{{"KodFarby", "02"}},
+                      {{"SK000000000301", Prepis({{"Farma_ID", "0"}, {"Vlastnik_ID", "1"}, {"DatNar", "2020-01-10"},
+                                                  {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"},
+                                                  {"KodFarby", "02"}})}}};
         QTest::newRow("mŕtve teľa: do registra len úžit. zameranie")
             << 12 << TPolia{{"datum", "5"}, {"uzit", "1"}}
             << TZmeny{{{"DatUdal", Den(5)}, {"DatNar", "1899-12-30"}, {"UzitZam", "1"}},
