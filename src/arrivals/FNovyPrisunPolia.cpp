@@ -35,12 +35,7 @@ bool Otazka(const QString &text)
 
 TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
 {
-    TKontextPrisunu kontext;
-    kontext.FarmaID = FarmaID;
-    kontext.CisFarmy = m_hlavny.AktCisFarmy;
-    kontext.DomaciStat = m_hlavny.DomaciStat;
-    kontext.KodSamica = m_hlavny.KodSamica;
-    kontext.KodSamec = m_hlavny.KodSamec;
+    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
     kontext.Udalost = TUdalost{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
     kontext.TextRegistraOtca = EditOtecRegister->text();
     kontext.Plemena = DBLookupComboBoxPlemeno1->Kluce();

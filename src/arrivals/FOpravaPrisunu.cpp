@@ -435,12 +435,7 @@ TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const
 
 TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
 {
-    TKontextPrisunu kontext;
-    kontext.FarmaID = FarmaID;
-    kontext.CisFarmy = m_hlavny.AktCisFarmy;
-    kontext.DomaciStat = m_hlavny.DomaciStat;
-    kontext.KodSamica = m_hlavny.KodSamica;
-    kontext.KodSamec = m_hlavny.KodSamec;
+    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
     kontext.Udalost = Udalost;
     kontext.TextRegistraOtca = MaskEditRegister->text();
     kontext.Plemena = m_plemena[0]->Kluce();

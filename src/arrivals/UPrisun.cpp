@@ -150,6 +150,17 @@ bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext)
            (JeSkupina(kontext.Skupina(), "147") || kod == QLatin1String("22") || kod == QLatin1String("89"));
 }
 
+TKontextPrisunu KontextFarmy(int farmaId, const TSpolocneUdaje &hlavny)
+{
+    TKontextPrisunu kontext;
+    kontext.FarmaID = farmaId;
+    kontext.CisFarmy = hlavny.AktCisFarmy;
+    kontext.DomaciStat = hlavny.DomaciStat;
+    kontext.KodSamica = hlavny.KodSamica;
+    kontext.KodSamec = hlavny.KodSamec;
+    return kontext;
+}
+
 QDate DatumZRegistra(const QVariant &hodnota)
 {
     const QDate datum = hodnota.toDate();

@@ -15,6 +15,7 @@
 #include "UOdmietnutie.h"
 #include "UDefinicie.h"
 #include "USpravy.h"
+#include "USpolocne.h"
 #include "USql.h"
 
 // The fields of an arrival that a refusal puts the focus on.
@@ -73,6 +74,10 @@ struct TKontextPrisunu
     QString Kod() const { return Udalost ? Udalost->Kod : QString(); }
     QString Skupina() const { return Udalost ? Udalost->PreEdit : QString(); }
 };
+
+// The context of an arrival onto the current farm of the main window; the
+// window adds the event, the typed register number, the breeds and the question.
+TKontextPrisunu KontextFarmy(int farmaId, const TSpolocneUdaje &hlavny);
 
 // A date of the register; a missing one is the day that stands for none.
 QDate DatumZRegistra(const QVariant &hodnota);
