@@ -101,6 +101,7 @@ private:
     void FarmySRClick();
     void MajiteliaClick();
     void NovyPrisunClick();
+    void OpravaPrisunuClick();
     void NovyOdsunClick();
     void HlasenieClick();
     void PremiestnenieClick();

@@ -7,6 +7,7 @@
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
+#include "FOpravaPrisunu.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
 #include "FPrehladUZ.h"
@@ -30,6 +31,7 @@ struct TFormHlavny::TDialogy
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;
+    TFormOpravaPrisunu FormOpravaPrisunu;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
     TFormHlasenie FormHlasenie;

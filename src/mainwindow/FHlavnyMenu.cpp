@@ -39,7 +39,7 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormCiselniky(dm, &hlavny),
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
-      FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
+      FormNovyPrisun(dm, hlavny, &hlavny), FormOpravaPrisunu(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
       FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
       FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
       FormPrehladUZ(dm, hlavny, &hlavny),
@@ -103,7 +103,8 @@ void TFormHlavny::VytvorMenu()
     QMenu *prisun = pohyby->addMenu(QStringLiteral("&Prísun"));
     prisun->menuAction()->setStatusTip(QStringLiteral("Prísuny zvierat na aktuálnu farmu"));
     NovyPrisun = polozka(prisun, QStringLiteral("&Nové prísuny"), {}, "NovyPrisun", &TFormHlavny::NovyPrisunClick);
-    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu", nullptr);
+    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu",
+                            &TFormHlavny::OpravaPrisunuClick);
     QMenu *odsun = pohyby->addMenu(QStringLiteral("&Odsun"));
     odsun->menuAction()->setStatusTip(QStringLiteral("Odsunz yvierat z aktuálnej farmy"));
     NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", &TFormHlavny::NovyOdsunClick);
@@ -187,6 +188,11 @@ void TFormHlavny::MajiteliaClick()
 void TFormHlavny::NovyPrisunClick()
 {
     m_dialogy->FormNovyPrisun.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::OpravaPrisunuClick()
+{
+    m_dialogy->FormOpravaPrisunu.ZobrazPre(AktFarmaID);
 }
 
 void TFormHlavny::NovyOdsunClick()

@@ -375,6 +375,7 @@ private slots:
         QCOMPARE(hlavny->AktFarmaID, 0);
         // The commands whose windows exist, with their toolbar buttons and windows.
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
+                                                              {Prikaz("OpravaPrisunu"), "FormOpravaPrisunu"},
                                                               {Prikaz("NovyOdsun"), "FormOdsun"},
                                                               {Prikaz("Premiestnenie"), "FormPremiestnenie"},
                                                               {Prikaz("Hlasenie"), "FormHlasenie"}};
@@ -499,7 +500,7 @@ private slots:
                            "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania",
                            "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
-                           "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
+                           "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
                            "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register", "  &Prehľady pohybov",
