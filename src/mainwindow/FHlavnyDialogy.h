@@ -2,6 +2,7 @@
 
 #include "DMZostavy.h"
 #include "FCiselniky.h"
+#include "FCistenieDatabazy.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
@@ -23,6 +24,7 @@ struct TFormHlavny::TDialogy
     TFormSFarmy FormSFarmy;
     TFormMajitelia FormMajitelia;
     TFormCiselniky FormCiselniky;
+    TFormCistenieDatabazy FormCistenieDatabazy;
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;

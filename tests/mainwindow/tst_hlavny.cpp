@@ -448,10 +448,10 @@ private slots:
             }
         }
         QCOMPARE(menu, (QStringList{
-                           "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy (x)",
-                           "&Aktualizácia > &Fariem Slovenska (x)", "&Aktualizácia > &Číselníkov (x)", "-",
+                           "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy",
+                           "&Aktualizácia > &Fariem Slovenska", "&Aktualizácia > &Číselníkov", "-",
                            "  &Import zvierat z inej farmy (x)", "-", "  Z&mena úžitkového zamerania (x)",
-                           "  &Priradenie majiteľa zvieratám (x)", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
+                           "  &Priradenie majiteľa zvieratám (x)", "-", "  Čistenie databázy", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
