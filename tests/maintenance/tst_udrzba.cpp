@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -384,6 +385,269 @@ private slots:
         QCOMPARE(chyba(nastroje, docasny.filePath("nie je/z.sql")), QStringLiteral("Chyba počas behu zálohy databázy !"));
         QCOMPARE(Obsah(subor), stara);
         QCOMPARE(QDir(slovenskyAdresar).entryList(QDir::Files | QDir::Hidden).filter(".vuradede-zaloha"), QStringList());
+    }
+
+    // The updates load the scripts shipped with the program from the menu:
+    // the changed table is as the script fills it, the rest untouched, and
+    // the program ends.
+    void aktualizacieNacitajuDodaneSkripty_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("prikaz");
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("zmena");
+        QTest::addColumn<QStringList>("texty");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("farmy") << int(TDruhSkriptu::FarmySlovenska) << "FariemSlovenska1" << "farmy.sql"
+                               << "DELETE FROM Farmy WHERE CisFarmy LIKE 'A%'"
+                               << QStringList{"Chceš aktualizovať tabuľku fariem Slovenska ? ",
+                                              "Prebehla aktualizácia fariem Slovenska. Po stlačení tlačidla OK sa "
+                                              "program automaticky ukončí."}
+                               << "Aktualizácia fariem Slovenska|farmy.sql|Farmy Slovenska (farmy.sql Farmy.sql)";
+        QTest::newRow("číselníky") << int(TDruhSkriptu::Ciselniky) << "AktualCiselnikov" << "ciselniky.sql"
+                                   << "UPDATE kodudal SET Poznamka = 'zmenená' WHERE Udal_ID = 18"
+                                   << QStringList{"Chceš aktualizovať číselníky  ? ",
+                                                  "Prebehla aktualizácia číselníkov. Po stlačení tlačidla OK sa "
+                                                  "program automaticky ukončí."}
+                                   << "Obnova číselníkov|ciselniky.sql|Ciselniky (ciselniky.sql Ciselniky.sql)";
+    }
+    void aktualizacieNacitajuDodaneSkripty()
+    {
+        QFETCH(int, druh);
+        QFETCH(QString, prikaz);
+        QFETCH(QString, skript);
+        QFETCH(QString, zmena);
+        QFETCH(QStringList, texty);
+        QFETCH(QString, dialog);
+        const QString subor = QStringLiteral(VURADEDE_DB_SKRIPTY "/") + skript;
+        // Whatever an earlier test program left, the tables start as shipped.
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu(druh), subor, PoistnaZaloha()), QString());
+        const QStringList dodany = ObsahDatabazy(db());
+        VYKONAJ_SQL(db(), zmena);
+        QVERIFY(ObsahDatabazy(db()) != dodany);
+        auto hlavny = ZobrazHlavne();
+        spravy->Odpovede << TOdpoved::Ano;
+        spravy->Subory << subor;
+        Prikaz(*hlavny, qPrintable(prikaz));
+        QCOMPARE(spravy->Texty(), texty);
+        QCOMPARE(spravy->Zaznam[0].Titulok, spravy->Zaznam[1].Titulok);
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QCOMPARE(spravy->Dialogy[0].Titulok + "|" + QFileInfo(spravy->Dialogy[0].Subor).fileName() + "|" +
+                     spravy->Dialogy[0].Filter,
+                 dialog);
+        QCOMPARE(QFileInfo(spravy->Dialogy[0].Subor).absolutePath(), AdresarZaloh(dm->Nastavenia()));
+        QCOMPARE(ObsahDatabazy(db()), dodany);
+        QVERIFY(!hlavny->isVisible());
+        QVERIFY(TFormHlavny::KoniecBezZalohy);
+    }
+
+    // The automatic backups keep the 7 newest days and, of the older ones,
+    // the newest of each of the 4 latest weeks; other files stay.
+    void rotaciaAutomatickychZaloh_data()
+    {
+        QTest::addColumn<QStringList>("datumy");
+        QTest::addColumn<QStringList>("ponechane");
+        QStringList kazdyDen;
+        for (QDate d(2026, 10, 1); d <= QDate(2026, 12, 12); d = d.addDays(1))
+            kazdyDen << d.toString(Qt::ISODate);
+        QTest::newRow("každý deň") << kazdyDen
+                                   << QStringList{"2026-11-15", "2026-11-22", "2026-11-29", "2026-12-05",
+                                                  "2026-12-06", "2026-12-07", "2026-12-08", "2026-12-09",
+                                                  "2026-12-10", "2026-12-11", "2026-12-12"};
+        QTest::newRow("s medzerami")
+            << QStringList{"2026-12-12", "2026-12-10", "2026-12-03", "2026-11-20", "2026-11-19",
+                           "2026-11-18", "2026-11-17", "2026-11-16", "2026-11-15", "2026-11-14",
+                           "2026-11-01", "2026-10-31", "2026-10-01", "2025-12-31"}
+            << QStringList{"2026-10-01", "2026-11-01", "2026-11-15", "2026-11-16", "2026-11-17", "2026-11-18",
+                           "2026-11-19", "2026-11-20", "2026-12-03", "2026-12-10", "2026-12-12"};
+        QTest::newRow("málo") << QStringList{"2026-12-12", "2024-01-01"} << QStringList{"2024-01-01", "2026-12-12"};
+    }
+    void rotaciaAutomatickychZaloh()
+    {
+        QFETCH(QStringList, datumy);
+        QFETCH(QStringList, ponechane);
+        QTemporaryDir adresar;
+        const QStringList ine = {"moja.sql", "vuradede_zal.sql", "vuradede_2026-13-01.sql"};
+        for (const QString &meno : ine)
+            QVERIFY(ZapisTestovySubor(adresar.filePath(meno), "x"));
+        for (const QString &datum : datumy)
+            QVERIFY(ZapisTestovySubor(adresar.filePath("vuradede_" + datum + ".sql"), datum.toLatin1()));
+        QStringList vymazane = RotujZalohy(adresar.path());
+        QStringList ocakavane = ine;
+        for (const QString &datum : ponechane)
+            ocakavane << "vuradede_" + datum + ".sql";
+        ocakavane.sort();
+        QCOMPARE(QDir(adresar.path()).entryList(QDir::Files, QDir::Name), ocakavane);
+        QCOMPARE(vymazane.size(), datumy.size() - ponechane.size());
+    }
+
+    // The day's backup is written once and the folder rotated; the main
+    // window writes it as it closes, not after a restore.
+    void automatickaZaloha()
+    {
+        QTemporaryDir adresar;
+        const QString auto_ = adresar.filePath("zálohy/auto");
+        QVERIFY(QDir().mkpath(auto_));
+        const QDate dnes(2026, 12, 12);
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(ZapisTestovySubor(QDir(auto_).filePath("vuradede_" + dnes.addDays(-i).toString(Qt::ISODate) + ".sql"), "x"));
+        const QString subor = ::AutomatickaZaloha(*dm, TNastrojeDB::Najdi(), auto_, dnes);
+        QCOMPARE(subor, QDir(auto_).filePath("vuradede_2026-12-12.sql"));
+        QCOMPARE(KontrolaSkriptu(subor, TDruhSkriptu::Zaloha), std::nullopt);
+        // 12-06 to 12-12, and of week 49 (11-30 to 12-05) its newest.
+        QCOMPARE(QDir(auto_).entryList(QDir::Files).size(), 7 + 1);
+        QVERIFY(QFile::exists(QDir(auto_).filePath("vuradede_2026-12-05.sql")));
+        const QByteArray prva = Obsah(subor);
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Po zálohe' WHERE Vlastnik_ID = 1");
+        QCOMPARE(::AutomatickaZaloha(*dm, TNastrojeDB::Najdi(), auto_, dnes), QString());
+        QCOMPARE(Obsah(subor), prva);
+
+        const QString dnesna = QDir(AdresarAutomatickychZaloh(dm->Nastavenia()))
+                                   .filePath("vuradede_" + QDate::currentDate().toString(Qt::ISODate) + ".sql");
+        QVERIFY(QDir(AdresarAutomatickychZaloh(dm->Nastavenia())).removeRecursively());
+        ZobrazHlavne()->UkonciBezZalohy();
+        QVERIFY(!QFile::exists(dnesna));
+        ZatvorBezZalohy(*ZobrazHlavne());
+        QCOMPARE(KontrolaSkriptu(dnesna, TDruhSkriptu::Zaloha), std::nullopt);
+        QVERIFY(Obsah(dnesna).contains("Po zálohe"));
+        QCOMPARE(spravy->Texty(), QStringList{"Chceš zálohovať databázu ? "});
+    }
+
+    // The cleaning on its fixture: an animal that left before the date goes
+    // with all its movements; one that left after it stays with all of its;
+    // animals on a farm, without movements or with an undated movement stay.
+    void cistenie()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie) VALUES "
+                          "(0, 1, 'SK', '000000000501', '2018-05-05', '1'), "
+                          "(NULL, 1, 'SK', '000000000601', '2018-06-06', '2'), "
+                          "(0, 1, 'SK', '000000000701', '2018-07-07', '1')");
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal) VALUES "
+                          "(11, 1, 1, 18, 'SK', '000000000501', '2019-01-01'), "
+                          "(12, 1, 1, 19, 'SK', '000000000501', '2019-06-01'), "
+                          "(13, 2, 1, 19, 'SK', '000000000601', '2023-01-01'), "
+                          "(14, 1, 1, 18, 'SK', '000000000701', '2019-01-01'), "
+                          "(15, 1, 1, 19, 'SK', '000000000701', NULL)");
+        const auto zostava = [this](const QString &vymazane) {
+            return QStringList{TestDB::Text(TestDB::RiadkyPodlaStlpcov(
+                                   db(), "SELECT * FROM RegZv WHERE JCNARV NOT IN (" + vymazane + ") ORDER BY JCNARV")) +
+                               TestDB::Text(TestDB::RiadkyPodlaStlpcov(
+                                   db(), "SELECT * FROM pohyby WHERE JCNARV NOT IN (" + vymazane +
+                                             ") ORDER BY id_pohybu"))};
+        };
+        const auto teraz = [&zostava] { return zostava("''"); };
+        const QStringList bez501 = zostava("'000000000501'");
+        const QStringList bez501a301a601 = zostava("'000000000501', '000000000301', '000000000601'");
+        const QStringList predtym = teraz();
+
+        TZaznamHlavneho hlavny;
+        TFormCistenieDatabazy okno(hlavny);
+        struct TBeh
+        {
+            QDate Datum;
+            QString Sprava;
+            QStringList Zostava;
+            QStringList Volania;
+        };
+        const QStringList strom = {"NacitajStrom", "SkryPohlady"};
+        for (const TBeh &beh : {TBeh{{2018, 12, 31}, "Čistením databázy nebola odstránená žiadna položka.", predtym, {}},
+                                TBeh{{2022, 1, 1}, "Čistenie databázy prebehlo úspešne. Spolu boli vymazané 3 položky.",
+                                     bez501, strom},
+                                TBeh{{2024, 1, 1}, "Čistenie databázy prebehlo úspešne. Spolu bolo vymazaných 5 položiek.",
+                                     bez501a301a601, strom}}) {
+            spravy->Vymaz();
+            hlavny.Volania.clear();
+            spravy->Odpovede << TOdpoved::Ano;
+            QTimer::singleShot(0, &okno, [&okno, &beh] {
+                TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerCistenieDB")->setDate(beh.Datum);
+                TestOkno::Ovladac<QPushButton>(&okno, "ButtonOKCistenieDB")->click();
+            });
+            okno.exec();
+            QCOMPARE(spravy->Texty(), (QStringList{OtazkaCistenia(beh.Datum), beh.Sprava}));
+            QCOMPARE(teraz(), beh.Zostava);
+            QCOMPARE(hlavny.Volania, beh.Volania);
+        }
+        QCOMPARE(OtazkaCistenia({2022, 1, 1}),
+                 "Chceš skutočne vymazať položky zvierat, ktoré nie sú na farme pred dátumom " +
+                     QLocale::system().toString(QDate(2022, 1, 1), QLocale::ShortFormat) + " (vrátane) ?");
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Čistenie databázy"));
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+    }
+
+    // From the menu: without a backup the window does not open; the window
+    // offers three years back; Cancel, a No and an error of the server
+    // remove nothing; the default date removes what left on that day or
+    // before and nothing newer.
+    void cistenieZMenu()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie) VALUES "
+                          "(0, 1, 'SK', '000000000501', '2018-05-05', '1'), (0, 1, 'SK', '000000000601', '2018-06-06', '1')");
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal) VALUES "
+                          "(11, 1, 1, 19, 'SK', '000000000501', CURDATE() - INTERVAL 1095 DAY), "
+                          "(12, 1, 1, 19, 'SK', '000000000601', CURDATE() - INTERVAL 1094 DAY)");
+        const QStringList predtym = ObsahDatabazy(db());
+        auto hlavny = ZobrazHlavne();
+        const QString titulok = QStringLiteral("Čistenie databázy");
+        const QString otazka = QStringLiteral("Pred spustením čistenia databázy sa odporúča zálohovať momentálny "
+                                              "stav databázy. Bola vykonaná záloha databázy? ");
+        const QString potvrdenie = OtazkaCistenia(QDate::currentDate().addDays(-1095));
+
+        spravy->Odpovede << TOdpoved::Nie;
+        Prikaz(*hlavny, "Cisteniedatabazy1");
+        QCOMPARE(spravy->Texty(), (QStringList{otazka, "Vykonajte najprv zálohu databázy. "}));
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Nie);
+        QCOMPARE(spravy->Zaznam[1].Titulok, titulok);
+
+        struct TPripad
+        {
+            const char *Tlacidlo;
+            QList<TOdpoved> Odpovede;
+            QStringList Texty;
+            bool Vymaze;
+        };
+        const QList<TPripad> pripady = {
+            {"ButtonCanceCistenieDB", {TOdpoved::Ano}, {otazka}, false},
+            {"ButtonOKCistenieDB", {TOdpoved::Ano, TOdpoved::Nie}, {otazka, potvrdenie}, false},
+            {"ButtonOKCistenieDB", {TOdpoved::Ano, TOdpoved::Ano}, {otazka, potvrdenie, "Chyba: "}, false},
+            {"ButtonOKCistenieDB", {TOdpoved::Ano, TOdpoved::Ano},
+             {otazka, potvrdenie, "Čistenie databázy prebehlo úspešne. Spolu bolo vymazaných 5 položiek."}, true},
+        };
+        for (const TPripad &pripad : pripady) {
+            const bool chybaServera = pripad.Texty.last() == QLatin1String("Chyba: ");
+            if (chybaServera)
+                VYKONAJ_SQL(db(), "ALTER TABLE pohyby RENAME TO pohybyOdlozene");
+            spravy->Vymaz();
+            spravy->Odpovede << pripad.Odpovede;
+            QDate ponuknuty;
+            QTimer::singleShot(0, this, [&ponuknuty, &pripad] {
+                auto *okno = qobject_cast<TFormCistenieDatabazy *>(QApplication::activeModalWidget());
+                if (!okno)
+                    return;
+                ponuknuty = TestOkno::Ovladac<QDateEdit>(okno, "DateTimePickerCistenieDB")->date();
+                TestOkno::Ovladac<QPushButton>(okno, pripad.Tlacidlo)->click();
+            });
+            Prikaz(*hlavny, "Cisteniedatabazy1");
+            if (chybaServera) {
+                VYKONAJ_SQL(db(), "ALTER TABLE pohybyOdlozene RENAME TO pohyby");
+                QVERIFY2(spravy->Texty().last().startsWith("Chyba: ") && spravy->Texty().last().contains("pohyby"),
+                         qPrintable(spravy->Texty().last()));
+                QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
+                spravy->Zaznam.last().Text = QStringLiteral("Chyba: ");
+            }
+            QCOMPARE(ponuknuty, QDate::currentDate().addDays(-1095));
+            QCOMPARE(spravy->Texty(), pripad.Texty);
+            if (!pripad.Vymaze)
+                QCOMPARE(ObsahDatabazy(db()), predtym);
+        }
+        // The data set's SK000000000301 left on 2023-09-30, more than three years ago.
+        QCOMPARE(TestDB::Riadky(db(), "SELECT JCNARV FROM RegZv WHERE JCNARV IN ('000000000301', '000000000501', "
+                                      "'000000000601')"),
+                 QStringList{"000000000601"});
+        QCOMPARE(TestDB::Riadky(db(), "SELECT id_pohybu FROM pohyby WHERE JCNARV IN ('000000000301', "
+                                      "'000000000501', '000000000601')"),
+                 QStringList{"12"});
+        ZatvorBezZalohy(*hlavny);
     }
 };
 
