@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -40,18 +41,14 @@ int NacitajSubor(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QStri
 }
 
 // The first `dlzka` bytes of the file and its last `dlzka` bytes (the same
-// bytes for a short file); throws TChyba when it cannot be read.
-std::pair<QByteArray, QByteArray> ZaciatokAKoniec(const QString &subor, qint64 dlzka)
+// bytes for a short file); nothing when it cannot be read.
+std::optional<std::pair<QByteArray, QByteArray>> ZaciatokAKoniec(QFile &f, qint64 dlzka)
 {
-    QFile f(subor);
     if (!f.open(QIODevice::ReadOnly))
-        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), f.errorString()));
+        return std::nullopt;
     const QByteArray zaciatok = f.read(dlzka);
-    if (f.size() > dlzka)
-        f.seek(f.size() - dlzka);
-    else
-        f.seek(0);
-    return {zaciatok, f.read(dlzka)};
+    f.seek(std::max<qint64>(0, f.size() - dlzka));
+    return std::pair{zaciatok, f.read(dlzka)};
 }
 
 QString PoslednyRiadok(const QByteArray &text)
@@ -178,7 +175,11 @@ std::optional<QString> KontrolaSkriptu(const QString &subor, TDruhSkriptu druh)
 {
     const QString meno = QDir::toNativeSeparators(subor);
     // An update script is small and read whole; of a backup its heading and end.
-    const auto [zaciatok, koniec] = ZaciatokAKoniec(subor, druh == TDruhSkriptu::Zaloha ? 4096 : 16 << 20);
+    QFile f(subor);
+    const auto obsah = ZaciatokAKoniec(f, druh == TDruhSkriptu::Zaloha ? 4096 : 16 << 20);
+    if (!obsah)
+        return QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(meno, f.errorString());
+    const auto &[zaciatok, koniec] = *obsah;
     if (zaciatok.trimmed().isEmpty())
         return QStringLiteral("Súbor %1 je prázdny.").arg(meno);
     switch (druh) {

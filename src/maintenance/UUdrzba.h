@@ -60,9 +60,9 @@ struct TNacitanieSkriptu
 };
 const TNacitanieSkriptu &NacitanieSkriptu(TDruhSkriptu druh);
 
-// Why `subor` cannot be loaded as this kind of script (empty, unreadable, not
-// a backup of this database, a backup that was cut short, not the expected
-// update script); nothing when it can.
+// Why `subor` cannot be loaded as this kind of script (unreadable, empty,
+// not a backup of this database, a backup that was cut short, not the
+// expected update script); nothing when it can.
 std::optional<QString> KontrolaSkriptu(const QString &subor, TDruhSkriptu druh);
 
 // Loads a script into the database. The file is checked and a safety backup

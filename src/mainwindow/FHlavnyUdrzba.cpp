@@ -75,8 +75,12 @@ void TFormHlavny::NacitajZoSuboru(TDruhSkriptu druh)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString adresar = AdresarZaloh(m_dm.Nastavenia());
     QDir().mkpath(adresar);
-    const QString subor = Spravy().VyberSubor(
-        {false, nacitanie.TitulokDialogu, QDir(adresar).filePath(nacitanie.PredvolenySubor), nacitanie.Filter});
+    TSuborovyDialog dialog{false, nacitanie.TitulokDialogu, QDir(adresar).filePath(nacitanie.PredvolenySubor),
+                           nacitanie.Filter};
+    // A restore offers the automatic backups too.
+    if (druh == TDruhSkriptu::Zaloha)
+        dialog.Miesta << AdresarAutomatickychZaloh(m_dm.Nastavenia());
+    const QString subor = Spravy().VyberSubor(dialog);
     if (subor.isEmpty()) {
         QApplication::restoreOverrideCursor();
         return;

@@ -215,6 +215,7 @@ private slots:
         QVERIFY(!spravy->Dialogy[0].Ulozit);
         QCOMPARE(spravy->Dialogy[0].Subor, AdresarZaloh(dm->Nastavenia()) + "/vuradede_zal.sql");
         QCOMPARE(spravy->Dialogy[0].Filter, QStringLiteral("SQL script (*.sql);;všetky súbory (*.*)"));
+        QCOMPARE(spravy->Dialogy[0].Miesta, QStringList{AdresarAutomatickychZaloh(dm->Nastavenia())});
         QCOMPARE(ObsahDatabazy(db()), povodny);
         QVERIFY(!hlavny->isVisible());
         QVERIFY(TFormHlavny::KoniecBezZalohy);
@@ -285,6 +286,8 @@ private slots:
         const int farmy = int(TDruhSkriptu::FarmySlovenska);
         const int ciselniky = int(TDruhSkriptu::Ciselniky);
         QTest::newRow("prázdny") << zaloha << QByteArray() << "Súbor %1 je prázdny.";
+        QTest::newRow("chýbajúci") << ciselniky << QByteArray("chýbajúci")
+                                  << "Súbor %1 sa nedá čítať: No such file or directory";
         QTest::newRow("len medzery") << farmy << QByteArray(" \n\n") << "Súbor %1 je prázdny.";
         QTest::newRow("text") << zaloha << QByteArray("Zoznam kráv\nMinka\n")
                               << "Súbor %1 nie je záloha databázy programu VuradeDE.";
@@ -317,6 +320,8 @@ private slots:
             obsah = Obsah(Zaloha("celá.sql"));
         }
         QVERIFY(ZapisTestovySubor(subor, obsah));
+        if (obsah == "chýbajúci")
+            QVERIFY(QFile::remove(subor));
         VYKONAJ_SQL(db(), "DELETE FROM Farmy WHERE CisFarmy LIKE 'A%'");
         const QStringList predtym = ObsahDatabazy(db());
         QCOMPARE(KontrolaSkriptu(subor, TDruhSkriptu(druh)), odmietnutie.arg(subor));
@@ -433,6 +438,7 @@ private slots:
         QCOMPARE(spravy->Zaznam[0].Titulok, spravy->Zaznam[1].Titulok);
         QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
         QCOMPARE(spravy->Dialogy.size(), 1);
+        QVERIFY(spravy->Dialogy[0].Miesta.isEmpty());
         QCOMPARE(spravy->Dialogy[0].Titulok + "|" + QFileInfo(spravy->Dialogy[0].Subor).fileName() + "|" +
                      spravy->Dialogy[0].Filter,
                  dialog);
