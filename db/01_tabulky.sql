@@ -112,8 +112,11 @@ CREATE TABLE IF NOT EXISTS pohyby (
   KEY pohyby_zviera (ZVStat, JCNARV, DatUdal),
   KEY pohyby_matka (MaStat, MaJCNARV),
   KEY pohyby_udalost (Udal_ID, DatUdal),
-  KEY pohyby_evid (DatumEvid)
+  KEY pohyby_evid (DatumEvid),
+  KEY pohyby_farma_evid (Farma_ID, DatumEvid)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+-- The change report selects a farm's movements by recording time.
+CREATE INDEX IF NOT EXISTS pohyby_farma_evid ON pohyby (Farma_ID, DatumEvid);
 
 -- ---------------------------------------------------------------------
 -- Event catalogue. Udal_ID is stored in pohyby.Udal_ID; several ids are

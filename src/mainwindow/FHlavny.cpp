@@ -16,8 +16,10 @@
 #include <QTreeWidget>
 
 #include "DMHlavny.h"
+#include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "FPrvaFarma.h"
+#include "FZviera.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 #include "UTitulky.h"
@@ -31,6 +33,7 @@ TFormHlavny::TFormHlavny(TDataModuleHlavny &dm, QWidget *parent)
     PanelStavu1->setText(QStringLiteral("Verzia programu: ") + m_dm.Verzia + QStringLiteral(",  ") + m_dm.DatumVerzie);
     m_dm.NastavSpolocne(this);
     m_dialogy = std::make_unique<TDialogy>(m_dm, *this);
+    VytvorPohlady();
     VytvorMenu();
 }
 
@@ -111,9 +114,14 @@ void TFormHlavny::VytvorRozlozenie()
     ImageOvecka->setPixmap(QPixmap(QStringLiteral(":/obrazky/uvod.jpg")));
     ImageOvecka->setStyleSheet(QStringLiteral("background: #f4f1e6;"));
 
+    PanelPravy = new QWidget(this);
+    auto *pravy = new QVBoxLayout(PanelPravy);
+    pravy->setContentsMargins(0, 0, 0, 0);
+    pravy->addWidget(ImageOvecka);
+
     auto *delic = new QSplitter(this);
     delic->addWidget(panelLavy);
-    delic->addWidget(ImageOvecka);
+    delic->addWidget(PanelPravy);
     delic->setStretchFactor(1, 1);
     delic->setSizes({225, 725});
 
@@ -206,8 +214,22 @@ void TFormHlavny::NastavPrikazyFarmy()
         prikaz->setEnabled(jeFarma && !JePripravovany(prikaz) && (prikaz != PrirMajitelZviera || m_jeMajitel));
 }
 
+void TFormHlavny::VytvorPohlady()
+{
+    FrameFarma = new TFrameFarma(m_dm, *this, m_dialogy->DataModuleZostavy, PanelPravy);
+    FrameZviera = new TFrameZviera(m_dm, *this, PanelPravy);
+    for (QWidget *pohlad : {static_cast<QWidget *>(FrameFarma), static_cast<QWidget *>(FrameZviera)}) {
+        PanelPravy->layout()->addWidget(pohlad);
+        pohlad->hide();
+    }
+    connect(FrameFarma, &TFrameFarma::Stav, PanelStavu0, &QLabel::setText);
+    connect(FrameZviera, &TFrameZviera::MajitelUlozeny, TreeViewZvierata, [this] { TreeViewZvierata->setFocus(); });
+}
+
 void TFormHlavny::SkryPohlady()
 {
+    FrameFarma->hide();
+    FrameZviera->hide();
     ImageOvecka->show();
 }
 

@@ -16,6 +16,8 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDataModuleHlavny;
+class TFrameFarma;
+class TFrameZviera;
 enum class TDruhSkriptu;
 
 // The main window: keeps the current farm for every other window, shows the
@@ -59,6 +61,9 @@ private:
     QLineEdit *EditHladajJCNARV;
     QPushButton *BitBtnHladaj;
     QLabel *ImageOvecka;
+    QWidget *PanelPravy;
+    TFrameFarma *FrameFarma = nullptr;
+    TFrameZviera *FrameZviera = nullptr;
     QLabel *PanelStavu0;
     QLabel *PanelStavu1;
 
@@ -102,8 +107,12 @@ private:
     void MajiteliaClick();
     void NovyPrisunClick();
     void NovyOdsunClick();
+    void HlasenieClick();
     void PremiestnenieClick();
     void ciselnikyClick();
+    void IndregisterClick();
+    void PrehladyPohybovClick();
+    void PrehladyzvieratClick();
     void Prruka1Click();
     void Oprograme1Click();
     void TreeViewZvierataChange(QTreeWidgetItem *uzol);
@@ -122,6 +131,9 @@ private:
     void VyberAktFarmu();
     void VytvorRozlozenie();
     void VytvorMenu();
+    void VytvorPohlady();
+    // The current farm's view on one of its tabs (an int of TFrameFarma::TZalozka).
+    void ZobrazZalozkuFarmy(int zalozka);
     void FormShow();
     void ZalozPrvuFarmu();
     void NastavAktFarmu(const QString &cisFarmy);

@@ -3,12 +3,14 @@
 #include "DMZostavy.h"
 #include "FCiselniky.h"
 #include "FCistenieDatabazy.h"
+#include "FHlasenie.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
+#include "FPrehladUZ.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
@@ -30,7 +32,9 @@ struct TFormHlavny::TDialogy
     TFormNovyPrisun FormNovyPrisun;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
+    TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
+    TFormPrehladUZ FormPrehladUZ;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

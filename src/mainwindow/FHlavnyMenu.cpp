@@ -7,6 +7,7 @@
 
 #include "DMHlavny.h"
 #include "FHlavny.h"
+#include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "UIkony.h"
 #include "UIni.h"
@@ -33,7 +34,9 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
-      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny)
+      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
+      FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
+      FormPrehladUZ(dm, hlavny, &hlavny)
 {
 }
 
@@ -101,14 +104,17 @@ void TFormHlavny::VytvorMenu()
     OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu", nullptr);
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
-    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", nullptr);
+    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", &TFormHlavny::HlasenieClick);
     Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie",
                             &TFormHlavny::PremiestnenieClick);
 
     QMenu *zobrazit = menuBar()->addMenu(QStringLiteral("Z&obraziť"));
-    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister", nullptr);
-    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov", nullptr);
-    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat", nullptr);
+    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister",
+                          &TFormHlavny::IndregisterClick);
+    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov",
+                              &TFormHlavny::PrehladyPohybovClick);
+    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat",
+                              &TFormHlavny::PrehladyzvieratClick);
     ciselniky = polozka(zobrazit, QStringLiteral("Číselníky"), {}, "ciselniky", &TFormHlavny::ciselnikyClick);
 
     QMenu *pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
@@ -182,6 +188,11 @@ void TFormHlavny::NovyOdsunClick()
     m_dialogy->FormOdsun.ZobrazPre(AktFarmaID);
 }
 
+void TFormHlavny::HlasenieClick()
+{
+    m_dialogy->FormHlasenie.exec();
+}
+
 void TFormHlavny::PremiestnenieClick()
 {
     m_dialogy->FormPremiestnenie.exec();
@@ -200,4 +211,28 @@ void TFormHlavny::Prruka1Click()
 void TFormHlavny::Oprograme1Click()
 {
     m_dialogy->FormOPrograme.exec();
+}
+
+void TFormHlavny::ZobrazZalozkuFarmy(int zalozka)
+{
+    // Selecting the farm's node opens its view on the first tab; the tab
+    // asked for follows.
+    VyberAktFarmu();
+    if (FrameFarma->isVisible())
+        FrameFarma->ZobrazZalozku(static_cast<TFrameFarma::TZalozka>(zalozka));
+}
+
+void TFormHlavny::IndregisterClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::IndRegister);
+}
+
+void TFormHlavny::PrehladyPohybovClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::Pohyby);
+}
+
+void TFormHlavny::PrehladyzvieratClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::Zvierata);
 }

@@ -374,7 +374,8 @@ private slots:
         // The commands whose windows exist, with their toolbar buttons and windows.
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
                                                               {Prikaz("NovyOdsun"), "FormOdsun"},
-                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"}};
+                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"},
+                                                              {Prikaz("Hlasenie"), "FormHlasenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
             QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
             QVERIFY(tlacidlo);
@@ -455,9 +456,9 @@ private slots:
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
-                           "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
-                           "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
-                           "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
+                           "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
+                           "Z&obraziť", "  &Individuálny register", "  &Prehľady pohybov",
+                           "  Prehľady &zvierat", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
         QCOMPARE(Prikaz("VyberFarmy")->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
 
         auto *nastroje = hlavny->findChild<QToolBar *>("ToolBarHlavny");
