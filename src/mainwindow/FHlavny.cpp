@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +20,6 @@
 #include "FHlavnyDialogy.h"
 #include "FPrvaFarma.h"
 #include "FZviera.h"
-#include "UNastrojeDB.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 #include "UTitulky.h"
@@ -286,45 +283,9 @@ void TFormHlavny::UkonciBezZalohy()
 
 void TFormHlavny::closeEvent(QCloseEvent *event)
 {
-    if (!KoniecBezZalohy)
+    if (!KoniecBezZalohy) {
+        AutomatickaZaloha();
         ZalohaDatabazy1Click();
+    }
     event->accept();
-}
-
-void TFormHlavny::ZalohaDatabazy1Click()
-{
-    const QString titulok = QStringLiteral("Záloha databázy");
-    if (UkazSpravu(QStringLiteral("Chceš zálohovať databázu ? "), titulok, TIkona::Informacia, TTlacidla::AnoNie,
-                   TOdpoved::Nie) != TOdpoved::Ano)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("zalohaDB"));
-    QDir().mkpath(adresar);
-    QString subor = Spravy().VyberSubor({true, QStringLiteral("Záloha databázy programu VuradeDE"),
-                                        QDir(adresar).filePath(QStringLiteral("*.sql")),
-                                        QStringLiteral("SQL script (*.sql);;všetky súbory (*.*)")});
-    if (subor.isEmpty()) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    if (!subor.toLower().contains(QLatin1String(".sql")))
-        subor += QStringLiteral(".sql");
-    QString chyba = QStringLiteral("Chyba počas behu zálohy databázy !");
-    int kod = -1;
-    try {
-        const TVolbyKlienta volby(m_dm);
-        kod = SpustiProgram(NastrojZalohy(),
-                            {volby.Argument(), QStringLiteral("--single-transaction"), QStringLiteral("VUradeDE")}, {},
-                            subor);
-    } catch (const TChyba &c) {
-        chyba = c.Text();
-    }
-    QApplication::restoreOverrideCursor();
-    if (kod == 0) {
-        UkazSpravu(QStringLiteral("Záloha databázy prebehla úspešne."), titulok, TIkona::Informacia);
-    } else {
-        // A broken dump must not pass for a backup later.
-        QFile::remove(subor);
-        UkazSpravu(QStringLiteral("Záloha databázy zlyhala: ") + chyba, titulok, TIkona::Chyba);
-    }
 }

@@ -18,6 +18,7 @@ class QTreeWidgetItem;
 class TDataModuleHlavny;
 class TFrameFarma;
 class TFrameZviera;
+enum class TDruhSkriptu;
 
 // The main window: keeps the current farm for every other window, shows the
 // own farms and their animals in a tree, and opens every other window.
@@ -96,6 +97,10 @@ private:
     // Handlers.
     void KoniecClick();
     void ZalohaDatabazy1Click();
+    void ObnovaDatabazy1Click();
+    void FariemSlovenska1Click();
+    void AktualCiselnikovClick();
+    void Cisteniedatabazy1Click();
     void VyberFarmyClick();
     void MojeFarmyClick();
     void FarmySRClick();
@@ -141,6 +146,11 @@ private:
     // command whose window comes later stays disabled.
     void NastavPrikazyFarmy();
     void PostavStrom();
+    // Restore and updates: the question, the file, the load; the program
+    // ends after a load that succeeded.
+    void NacitajZoSuboru(TDruhSkriptu druh);
+    // The day's backup into the folder of automatic backups, without asking.
+    void AutomatickaZaloha();
 
     TDataModuleHlavny &m_dm;
     struct TDialogy;

@@ -2,6 +2,7 @@
 
 #include "DMZostavy.h"
 #include "FCiselniky.h"
+#include "FCistenieDatabazy.h"
 #include "FHlasenie.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
@@ -28,6 +29,7 @@ struct TFormHlavny::TDialogy
     TFormSFarmy FormSFarmy;
     TFormMajitelia FormMajitelia;
     TFormCiselniky FormCiselniky;
+    TFormCistenieDatabazy FormCistenieDatabazy;
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;

@@ -36,7 +36,7 @@ bool JePripravovany(const QAction *prikaz)
 
 TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
     : FormNaseFarmy(dm, hlavny, &hlavny), FormSFarmy(dm, &hlavny), FormMajitelia(dm, hlavny, &hlavny),
-      FormCiselniky(dm, &hlavny),
+      FormCiselniky(dm, &hlavny), FormCistenieDatabazy(hlavny, &hlavny),
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), FormOpravaPrisunu(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
@@ -70,10 +70,13 @@ void TFormHlavny::VytvorMenu()
     subor->addSeparator();
     ZalohaDatabazy1 = polozka(subor, QStringLiteral("&Záloha databázy"), {}, "ZalohaDatabazy1",
                               &TFormHlavny::ZalohaDatabazy1Click);
-    ObnovaDatabazy1 = polozka(subor, QStringLiteral("&Obnova databázy"), {}, "ObnovaDatabazy1", nullptr);
+    ObnovaDatabazy1 = polozka(subor, QStringLiteral("&Obnova databázy"), {}, "ObnovaDatabazy1",
+                              &TFormHlavny::ObnovaDatabazy1Click);
     QMenu *aktualizacia = subor->addMenu(QStringLiteral("&Aktualizácia"));
-    FariemSlovenska1 = polozka(aktualizacia, QStringLiteral("&Fariem Slovenska"), {}, "FariemSlovenska1", nullptr);
-    AktualCiselnikov = polozka(aktualizacia, QStringLiteral("&Číselníkov"), {}, "AktualCiselnikov", nullptr);
+    FariemSlovenska1 = polozka(aktualizacia, QStringLiteral("&Fariem Slovenska"), {}, "FariemSlovenska1",
+                               &TFormHlavny::FariemSlovenska1Click);
+    AktualCiselnikov = polozka(aktualizacia, QStringLiteral("&Číselníkov"), {}, "AktualCiselnikov",
+                               &TFormHlavny::AktualCiselnikovClick);
     subor->addSeparator();
     ImportzXML1 = polozka(subor, QStringLiteral("&Import zvierat z inej farmy"), {}, "ImportzXML1",
                           &TFormHlavny::ImportzXML1Click);
@@ -84,7 +87,8 @@ void TFormHlavny::VytvorMenu()
         polozka(subor, QStringLiteral("&Priradenie majiteľa zvieratám"), {}, "PrirMajitelZviera",
                 &TFormHlavny::PrirMajitelZvieraClick);
     subor->addSeparator();
-    Cisteniedatabazy1 = polozka(subor, QStringLiteral("Čistenie databázy"), {}, "Cisteniedatabazy1", nullptr);
+    Cisteniedatabazy1 = polozka(subor, QStringLiteral("Čistenie databázy"), {}, "Cisteniedatabazy1",
+                                &TFormHlavny::Cisteniedatabazy1Click);
     subor->addSeparator();
     Koniec1 = polozka(subor, QStringLiteral("&Koniec"), {}, "Koniec1", &TFormHlavny::KoniecClick);
 

@@ -495,10 +495,10 @@ private slots:
             }
         }
         QCOMPARE(menu, (QStringList{
-                           "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy (x)",
-                           "&Aktualizácia > &Fariem Slovenska (x)", "&Aktualizácia > &Číselníkov (x)", "-",
+                           "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy",
+                           "&Aktualizácia > &Fariem Slovenska", "&Aktualizácia > &Číselníkov", "-",
                            "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania",
-                           "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
+                           "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
