@@ -305,6 +305,12 @@ private slots:
                       {{"SK000000000102", {{"Farma_ID", "0"}}},
                        {"SK000000000555", {{"Vlastnik_ID", "1"}, {"DatNar", "2021-05-02"}, {"Pohlavie", "1"},
                                            {"PL1", "SS"}, {"Pk1", "100"}}}}};
+        QTest::newRow("kúpa: značka zvieraťa mimo fariem")
+            << 2 << TPolia{{"cislo", "301"}}
+            << TZmeny{{{"JCNARV", "000000000301"}, {"DatNar", "2020-01-10"}},
+                      {{"SK000000000102", {{"Farma_ID", "0"}}},
+                       {"SK000000000301", Prepis({{"Vlastnik_ID", "1"}, {"DatNar", "2020-01-10"}, {"Pohlavie", "2"},
+                                                  {"PL1", "SS"}, {"Pk1", "100"}})}}};
         QTest::newRow("import: pôvodná značka s apostrofom")
             << 13 << TPolia{{"povcislo", "O'12"}}
             << TZmeny{{{"PovNARV", "O'12"}},
