@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "UNastavenia.h"
+#include "USpolocne.h"
 #include "USukromnyServer.h"
 
 // A private database server in a temporary folder, installed from the
@@ -20,6 +21,22 @@ public:
 private:
     QTemporaryDir m_adresar;
     std::unique_ptr<TSukromnyServer> m_server;
+};
+
+// The main window's shared state with farm 1 (A00001) current; its services do nothing.
+class TBenchFarma final : public TSpolocneUdaje
+{
+public:
+    TBenchFarma()
+    {
+        AktFarmaID = 1;
+        AktCisFarmy = QStringLiteral("A00001");
+    }
+    void ZmenAktFarmu(const QString &) override {}
+    void ZobrazAktFarmu() override {}
+    void SkryPohlady() override {}
+    void NastavPriradenieMajitela() override {}
+    void NacitajStrom() override {}
 };
 
 // Fills a database with `farmy` own farms of `zvierat` animals each, every

@@ -15,21 +15,6 @@
 
 namespace {
 
-class TFarma final : public TSpolocneUdaje
-{
-public:
-    TFarma()
-    {
-        AktFarmaID = 1;
-        AktCisFarmy = QStringLiteral("A00001");
-    }
-    void ZmenAktFarmu(const QString &) override {}
-    void ZobrazAktFarmu() override {}
-    void SkryPohlady() override {}
-    void NastavPriradenieMajitela() override {}
-    void NacitajStrom() override {}
-};
-
 // Any message means the window did not show what it should: counted.
 class TSpravy final : public TRozhranieSprav
 {
@@ -53,7 +38,7 @@ int main(int argc, char *argv[])
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     NaplnStado(dm.ADOConnectionVuradeDE(), 5, 4000, 10);
-    TFarma farma;
+    TBenchFarma farma;
     dm.NastavSpolocne(&farma);
     TSpravy spravy;
     NastavSpravy(&spravy);

@@ -18,21 +18,6 @@
 
 namespace {
 
-class TFarma final : public TSpolocneUdaje
-{
-public:
-    TFarma()
-    {
-        AktFarmaID = 1;
-        AktCisFarmy = QStringLiteral("A00001");
-    }
-    void ZmenAktFarmu(const QString &) override {}
-    void ZobrazAktFarmu() override {}
-    void SkryPohlady() override {}
-    void NastavPriradenieMajitela() override {}
-    void NacitajStrom() override {}
-};
-
 // Confirms every message; counts the ones that are not the save's confirmation.
 class TPotvrdenia final : public TRozhranieSprav
 {
@@ -58,7 +43,7 @@ int main(int argc, char *argv[])
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     NaplnStado(dm.ADOConnectionVuradeDE(), 5, 4000, 10);
-    TFarma farma;
+    TBenchFarma farma;
     dm.NastavSpolocne(&farma);
     TPotvrdenia potvrdenia;
     NastavSpravy(&potvrdenia);

@@ -305,6 +305,12 @@ private slots:
                       {{"SK000000000102", {{"Farma_ID", "0"}}},
                        {"SK000000000555", {{"Vlastnik_ID", "1"}, {"DatNar", "2021-05-02"}, {"Pohlavie", "1"},
                                            {"PL1", "SS"}, {"Pk1", "100"}}}}};
+        QTest::newRow("kúpa: značka zvieraťa mimo fariem")
+            << 2 << TPolia{{"cislo", "301"}}
+            << TZmeny{{{"JCNARV", "000000000301"}, {"DatNar", "2020-01-10"}},
+                      {{"SK000000000102", {{"Farma_ID", "0"}}},
+                       {"SK000000000301", Prepis({{"Vlastnik_ID", "1"}, {"DatNar", "2020-01-10"}, {"Pohlavie", "2"},
+                                                  {"PL1", "SS"}, {"Pk1", "100"}})}}};
         QTest::newRow("import: pôvodná značka s apostrofom")
             << 13 << TPolia{{"povcislo", "O'12"}}
             << TZmeny{{{"PovNARV", "O'12"}},
@@ -463,20 +469,39 @@ private slots:
     {
         QTest::addColumn<int>("idPohybu");
         QTest::addColumn<TZmenyRegistra>("zvierata");
-        QTest::newRow("narodenie: zviera odchádza") << 3 << TZmenyRegistra{{"SK000000000103", {{"Farma_ID", "0"}}}};
-        QTest::newRow("kúpa: zviera odchádza") << 2 << TZmenyRegistra{{"SK000000000102", {{"Farma_ID", "0"}}}};
-        QTest::newRow("zmetanie: register ostáva") << 10 << TZmenyRegistra{};
-        QTest::newRow("mŕtve teľa: register ostáva") << 12 << TZmenyRegistra{};
-        QTest::newRow("A1: typ z predošlého zmetania") << 11 << TZmenyRegistra{{"SK000000000101", {{"UzitZam", "1"}}}};
-        QTest::newRow("A1: bez iného typu nezadané") << 18 << TZmenyRegistra{{"SK000000000104", {{"UzitZam", "0"}}}};
-        QTest::newRow("oprava pohlavia 31: späť samica") << 15 << TZmenyRegistra{{"SK000000000106", {{"Pohlavie", "1"}}}};
-        QTest::newRow("oprava pohlavia 32: späť samec") << 16 << TZmenyRegistra{{"SK000000000105", {{"Pohlavie", "2"}}}};
+        QTest::addColumn<QString>("pripravaSql");
+        QTest::newRow("narodenie: zviera odchádza") << 3
+            << TZmenyRegistra{{"SK000000000103", {{"Farma_ID", "0"}}}} << QString();
+        QTest::newRow("kúpa: zviera odchádza") << 2
+            << TZmenyRegistra{{"SK000000000102", {{"Farma_ID", "0"}}}} << QString();
+        QTest::newRow("zmetanie: register ostáva") << 10 << TZmenyRegistra{} << QString();
+        QTest::newRow("mŕtve teľa: register ostáva") << 12 << TZmenyRegistra{} << QString();
+        QTest::newRow("A1: typ z predošlého zmetania") << 11
+            << TZmenyRegistra{{"SK000000000101", {{"UzitZam", "1"}}}} << QString();
+        QTest::newRow("A1: bez iného typu nezadané") << 18
+            << TZmenyRegistra{{"SK000000000104", {{"UzitZam", "0"}}}} << QString();
+        QTest::newRow("oprava pohlavia 31: späť samica") << 15
+            << TZmenyRegistra{{"SK000000000106", {{"Pohlavie", "1"}}}} << QString();
+        QTest::newRow("oprava pohlavia 32: späť samec") << 16
+            << TZmenyRegistra{{"SK000000000105", {{"Pohlavie", "2"}}}} << QString();
+        // A second change of type: the first one decides again.
+        QTest::newRow("A1: typ z predošlej zmeny typu") << 19 << TZmenyRegistra{{"SK000000000104", {{"UzitZam", "2"}}}}
+            << QString("INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                       "Pohlavie, UzitZam, DatumEvid) VALUES (19, 1, 0, 37, 'SK', '000000000104', '2025-08-20', "
+                       "'1', '1', '2025-08-20 10:00:00')");
     }
     void zrusenie()
     {
         QFETCH(int, idPohybu);
         QFETCH(TZmenyRegistra, zvierata);
+        QFETCH(QString, pripravaSql);
+        if (!pripravaSql.isEmpty()) {
+            VYKONAJ_SQL(db(), pripravaSql);
+            VYKONAJ_SQL(db(), "UPDATE RegZv SET UzitZam = '1' WHERE JCNARV = '000000000104'");
+            KROK(Zobraz());
+        }
         KROK(Vyber(idPohybu));
+        const QString pocet = Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage();
         const TStav pred = Stav();
         const QString riadok = RiadokPohybuTeraz(idPohybu);
         Zrus({TOdpoved::Ano});
@@ -491,7 +516,8 @@ private slots:
                                        {"NoveZVStat", "<NULL>"}, {"NoveJCNARV", "<NULL>"}, {"Povodne", riadok},
                                        {"Nove", "<NULL>"}}}));
         // The list shows its new first row.
-        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), "Počet prísunov: 12");
+        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(),
+                 "Počet prísunov: " + QString::number(pocet.section(' ', -1).toInt() - 1));
         QCOMPARE(Zoznam()->currentIndex().row(), 0);
     }
 
