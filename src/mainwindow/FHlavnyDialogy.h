@@ -8,6 +8,7 @@
 #include "FNovyPrisun.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
+#include "FPrehladUZ.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
@@ -33,6 +34,7 @@ struct TFormHlavny::TDialogy
     TFormOdsun FormOdsun;
     TFormZvieraMajitel FormZvieraMajitel;
     TFormUzitZam FormUzitZam;
+    TFormPrehladUz FormPrehladUz;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

@@ -40,7 +40,8 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
       FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
-      FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny)
+      FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny),
+      FormPrehladUz(dm, hlavny, &hlavny)
 {
 }
 
@@ -219,10 +220,18 @@ void TFormHlavny::ImportzXML1Click()
         return;
     NacitajStrom();
     SkryPohlady();
-    if (vysledok.PocetSamic == 0)
+    if (vysledok.PocetSamic == 0) {
         UkazSpravu(QStringLiteral("V zozname prisúvaných zvierat nie je samica.\n\rPreto nezobrazím prehľad podľa "
                                   "úžitkového zamerania."),
                    QString(), TIkona::Informacia);
+        return;
+    }
+    UkazSpravu(QStringLiteral("Zobrazím prehľad počtu prisunutých samíc podľa úžitkového zamerania.\n\r\n\rAk budete "
+                              "chcieť zmeniť úžitkové zameranie, stlačte tlačidlo Zmena úžitkového zamerania."),
+               QString(), TIkona::Informacia);
+    m_dialogy->FormPrehladUz.exec();
+    if (ZmenitUzitZam)
+        m_dialogy->FormUzitZam.ZobrazPrePrisun(vysledok.FarmaID, vysledok.Datum, vysledok.Zdroj);
 }
 
 void TFormHlavny::ZmenaUzitZamClick()
