@@ -10,14 +10,19 @@
 #include "DMHlavny.h"
 
 int SpustiProgram(const QString &program, const QStringList &argumenty, const QString &vstup,
-                  const QString &vystup)
+                  const QString &vystup, QString *chyby)
 {
     QProcess proces;
     if (!vstup.isEmpty())
         proces.setStandardInputFile(vstup);
     if (!vystup.isEmpty())
         proces.setStandardOutputFile(vystup);
-    proces.setProcessChannelMode(vystup.isEmpty() ? QProcess::ForwardedChannels : QProcess::ForwardedErrorChannel);
+    // The channels not taken by a file go to the console, the error output
+    // to `chyby` when it is given.
+    if (chyby)
+        proces.setProcessChannelMode(vystup.isEmpty() ? QProcess::ForwardedOutputChannel : QProcess::SeparateChannels);
+    else
+        proces.setProcessChannelMode(vystup.isEmpty() ? QProcess::ForwardedChannels : QProcess::ForwardedErrorChannel);
     proces.start(program, argumenty);
     if (!proces.waitForStarted())
         return -1;
@@ -25,6 +30,8 @@ int SpustiProgram(const QString &program, const QStringList &argumenty, const QS
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(50);
     }
+    if (chyby)
+        *chyby = QString::fromLocal8Bit(proces.readAllStandardError()).trimmed();
     if (proces.exitStatus() != QProcess::NormalExit)
         return -1;
     return proces.exitCode();
@@ -78,6 +85,11 @@ QString NajdiProgram(const QStringList &mena)
 QString NastrojZalohy()
 {
     return NajdiProgram({QStringLiteral("mariadb-dump"), QStringLiteral("mysqldump")});
+}
+
+QString NastrojKlienta()
+{
+    return NajdiProgram({QStringLiteral("mariadb"), QStringLiteral("mysql")});
 }
 
 QString HodnotaVolby(const QString &text)

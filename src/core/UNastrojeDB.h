@@ -10,10 +10,12 @@ class TDataModuleHlavny;
 // Runs an external program with an argument list (no shell, so paths with
 // blanks are safe), its standard input and output optionally taken from and
 // written to files, and waits for it while the windows keep being painted
-// every 50 ms (user input waits, so no second command starts meanwhile). Returns the exit code, or -1 when the program could
-// not be started or crashed.
+// every 50 ms (user input waits, so no second command starts meanwhile).
+// Returns the exit code, or -1 when the program could not be started or
+// crashed. With `chyby` the program's error output is collected there
+// instead of going to the console, so that a failure can show it.
 int SpustiProgram(const QString &program, const QStringList &argumenty, const QString &vstup = {},
-                  const QString &vystup = {});
+                  const QString &vystup = {}, QString *chyby = nullptr);
 
 // A client option file with the connection of the running program (server,
 // user and password), for the database's command-line tools: the password
@@ -38,6 +40,8 @@ QString NajdiProgram(const QStringList &mena);
 
 // The database's dump tool.
 QString NastrojZalohy();
+// The database's client, which loads a script.
+QString NastrojKlienta();
 
 // A value of an option file in double quotes, so that blanks, '#', quotes
 // and backslashes stay in the value.

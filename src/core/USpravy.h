@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Every message box and file dialog of the program goes through this seam:
@@ -26,6 +27,7 @@ struct TSuborovyDialog
     QString Titulok;
     QString Subor;         // initial directory and file name
     QString Filter;        // Qt filter text, e.g. "SQL script (*.sql);;všetky súbory (*.*)"
+    QStringList Miesta;    // folders offered beside the system's places
 };
 
 class TRozhranieSprav

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include "USpravy.h"
 
@@ -41,9 +42,14 @@ public:
 
     QString VyberSubor(const TSuborovyDialog &dialog) override
     {
-        QWidget *rodic = QApplication::activeWindow();
-        return dialog.Ulozit ? QFileDialog::getSaveFileName(rodic, dialog.Titulok, dialog.Subor, dialog.Filter)
-                             : QFileDialog::getOpenFileName(rodic, dialog.Titulok, dialog.Subor, dialog.Filter);
+        QFileDialog okno(QApplication::activeWindow(), dialog.Titulok, dialog.Subor, dialog.Filter);
+        okno.setAcceptMode(dialog.Ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        okno.setFileMode(dialog.Ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        QList<QUrl> miesta = okno.sidebarUrls();
+        for (const QString &miesto : dialog.Miesta)
+            miesta << QUrl::fromLocalFile(miesto);
+        okno.setSidebarUrls(miesta);
+        return okno.exec() == QDialog::Accepted ? okno.selectedFiles().value(0) : QString();
     }
 
 private:

@@ -77,9 +77,13 @@ private:
     QComboBox *ComboBoxTypSuboru;
 };
 
-void NastavTlaciaren(QPrinter &tlaciaren)
+// The laid-out document remembers whether its layout wants landscape pages.
+const char *const naSirku = "naSirku";
+
+void NastavTlaciaren(QPrinter &tlaciaren, const QTextDocument &dokument)
 {
     tlaciaren.setPageSize(QPageSize(QPageSize::A4));
+    tlaciaren.setPageOrientation(dokument.property(naSirku).toBool() ? QPageLayout::Landscape : QPageLayout::Portrait);
     tlaciaren.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
@@ -129,6 +133,7 @@ std::unique_ptr<QTextDocument> TDataModuleZostavy::Rozloz(const QString &zostava
     auto dokument = std::make_unique<QTextDocument>();
     dokument->setDefaultStyleSheet(projekt.Styl());
     dokument->setHtml(projekt.Html(zostava, data));
+    dokument->setProperty(naSirku, projekt.NaSirku(zostava));
     TabulkyNaRiadky(*dokument);
     return dokument;
 }
@@ -146,7 +151,7 @@ void TDataModuleZostavy::Uloz(QTextDocument &dokument, TVystupZostavy format, co
     tlaciaren.setResolution(300);
     tlaciaren.setOutputFormat(QPrinter::PdfFormat);
     tlaciaren.setOutputFileName(subor);
-    NastavTlaciaren(tlaciaren);
+    NastavTlaciaren(tlaciaren, dokument);
     dokument.print(&tlaciaren);
     if (!QFile::exists(subor) || QFileInfo(subor).size() == 0)
         throw TChybaZostavy(QStringLiteral("Zostavu sa nepodarilo zapísať do súboru %1.").arg(subor));
@@ -187,7 +192,7 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
     }
     if (vystup == TVystupZostavy::Nahlad) {
         QPrinter tlaciaren(QPrinter::HighResolution);
-        NastavTlaciaren(tlaciaren);
+        NastavTlaciaren(tlaciaren, *dokument);
         QPrintPreviewDialog nahlad(&tlaciaren, okno);
         nahlad.setObjectName(QStringLiteral("NahladTlace"));
         nahlad.setWindowTitle(QStringLiteral("Náhľad tlače"));
@@ -196,7 +201,7 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         nahlad.exec();
     } else if (vystup == TVystupZostavy::Tlaciaren) {
         QPrinter tlaciaren(QPrinter::HighResolution);
-        NastavTlaciaren(tlaciaren);
+        NastavTlaciaren(tlaciaren, *dokument);
         QPrintDialog dialog(&tlaciaren, okno);
         if (dialog.exec() != QDialog::Accepted)
             return false;

@@ -56,10 +56,21 @@ QString TProjektZostav::Citaj(const QString &subor) const
 
 QString TProjektZostav::Rozloz(const QString &zostava) const
 {
+    // A shared part ({{>name}}: name.html) is put in once, one level deep.
+    static const QRegularExpression cast(QStringLiteral("\\{\\{>(\\w+)\\}\\}"));
     QString text = Citaj(zostava + QStringLiteral(".html"));
-    if (text.contains(QLatin1String("{{>hlavicka}}")))
-        text.replace(QLatin1String("{{>hlavicka}}"), Citaj(QStringLiteral("hlavicka.html")));
-    return text;
+    QString vysledok;
+    qsizetype od = 0;
+    for (const QRegularExpressionMatch &m : cast.globalMatch(text)) {
+        vysledok += text.mid(od, m.capturedStart() - od) + Citaj(m.captured(1) + QStringLiteral(".html"));
+        od = m.capturedEnd();
+    }
+    return vysledok + text.mid(od);
+}
+
+bool TProjektZostav::NaSirku(const QString &zostava) const
+{
+    return Rozloz(zostava).contains(QStringLiteral("<!-- na šírku -->"));
 }
 
 QString TProjektZostav::Styl() const

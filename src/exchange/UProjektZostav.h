@@ -29,7 +29,8 @@ struct TDataZostavy
 //                     (escaped for HTML; dates dd.mm.yyyy, a missing date blank)
 //   {{#Spojenie}} … {{/Spojenie}}
 //                     repeated for every row of that data connection
-//   {{>hlavicka}}     the shared heading
+//   {{>hlavicka}}     the shared heading; {{>name}} any shared part name.html
+//   <!-- na šírku -->  the report is printed on landscape pages (wide lists)
 // Marks that name nothing known are an error of the layout, so that a typo
 // does not silently print a blank.
 class TProjektZostav
@@ -45,6 +46,8 @@ public:
     QStringList Spojenia(const QString &zostava) const;
     // The report laid out as HTML. Throws TChybaZostavy.
     QString Html(const QString &zostava, const TDataZostavy &data) const;
+    // Whether the layout asks for landscape pages. Throws TChybaZostavy.
+    bool NaSirku(const QString &zostava) const;
     // The style every layout is laid out with. Throws TChybaZostavy.
     QString Styl() const;
 

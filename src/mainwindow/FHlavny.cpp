@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,9 +16,10 @@
 #include <QTreeWidget>
 
 #include "DMHlavny.h"
+#include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "FPrvaFarma.h"
-#include "UNastrojeDB.h"
+#include "FZviera.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 #include "UTitulky.h"
@@ -34,6 +33,7 @@ TFormHlavny::TFormHlavny(TDataModuleHlavny &dm, QWidget *parent)
     PanelStavu1->setText(QStringLiteral("Verzia programu: ") + m_dm.Verzia + QStringLiteral(",  ") + m_dm.DatumVerzie);
     m_dm.NastavSpolocne(this);
     m_dialogy = std::make_unique<TDialogy>(m_dm, *this);
+    VytvorPohlady();
     VytvorMenu();
 }
 
@@ -114,9 +114,14 @@ void TFormHlavny::VytvorRozlozenie()
     ImageOvecka->setPixmap(QPixmap(QStringLiteral(":/obrazky/uvod.jpg")));
     ImageOvecka->setStyleSheet(QStringLiteral("background: #f4f1e6;"));
 
+    PanelPravy = new QWidget(this);
+    auto *pravy = new QVBoxLayout(PanelPravy);
+    pravy->setContentsMargins(0, 0, 0, 0);
+    pravy->addWidget(ImageOvecka);
+
     auto *delic = new QSplitter(this);
     delic->addWidget(panelLavy);
-    delic->addWidget(ImageOvecka);
+    delic->addWidget(PanelPravy);
     delic->setStretchFactor(1, 1);
     delic->setSizes({225, 725});
 
@@ -209,8 +214,22 @@ void TFormHlavny::NastavPrikazyFarmy()
         prikaz->setEnabled(jeFarma && !JePripravovany(prikaz) && (prikaz != PrirMajitelZviera || m_jeMajitel));
 }
 
+void TFormHlavny::VytvorPohlady()
+{
+    FrameFarma = new TFrameFarma(m_dm, *this, m_dialogy->DataModuleZostavy, PanelPravy);
+    FrameZviera = new TFrameZviera(m_dm, *this, PanelPravy);
+    for (QWidget *pohlad : {static_cast<QWidget *>(FrameFarma), static_cast<QWidget *>(FrameZviera)}) {
+        PanelPravy->layout()->addWidget(pohlad);
+        pohlad->hide();
+    }
+    connect(FrameFarma, &TFrameFarma::Stav, PanelStavu0, &QLabel::setText);
+    connect(FrameZviera, &TFrameZviera::MajitelUlozeny, TreeViewZvierata, [this] { TreeViewZvierata->setFocus(); });
+}
+
 void TFormHlavny::SkryPohlady()
 {
+    FrameFarma->hide();
+    FrameZviera->hide();
     ImageOvecka->show();
 }
 
@@ -264,45 +283,9 @@ void TFormHlavny::UkonciBezZalohy()
 
 void TFormHlavny::closeEvent(QCloseEvent *event)
 {
-    if (!KoniecBezZalohy)
+    if (!KoniecBezZalohy) {
+        AutomatickaZaloha();
         ZalohaDatabazy1Click();
+    }
     event->accept();
-}
-
-void TFormHlavny::ZalohaDatabazy1Click()
-{
-    const QString titulok = QStringLiteral("Záloha databázy");
-    if (UkazSpravu(QStringLiteral("Chceš zálohovať databázu ? "), titulok, TIkona::Informacia, TTlacidla::AnoNie,
-                   TOdpoved::Nie) != TOdpoved::Ano)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("zalohaDB"));
-    QDir().mkpath(adresar);
-    QString subor = Spravy().VyberSubor({true, QStringLiteral("Záloha databázy programu VuradeDE"),
-                                        QDir(adresar).filePath(QStringLiteral("*.sql")),
-                                        QStringLiteral("SQL script (*.sql);;všetky súbory (*.*)")});
-    if (subor.isEmpty()) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    if (!subor.toLower().contains(QLatin1String(".sql")))
-        subor += QStringLiteral(".sql");
-    QString chyba = QStringLiteral("Chyba počas behu zálohy databázy !");
-    int kod = -1;
-    try {
-        const TVolbyKlienta volby(m_dm);
-        kod = SpustiProgram(NastrojZalohy(),
-                            {volby.Argument(), QStringLiteral("--single-transaction"), QStringLiteral("VUradeDE")}, {},
-                            subor);
-    } catch (const TChyba &c) {
-        chyba = c.Text();
-    }
-    QApplication::restoreOverrideCursor();
-    if (kod == 0) {
-        UkazSpravu(QStringLiteral("Záloha databázy prebehla úspešne."), titulok, TIkona::Informacia);
-    } else {
-        // A broken dump must not pass for a backup later.
-        QFile::remove(subor);
-        UkazSpravu(QStringLiteral("Záloha databázy zlyhala: ") + chyba, titulok, TIkona::Chyba);
-    }
 }

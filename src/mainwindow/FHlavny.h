@@ -16,6 +16,9 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDataModuleHlavny;
+class TFrameFarma;
+class TFrameZviera;
+enum class TDruhSkriptu;
 
 // The main window: keeps the current farm for every other window, shows the
 // own farms and their animals in a tree, and opens every other window.
@@ -58,6 +61,9 @@ private:
     QLineEdit *EditHladajJCNARV;
     QPushButton *BitBtnHladaj;
     QLabel *ImageOvecka;
+    QWidget *PanelPravy;
+    TFrameFarma *FrameFarma = nullptr;
+    TFrameZviera *FrameZviera = nullptr;
     QLabel *PanelStavu0;
     QLabel *PanelStavu1;
 
@@ -91,17 +97,26 @@ private:
     // Handlers.
     void KoniecClick();
     void ZalohaDatabazy1Click();
+    void ObnovaDatabazy1Click();
+    void FariemSlovenska1Click();
+    void AktualCiselnikovClick();
+    void Cisteniedatabazy1Click();
     void VyberFarmyClick();
     void MojeFarmyClick();
     void FarmySRClick();
     void MajiteliaClick();
     void NovyPrisunClick();
+    void OpravaPrisunuClick();
     void NovyOdsunClick();
+    void HlasenieClick();
     void PremiestnenieClick();
     void PrirMajitelZvieraClick();
     void ImportzXML1Click();
     void ZmenaUzitZamClick();
     void ciselnikyClick();
+    void IndregisterClick();
+    void PrehladyPohybovClick();
+    void PrehladyzvieratClick();
     void Prruka1Click();
     void Oprograme1Click();
     void TreeViewZvierataChange(QTreeWidgetItem *uzol);
@@ -120,6 +135,9 @@ private:
     void VyberAktFarmu();
     void VytvorRozlozenie();
     void VytvorMenu();
+    void VytvorPohlady();
+    // The current farm's view on one of its tabs (an int of TFrameFarma::TZalozka).
+    void ZobrazZalozkuFarmy(int zalozka);
     void FormShow();
     void ZalozPrvuFarmu();
     void NastavAktFarmu(const QString &cisFarmy);
@@ -128,6 +146,11 @@ private:
     // command whose window comes later stays disabled.
     void NastavPrikazyFarmy();
     void PostavStrom();
+    // Restore and updates: the question, the file, the load; the program
+    // ends after a load that succeeded.
+    void NacitajZoSuboru(TDruhSkriptu druh);
+    // The day's backup into the folder of automatic backups, without asking.
+    void AutomatickaZaloha();
 
     TDataModuleHlavny &m_dm;
     struct TDialogy;

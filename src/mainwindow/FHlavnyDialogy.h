@@ -2,10 +2,13 @@
 
 #include "DMZostavy.h"
 #include "FCiselniky.h"
+#include "FCistenieDatabazy.h"
+#include "FHlasenie.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
+#include "FOpravaPrisunu.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
 #include "FPrehladUZ.h"
@@ -26,15 +29,18 @@ struct TFormHlavny::TDialogy
     TFormSFarmy FormSFarmy;
     TFormMajitelia FormMajitelia;
     TFormCiselniky FormCiselniky;
+    TFormCistenieDatabazy FormCistenieDatabazy;
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;
+    TFormOpravaPrisunu FormOpravaPrisunu;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
+    TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
+    TFormPrehladUZ FormPrehladUZ;
     TFormZvieraMajitel FormZvieraMajitel;
     TFormUzitZam FormUzitZam;
-    TFormPrehladUz FormPrehladUz;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

@@ -11,6 +11,7 @@
 
 #include "DMHlavny.h"
 #include "FHlavny.h"
+#include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "UIkony.h"
 #include "UImportZvierat.h"
@@ -35,13 +36,14 @@ bool JePripravovany(const QAction *prikaz)
 
 TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
     : FormNaseFarmy(dm, hlavny, &hlavny), FormSFarmy(dm, &hlavny), FormMajitelia(dm, hlavny, &hlavny),
-      FormCiselniky(dm, &hlavny),
+      FormCiselniky(dm, &hlavny), FormCistenieDatabazy(hlavny, &hlavny),
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
-      FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
-      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
-      FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny),
-      FormPrehladUz(dm, hlavny, &hlavny)
+      FormNovyPrisun(dm, hlavny, &hlavny), FormOpravaPrisunu(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
+      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
+      FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
+      FormPrehladUZ(dm, hlavny, &hlavny),
+      FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny)
 {
 }
 
@@ -68,10 +70,13 @@ void TFormHlavny::VytvorMenu()
     subor->addSeparator();
     ZalohaDatabazy1 = polozka(subor, QStringLiteral("&Záloha databázy"), {}, "ZalohaDatabazy1",
                               &TFormHlavny::ZalohaDatabazy1Click);
-    ObnovaDatabazy1 = polozka(subor, QStringLiteral("&Obnova databázy"), {}, "ObnovaDatabazy1", nullptr);
+    ObnovaDatabazy1 = polozka(subor, QStringLiteral("&Obnova databázy"), {}, "ObnovaDatabazy1",
+                              &TFormHlavny::ObnovaDatabazy1Click);
     QMenu *aktualizacia = subor->addMenu(QStringLiteral("&Aktualizácia"));
-    FariemSlovenska1 = polozka(aktualizacia, QStringLiteral("&Fariem Slovenska"), {}, "FariemSlovenska1", nullptr);
-    AktualCiselnikov = polozka(aktualizacia, QStringLiteral("&Číselníkov"), {}, "AktualCiselnikov", nullptr);
+    FariemSlovenska1 = polozka(aktualizacia, QStringLiteral("&Fariem Slovenska"), {}, "FariemSlovenska1",
+                               &TFormHlavny::FariemSlovenska1Click);
+    AktualCiselnikov = polozka(aktualizacia, QStringLiteral("&Číselníkov"), {}, "AktualCiselnikov",
+                               &TFormHlavny::AktualCiselnikovClick);
     subor->addSeparator();
     ImportzXML1 = polozka(subor, QStringLiteral("&Import zvierat z inej farmy"), {}, "ImportzXML1",
                           &TFormHlavny::ImportzXML1Click);
@@ -82,7 +87,8 @@ void TFormHlavny::VytvorMenu()
         polozka(subor, QStringLiteral("&Priradenie majiteľa zvieratám"), {}, "PrirMajitelZviera",
                 &TFormHlavny::PrirMajitelZvieraClick);
     subor->addSeparator();
-    Cisteniedatabazy1 = polozka(subor, QStringLiteral("Čistenie databázy"), {}, "Cisteniedatabazy1", nullptr);
+    Cisteniedatabazy1 = polozka(subor, QStringLiteral("Čistenie databázy"), {}, "Cisteniedatabazy1",
+                                &TFormHlavny::Cisteniedatabazy1Click);
     subor->addSeparator();
     Koniec1 = polozka(subor, QStringLiteral("&Koniec"), {}, "Koniec1", &TFormHlavny::KoniecClick);
 
@@ -101,21 +107,25 @@ void TFormHlavny::VytvorMenu()
     QMenu *prisun = pohyby->addMenu(QStringLiteral("&Prísun"));
     prisun->menuAction()->setStatusTip(QStringLiteral("Prísuny zvierat na aktuálnu farmu"));
     NovyPrisun = polozka(prisun, QStringLiteral("&Nové prísuny"), {}, "NovyPrisun", &TFormHlavny::NovyPrisunClick);
-    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu", nullptr);
+    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu",
+                            &TFormHlavny::OpravaPrisunuClick);
     QMenu *odsun = pohyby->addMenu(QStringLiteral("&Odsun"));
     odsun->menuAction()->setStatusTip(QStringLiteral("Odsunz yvierat z aktuálnej farmy"));
     NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", &TFormHlavny::NovyOdsunClick);
     OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu", nullptr);
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
-    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", nullptr);
+    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", &TFormHlavny::HlasenieClick);
     Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie",
                             &TFormHlavny::PremiestnenieClick);
 
     QMenu *zobrazit = menuBar()->addMenu(QStringLiteral("Z&obraziť"));
-    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister", nullptr);
-    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov", nullptr);
-    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat", nullptr);
+    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister",
+                          &TFormHlavny::IndregisterClick);
+    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov",
+                              &TFormHlavny::PrehladyPohybovClick);
+    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat",
+                              &TFormHlavny::PrehladyzvieratClick);
     ciselniky = polozka(zobrazit, QStringLiteral("Číselníky"), {}, "ciselniky", &TFormHlavny::ciselnikyClick);
 
     QMenu *pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
@@ -184,9 +194,19 @@ void TFormHlavny::NovyPrisunClick()
     m_dialogy->FormNovyPrisun.ZobrazPre(AktFarmaID);
 }
 
+void TFormHlavny::OpravaPrisunuClick()
+{
+    m_dialogy->FormOpravaPrisunu.ZobrazPre(AktFarmaID);
+}
+
 void TFormHlavny::NovyOdsunClick()
 {
     m_dialogy->FormOdsun.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::HlasenieClick()
+{
+    m_dialogy->FormHlasenie.exec();
 }
 
 // The animals go to the farm the file names, whichever farm is current.
@@ -229,7 +249,7 @@ void TFormHlavny::ImportzXML1Click()
     UkazSpravu(QStringLiteral("Zobrazím prehľad počtu prisunutých samíc podľa úžitkového zamerania.\n\r\n\rAk budete "
                               "chcieť zmeniť úžitkové zameranie, stlačte tlačidlo Zmena úžitkového zamerania."),
                QString(), TIkona::Informacia);
-    m_dialogy->FormPrehladUz.exec();
+    m_dialogy->FormPrehladUZ.exec();
     if (ZmenitUzitZam)
         m_dialogy->FormUzitZam.ZobrazPrePrisun(vysledok.FarmaID, vysledok.Datum, vysledok.Zdroj);
 }
@@ -262,4 +282,28 @@ void TFormHlavny::Prruka1Click()
 void TFormHlavny::Oprograme1Click()
 {
     m_dialogy->FormOPrograme.exec();
+}
+
+void TFormHlavny::ZobrazZalozkuFarmy(int zalozka)
+{
+    // Selecting the farm's node opens its view on the first tab; the tab
+    // asked for follows.
+    VyberAktFarmu();
+    if (FrameFarma->isVisible())
+        FrameFarma->ZobrazZalozku(static_cast<TFrameFarma::TZalozka>(zalozka));
+}
+
+void TFormHlavny::IndregisterClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::IndRegister);
+}
+
+void TFormHlavny::PrehladyPohybovClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::Pohyby);
+}
+
+void TFormHlavny::PrehladyzvieratClick()
+{
+    ZobrazZalozkuFarmy(TFrameFarma::Zvierata);
 }

@@ -10,6 +10,8 @@
 
 #include "DMHlavny.h"
 #include "FHlavny.h"
+#include "FFarma.h"
+#include "FZviera.h"
 #include "UIkony.h"
 #include "USpravy.h"
 
@@ -134,11 +136,13 @@ void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
             return;
         case TDruhUzla::Farma:
             ZmenAktFarmu(CisloFarmyUzla(uzol));
+            FrameFarma->ZobrazFarmu();
             break;
         case TDruhUzla::Samec:
         case TDruhUzla::Samica:
             HladaneZviera = uzol->text(0);
             ZmenAktFarmu(CisloFarmyUzla(uzol->parent()));
+            FrameZviera->ZobrazZviera();
             break;
         }
     });

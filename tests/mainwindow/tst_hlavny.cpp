@@ -294,28 +294,23 @@ private slots:
     {
         Zobraz();
         Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
-        QTimer::singleShot(0, this, [] {
-            auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
-            if (!okno)
-                return;
-            okno->activateWindow();
-            if (QTest::qWaitForWindowActive(okno)) {
-                using TestOkno::Ovladac;
-                auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
-                udalost->setFocus();
-                udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
-                Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
-                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
-                Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
-                Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
-                Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
-                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
-                Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
-                QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
-            }
-            okno->reject();
-        });
         Prikaz("NovyPrisun")->trigger();
+        auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        using TestOkno::Ovladac;
+        auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
+        Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
+        Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
+        Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
+        Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
+        Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
+        Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
+        Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
+        okno->reject();
         // The window recorded the arrival onto the farm it was opened for.
         QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM pohyby WHERE JCNARV = '000000000555'").toInt(), 2);
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
@@ -384,8 +379,10 @@ private slots:
         QCOMPARE(hlavny->AktFarmaID, 0);
         // The commands whose windows exist, with their toolbar buttons and windows.
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
+                                                              {Prikaz("OpravaPrisunu"), "FormOpravaPrisunu"},
                                                               {Prikaz("NovyOdsun"), "FormOdsun"},
-                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"}};
+                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"},
+                                                              {Prikaz("Hlasenie"), "FormHlasenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
             QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
             QVERIFY(tlacidlo);
@@ -488,7 +485,7 @@ private slots:
         QTimer prehladu;
         connect(&prehladu, &QTimer::timeout, this, [&prehlad] {
             auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!okno || okno->objectName() != "FormPrehladUz")
+            if (!okno || okno->objectName() != "FormPrehladUZ")
                 return;
             const QAbstractItemModel *m = TestOkno::Ovladac<QTableView>(okno, "DBGridPrehladUz")->model();
             for (int i = 0; i < m->rowCount(); ++i)
@@ -559,16 +556,16 @@ private slots:
             }
         }
         QCOMPARE(menu, (QStringList{
-                           "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy (x)",
-                           "&Aktualizácia > &Fariem Slovenska (x)", "&Aktualizácia > &Číselníkov (x)", "-",
+                           "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy",
+                           "&Aktualizácia > &Fariem Slovenska", "&Aktualizácia > &Číselníkov", "-",
                            "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania",
-                           "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
+                           "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
-                           "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
+                           "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
-                           "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
-                           "Z&obraziť", "  &Individuálny register (x)", "  &Prehľady pohybov (x)",
-                           "  Prehľady &zvierat (x)", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
+                           "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
+                           "Z&obraziť", "  &Individuálny register", "  &Prehľady pohybov",
+                           "  Prehľady &zvierat", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
         QCOMPARE(Prikaz("VyberFarmy")->toolTip(), QStringLiteral("Výber aktuálnej farmy"));
 
         auto *nastroje = hlavny->findChild<QToolBar *>("ToolBarHlavny");

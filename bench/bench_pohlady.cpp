@@ -1,0 +1,115 @@
+// Times the farm view on 5 own farms of 4,000 animals with 200,000
+// movements: selecting a farm (every list opened), each filter change, the
+// individual register tab (its work table rebuilt), and the preview of the
+// 4,000 animals' printout up to the preview window, as the user meets them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+#include <functional>
+
+#include "BenchDB.h"
+#include "DMHlavny.h"
+#include "FHlavny.h"
+#include "TestOkno.h"
+#include "UOvladaceDB.h"
+
+namespace {
+
+double Cas(const std::function<void()> &akcia)
+{
+    QElapsedTimer cas;
+    cas.start();
+    akcia();
+    return cas.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TBenchServer server;
+    TDataModuleHlavny dm(server.Nastavenia());
+    NaplnStado(dm.ADOConnectionVuradeDE(), 5, 4000, 10);
+    TFormHlavny::KoniecBezZalohy = true;
+    TFormHlavny hlavny(dm);
+    hlavny.show();
+    app.processEvents();
+
+    auto *strom = TestOkno::Ovladac<QTreeWidget>(&hlavny, "TreeViewZvierata");
+    QWidget *farma = TestOkno::Ovladac<QWidget>(&hlavny, "FrameFarma");
+    const auto ovladac = [farma](const char *meno) { return TestOkno::Ovladac<QWidget>(farma, meno); };
+    const auto farmy = strom->findItems(QStringLiteral("Farma: "), Qt::MatchStartsWith | Qt::MatchRecursive);
+
+    QList<double> vyber;
+    for (int i = 0; i < 10; ++i)
+        vyber << Cas([&] { strom->setCurrentItem(farmy[i % 2]); });
+
+    const auto klikni = [&](const char *skupina, const QString &hodnota) {
+        static_cast<TRadioHodnoty *>(ovladac(skupina))->Polozka(hodnota)->click();
+    };
+    QList<double> filtre;
+    for (int i = 0; i < 5; ++i) {
+        filtre << Cas([&] { klikni("RadioGroupVyberPohlavie", QStringLiteral("1")); });
+        filtre << Cas([&] { klikni("RadioGroupUzitZam", QStringLiteral("3")); });
+        filtre << Cas([&] { klikni("RadioGroupVyberPohlavie", QStringLiteral("0")); });
+        filtre << Cas([&] { static_cast<QComboBox *>(ovladac("ComboBoxMajitel"))->setEditText(QString());
+                            static_cast<QCheckBox *>(ovladac("CheckBoxMajitel"))->click(); });
+        filtre << Cas([&] { klikni("RadioGroupTyp", QStringLiteral("O")); });
+        filtre << Cas([&] { klikni("RadioGroupTyp", QString()); });
+        filtre << Cas([&] { static_cast<QDateEdit *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
+                            static_cast<QCheckBox *>(ovladac("CheckBoxDatUdal"))->click(); });
+        filtre << Cas([&] { static_cast<QComboBox *>(ovladac("ComboBoxKodUdal"))->setEditText(QStringLiteral("00"));
+                            static_cast<QCheckBox *>(ovladac("CheckBoxKodUdal"))->click(); });
+    }
+
+    auto *zalozky = static_cast<QTabWidget *>(ovladac("PageControlFarma"));
+    QList<double> register_;
+    QList<double> triedenie;
+    for (int i = 0; i < 5; ++i) {
+        zalozky->setCurrentIndex(0);
+        register_ << Cas([&] { zalozky->setCurrentIndex(3); });
+        triedenie << Cas([&] { klikni("RadioGroupVyber", QStringLiteral("1")); });
+    }
+
+    // The animals' printout from the click to the preview window on screen.
+    klikni("RadioGroupVyberPohlavie", QStringLiteral("0"));
+    QList<double> nahlad;
+    QElapsedTimer odKliku;
+    QTimer odpovede;
+    QObject::connect(&odpovede, &QTimer::timeout, [&] {
+        QWidget *okno = QApplication::activeModalWidget();
+        if (okno && okno->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
+            okno->findChild<QRadioButton *>(QStringLiteral("RadioButtonNahlad"))->setChecked(true);
+            okno->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        } else if (auto *nahladTlace = qobject_cast<QPrintPreviewDialog *>(okno)) {
+            nahlad << odKliku.nsecsElapsed() / 1e6;
+            nahladTlace->reject();
+        }
+    });
+    odpovede.start(1);
+    for (int i = 0; i < 3; ++i) {
+        odKliku.start();
+        static_cast<QPushButton *>(ovladac("BitBtn1"))->click();
+    }
+
+    std::printf("%s\n%s\n%s\n%s\n%s\n",
+                qPrintable(Suhrn(QStringLiteral("farm selected, every list opened (4000 animals, 40000 movements)"), vyber)),
+                qPrintable(Suhrn(QStringLiteral("one filter changed"), filtre)),
+                qPrintable(Suhrn(QStringLiteral("individual register tab shown, work table rebuilt"), register_)),
+                qPrintable(Suhrn(QStringLiteral("register sort key changed"), triedenie)),
+                qPrintable(Suhrn(QStringLiteral("4000 animals' printout from the click to the preview"), nahlad)));
+    return 0;
+}

@@ -1,0 +1,72 @@
+// Times a backup and a restore of a database of 5 own farms with 4,000
+// animals each and 200,000 movements, as the menu runs them: the backup
+// through the dump tool into a temporary file renamed over the chosen one,
+// the restore with its file check and safety backup before the load.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "BenchDB.h"
+#include "DMHlavny.h"
+#include "UUdrzba.h"
+
+namespace {
+
+// Every register row and movement, to show that the restore gave them back.
+QString Pocty(const QSqlDatabase &db)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM RegZv), ' animals, ', "
+                                "(SELECT COUNT(*) FROM pohyby), ' movements')"));
+    dotaz.next();
+    return dotaz.value(0).toString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    TBenchServer server;
+    TDataModuleHlavny dm(server.Nastavenia());
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    NaplnStado(db, 5, 4000, 10);
+    const QString povodne = Pocty(db);
+    const TNastrojeDB nastroje = TNastrojeDB::Najdi();
+    QTemporaryDir adresar;
+    const QString zaloha = adresar.filePath(QStringLiteral("záloha stáda.sql"));
+
+    QList<double> casyZalohy;
+    QList<double> casyObnovy;
+    try {
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer cas;
+            cas.start();
+            ZalohujDatabazu(dm, nastroje, zaloha);
+            casyZalohy << cas.nsecsElapsed() / 1e6;
+        }
+        for (int i = 0; i < 5; ++i) {
+            QSqlQuery zmena(db);
+            Otvor(zmena, QStringLiteral("DELETE FROM pohyby WHERE Farma_ID = 1"));
+            QElapsedTimer cas;
+            cas.start();
+            NacitajSkript(dm, nastroje, TDruhSkriptu::Zaloha, zaloha, adresar.filePath(QStringLiteral("pred.sql")));
+            casyObnovy << cas.nsecsElapsed() / 1e6;
+            if (Pocty(db) != povodne) {
+                std::printf("the restore gave %s instead of %s\n", qPrintable(Pocty(db)), qPrintable(povodne));
+                return 1;
+            }
+        }
+    } catch (const TChyba &chyba) {
+        std::printf("%s\n", qPrintable(chyba.Text()));
+        return 1;
+    }
+    std::printf("%s (%s, %lld MB)\n%s\n",
+                qPrintable(Suhrn(QStringLiteral("backup"), casyZalohy)), qPrintable(povodne),
+                static_cast<long long>(QFileInfo(zaloha).size() >> 20),
+                qPrintable(Suhrn(QStringLiteral("restore (check, safety backup, load)"), casyObnovy)));
+    return 0;
+}

@@ -1,0 +1,765 @@
+#include "FFarma.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "DMHlavny.h"
+#include "DMZostavy.h"
+#include "UOvladaceDB.h"
+#include "UOvladanie.h"
+#include "USpolocne.h"
+#include "USpravy.h"
+#include "UStlpce.h"
+
+namespace {
+
+const QString filterZapnuty = QStringLiteral("Filter zapnutý");
+const QString filterVypnuty = QStringLiteral("Filter vypnutý");
+
+const QList<TStlpecMriezky> stlpceZvierat = {
+    {"ZVStat", "Zv štát"}, {"JCNARV", "Zviera číslo"}, {"Popis", "Pohlavie"}, {"OtLinia", "O Linia"},
+    {"otregister2", "O register"}, {"MaStat", "M štát"}, {"MaJCNARV", "M číslo"}, {"DatNar", "Dátum narodenia"},
+    {"DatUh", "Dátum úhynu"}, {"PL1", "1.plemeno"}, {"Pk1", ""}, {"PL2", "2.plemeno"}, {"Pk2", ""},
+    {"PL3", "3.plemeno"}, {"Pk3", ""}, {"PL4", "4.plemeno"}, {"Pk4", ""}, {"PL5", "5.plemeno"},
+    {"KodFarby", "Kód Farby"}, {"nazuzzam", "Úžit.zamer.kravy"}, {"ET", "Embryotransfér"}, {"Import", ""},
+    {"PovZVStat", "Pôv.uš.značka-štát"}, {"PovJCNARV", "Pôv.uš.značka-číslo"}, {"DonorStat", "Donorka-štát"},
+    {"DonorJCNARV", "Donorka-číslo"}};
+
+const QList<TStlpecMriezky> stlpcePohybov = {
+    {"ZVStat", "Zv štát"}, {"JCNARV", "Zviera číslo"}, {"Kod", "Udalosť"}, {"nazovtypu", "Typ pohybu"},
+    {"DatUdal", "Dátum udalosti"}, {"POCisFarmy", "Farma odkiaľ/kam"}, {"POStat", "Štát odkiaľ/kam"},
+    {"popis", "Pohlavie"}, {"MaStat", "M štát"}, {"Majcnarv", "M číslo"}, {"otlinia", "O linia"},
+    {"otregister2", "O register"}, {"pl1", "1.plemeno"}, {"pk1", ""}, {"pl2", "2.plemeno"}, {"pk2", ""},
+    {"pl3", "3.plemeno"}, {"pk3", ""}, {"pl4", "4.plemeno"}, {"pk4", ""}, {"pl5", "5.plemeno"},
+    {"KodFarby", ""}, {"PovStat", "Pôv.uš.značka-štát"}, {"PovNARV", "Pôv.uš.značka-číslo"}};
+
+const QList<TStlpecMriezky> stlpceRegistra = {
+    {"riadok", ""}, {"CisFarmy", ""}, {"ZVStat", ""}, {"JCNARV", ""}, {"DatNar", ""}, {"PopisPohl", ""},
+    {"PL1", ""}, {"Pk1", ""}, {"PL2", ""}, {"Pk2", ""}, {"PL3", ""}, {"Pk3", ""}, {"PL4", ""}, {"Pk4", ""},
+    {"PL5", ""}, {"KodFarby", ""}, {"DojcKr", "Dojčiaca krava"}, {"Dojnica", ""}, {"DatUdal", ""},
+    {"POCisFarmy", ""}, {"PoStat", ""}, {"ODatUdal", ""}, {"OFarma", ""}, {"OStat", ""}, {"OPoznamka", ""},
+    {"MaStat", ""}, {"MaJCNARV", ""}, {"OtLinia", ""}, {"otregister2", "OtRegister"}, {"Poznamka", ""},
+    {"DatumEvid", ""}};
+
+const QList<TStlpecMriezky> stlpceTerminov = {
+    {"ZVStat", "Zv štát"}, {"JCNARV", "Zviera číslo"}, {"Kod", "Udalosť"}, {"DatUdal", "Dátum udalosti"},
+    {"DatumEvid", "Zapísané"}, {"Dni", "Dní od udalosti"}, {"Stav", "Stav"}};
+
+// The waiting movements; the late ones in red.
+class TModelTerminov : public QSqlQueryModel
+{
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::ForegroundRole && record(index.row()).value(QStringLiteral("Dni")).toInt() > LehotaHlasenia)
+            return QBrush(Qt::red);
+        return QSqlQueryModel::data(index, role);
+    }
+};
+
+QLineEdit *Edit(QWidget *rodic, const char *meno, int dlzka = 0)
+{
+    auto *edit = Pomenovany(meno, new QLineEdit(rodic));
+    if (dlzka > 0)
+        edit->setMaxLength(dlzka);
+    return edit;
+}
+
+QTableView *Mriezka(QWidget *rodic, const char *meno)
+{
+    auto *mriezka = Pomenovany(meno, new QTableView(rodic));
+    mriezka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mriezka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return mriezka;
+}
+
+QString TextStlpca(const QSqlQuery &dotaz, const char *stlpec)
+{
+    return dotaz.value(QLatin1String(stlpec)).toString();
+}
+
+} // namespace
+
+TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataModuleZostavy &zostavy, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_hlavny(hlavny), m_zostavy(zostavy)
+{
+    setObjectName(QStringLiteral("FrameFarma"));
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    ADOQueryFarLic = QSqlQuery(db);
+    ADOQueryKodUdal = QSqlQuery(db);
+    ADOQueryZvierata = QSqlQuery(db);
+    ADOQueryPohyby = QSqlQuery(db);
+    ADOQueryPohybyRoka = QSqlQuery(db);
+    m_zvierata = new QSqlQueryModel(this);
+    m_pohyby = new QSqlQueryModel(this);
+    m_register = new QSqlQueryModel(this);
+    m_terminy = new TModelTerminov(this);
+
+    GroupBoxFarma = Pomenovany("GroupBoxFarma", new QGroupBox(this));
+    PageControlFarma = Pomenovany("PageControlFarma", new QTabWidget(GroupBoxFarma));
+    const auto zalozka = [this](const char *meno, const QString &titulok) {
+        auto *stranka = Pomenovany(meno, new QWidget(PageControlFarma));
+        PageControlFarma->addTab(stranka, titulok);
+        return stranka;
+    };
+    VytvorZakladneUdaje(zalozka("TabSheetZaklUdaje", QStringLiteral("Základné údaje")));
+    VytvorZvierata(zalozka("TabSheetZvierata", QStringLiteral("Zvieratá")));
+    VytvorPohyby(zalozka("TabSheetPohyby", QStringLiteral("Pohyby")));
+    VytvorRegister(zalozka("TabSheetIndRegister", QStringLiteral("Individuálny register")));
+    VytvorTerminy(zalozka("TabSheetTerminy", QStringLiteral("Termíny hlásenia")));
+    connect(PageControlFarma, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == IndRegister)
+            Chranene([this] { TabSheetIndRegisterShow(); });
+        else if (index == Terminy)
+            Chranene([this] { OtvorTerminy(); });
+    });
+
+    (new QVBoxLayout(GroupBoxFarma))->addWidget(PageControlFarma);
+    auto *rozlozenie = new QVBoxLayout(this);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
+    rozlozenie->addWidget(GroupBoxFarma);
+
+    m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionZvierata"), &ADOQueryZvierata);
+    m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionPohyby"), &ADOQueryPohyby);
+    m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionPohybyRoka"), &ADOQueryPohybyRoka);
+}
+
+void TFrameFarma::VytvorZakladneUdaje(QWidget *zalozka)
+{
+    auto *detail = new QGroupBox(QStringLiteral(" Detail"), zalozka);
+    DBEditCisloFarmy = Edit(detail, "DBEditCisloFarmy");
+    DBEditCisloFarmy->setReadOnly(true);
+    DBEditNazov = Edit(detail, "DBEditNazov", 50);
+    DBEditNazov->setToolTip(QStringLiteral("názov aktuálnej farmy"));
+    DBEditUlica = Edit(detail, "DBEditUlica", 30);
+    DBEditPCislo = Edit(detail, "DBEditPCislo", 10);
+    DBEditObec = Edit(detail, "DBEditObec", 30);
+    DBEditPSC = Edit(detail, "DBEditPSC", 6);
+    DBEditFirmaNazov = Edit(detail, "DBEditFirmaNazov", 64);
+    DBEditICO = Edit(detail, "DBEditICO", 10);
+    DBEditTitulPred = Edit(detail, "DBEditTitulPred", 10);
+    DBEditMeno = Edit(detail, "DBEditMeno", 20);
+    DBEditPriezvisko = Edit(detail, "DBEditPriezvisko", 30);
+    DBEditTitulZa = Edit(detail, "DBEditTitulZa", 10);
+    EditDatNar = Edit(detail, "EditDatNar", 10);
+    DBEditDUlica = Edit(detail, "DBEditDUlica", 30);
+    DBEditDPCislo = Edit(detail, "DBEditDPCislo", 10);
+    DBEditDPSC = Edit(detail, "DBEditDPSC", 6);
+    DBEditDObec = Edit(detail, "DBEditDObec", 30);
+    DBEditTelefon = Edit(detail, "DBEditTelefon", 20);
+    DBEditFax = Edit(detail, "DBEditFax", 20);
+    DBEditEMail = Edit(detail, "DBEditEMail", 40);
+    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("Ulož zmeny detailov farmy"), detail));
+
+    auto *f = new QGridLayout(detail);
+    int r = 0;
+    const auto riadok = [&](const QString &popis, QList<QWidget *> ovladace) {
+        f->addWidget(new QLabel(popis, detail), r, 0);
+        int s = 1;
+        for (QWidget *o : ovladace)
+            f->addWidget(o, r, s++);
+        ++r;
+    };
+    const auto nadpis = [&](const QString &text) {
+        auto *l = new QLabel(text, detail);
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        f->addWidget(l, r++, 0, 1, 5);
+    };
+    riadok(QStringLiteral("Register:"), {DBEditCisloFarmy});
+    riadok(QStringLiteral("Názov:"), {DBEditNazov});
+    nadpis(QStringLiteral("Adresa:"));
+    riadok(QStringLiteral("Ulica:"), {DBEditUlica, new QLabel(QStringLiteral("Popis.číslo:"), detail), DBEditPCislo});
+    riadok(QStringLiteral("Obec:"), {DBEditObec, new QLabel(QStringLiteral("PSČ:"), detail), DBEditPSC});
+    nadpis(QStringLiteral("Držiteľ farmy:"));
+    nadpis(QStringLiteral("Právnická osoba : "));
+    riadok(QStringLiteral("Názov : "), {DBEditFirmaNazov, new QLabel(QStringLiteral("IČO : "), detail), DBEditICO});
+    nadpis(QStringLiteral("Fyzická osoba : "));
+    riadok(QStringLiteral("Titul pred: "), {DBEditTitulPred, new QLabel(QStringLiteral("Titul za:"), detail), DBEditTitulZa});
+    riadok(QStringLiteral("Meno:"), {DBEditMeno, new QLabel(QStringLiteral("Priezvisko:"), detail), DBEditPriezvisko});
+    riadok(QStringLiteral("Dátum narodenia (DD.MM.RRRR) : "), {EditDatNar});
+    riadok(QStringLiteral("Adresa držiteľa : "), {DBEditDUlica, DBEditDPCislo, DBEditDPSC, DBEditDObec});
+    f->addWidget(new QLabel(QStringLiteral("(vyplňte buď právnickú alebo fyzickú osobu, podľa toho kto je držiteľom farmy)"),
+                            detail), r++, 0, 1, 5);
+    riadok(QStringLiteral("Telefón:"), {DBEditTelefon, new QLabel(QStringLiteral("Fax:"), detail), DBEditFax});
+    riadok(QStringLiteral("E Mail:"), {DBEditEMail});
+    f->addWidget(BitBtnUloz, r++, 1);
+    f->setRowStretch(r, 1);
+    (new QVBoxLayout(zalozka))->addWidget(detail);
+
+    PriOdchode(EditDatNar, [this] { Chranene([this] { EditDatNarExit(); }); });
+    connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }));
+    PosunNaEnter(detail);
+}
+
+void TFrameFarma::VytvorZvierata(QWidget *zalozka)
+{
+    auto *zoznam = new QGroupBox(QStringLiteral("Zoznam zvierat na farme"), zalozka);
+    DBGridZoznam = Mriezka(zoznam, "DBGridZoznam");
+    (new QVBoxLayout(zoznam))->addWidget(DBGridZoznam);
+
+    auto *vybery = new QGroupBox(QStringLiteral("Výbery zvierat"), zalozka);
+    RadioGroupVyberPohlavie = Pomenovany("RadioGroupVyberPohlavie",
+        new TRadioHodnoty(QStringLiteral("pohlavie"), {QStringLiteral("všetky"), QStringLiteral("samice"),
+                          QStringLiteral("samce")}, {"0", "1", "2"}, vybery));
+    auto *rok = new QGroupBox(QStringLiteral("rok narodenia"), vybery);
+    EditRok = Edit(rok, "EditRok", 4);
+    (new QVBoxLayout(rok))->addWidget(EditRok);
+    GroupBoxMajitel = Pomenovany("GroupBoxMajitel", new QGroupBox(QStringLiteral("Majiteľ"), vybery));
+    ComboBoxMajitel = Pomenovany("ComboBoxMajitel", new QComboBox(GroupBoxMajitel));
+    ComboBoxMajitel->setEditable(true);
+    ComboBoxMajitel->setInsertPolicy(QComboBox::NoInsert);
+    CheckBoxMajitel = Pomenovany("CheckBoxMajitel", new QCheckBox(QStringLiteral("Vypnutý filter"), GroupBoxMajitel));
+    auto *majitel = new QVBoxLayout(GroupBoxMajitel);
+    majitel->addWidget(ComboBoxMajitel);
+    majitel->addWidget(CheckBoxMajitel);
+    RadioGroupUzitZam = Pomenovany("RadioGroupUzitZam",
+        new TRadioHodnoty(QStringLiteral("úžitkové zameranie kravy"),
+                          {QStringLiteral("všetky"), QStringLiteral("dojnica"), QStringLiteral("dojčiaca krava"),
+                           QStringLiteral("nezadané")}, {"0", "1", "2", "3"}, vybery));
+    BitBtn1 = Pomenovany("BitBtn1", new QPushButton(QStringLiteral("Vytvor výstup"), vybery));
+    auto *v = new QVBoxLayout(vybery);
+    for (QWidget *w : {static_cast<QWidget *>(RadioGroupVyberPohlavie), static_cast<QWidget *>(rok),
+                       static_cast<QWidget *>(GroupBoxMajitel), static_cast<QWidget *>(RadioGroupUzitZam),
+                       static_cast<QWidget *>(BitBtn1)})
+        v->addWidget(w);
+    v->addStretch();
+
+    auto *rozlozenie = new QHBoxLayout(zalozka);
+    rozlozenie->addWidget(zoznam, 1);
+    rozlozenie->addWidget(vybery);
+
+    connect(RadioGroupVyberPohlavie, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupVyberPohlavieClick(); }));
+    connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupUzitZamClick(); }));
+    connect(CheckBoxMajitel, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxMajitelClick(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, ChranenaObsluha([this] { BiBtnVyZv(); }));
+    PriOdchode(EditRok, [this] { Chranene([this] { EditRokExit(); }); });
+    PosunNaEnter(rok);
+}
+
+void TFrameFarma::VytvorPohyby(QWidget *zalozka)
+{
+    DBGridPohyby = Mriezka(zalozka, "DBGridPohyby");
+    auto *datum = new QGroupBox(QStringLiteral("Dátum pohybu"), zalozka);
+    DateTimePickerOd = Pomenovany("DateTimePickerOd", new QDateEdit(datum));
+    DateTimePickerDo = Pomenovany("DateTimePickerDo", new QDateEdit(datum));
+    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    CheckBoxDatUdal = Pomenovany("CheckBoxDatUdal", new QCheckBox(filterVypnuty, datum));
+    auto *d = new QFormLayout(datum);
+    d->addRow(QStringLiteral("Od:"), DateTimePickerOd);
+    d->addRow(QStringLiteral("Do:"), DateTimePickerDo);
+    d->addRow(CheckBoxDatUdal);
+
+    auto *udalost = new QGroupBox(QStringLiteral("Udalosť"), zalozka);
+    ComboBoxKodUdal = Pomenovany("ComboBoxKodUdal", new QComboBox(udalost));
+    ComboBoxStat = Pomenovany("ComboBoxStat", new QComboBox(udalost));
+    for (QComboBox *c : {ComboBoxKodUdal, ComboBoxStat}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    EditCisloFarmy = Edit(udalost, "EditCisloFarmy", 6);
+    CheckBoxKodUdal = Pomenovany("CheckBoxKodUdal", new QCheckBox(filterVypnuty, udalost));
+    auto *u = new QFormLayout(udalost);
+    u->addRow(QStringLiteral("Kód:"), ComboBoxKodUdal);
+    u->addRow(QStringLiteral("Farma od/kam:"), EditCisloFarmy);
+    u->addRow(QStringLiteral("Štát od/kam:"), ComboBoxStat);
+    u->addRow(CheckBoxKodUdal);
+
+    RadioGroupTyp = Pomenovany("RadioGroupTyp", new TRadioHodnoty(QStringLiteral("Typ pohybu"),
+        {QStringLiteral("všetky"), QStringLiteral("prísun"), QStringLiteral("odsun")}, {"", "P", "O"}, zalozka));
+    BitBtn2 = Pomenovany("BitBtn2", new QPushButton(QStringLiteral("Vytvor výstup"), zalozka));
+
+    auto *filtre = new QHBoxLayout;
+    filtre->addWidget(datum);
+    filtre->addWidget(udalost, 1);
+    filtre->addWidget(RadioGroupTyp);
+    filtre->addWidget(BitBtn2);
+    auto *rozlozenie = new QVBoxLayout(zalozka);
+    rozlozenie->addLayout(filtre);
+    rozlozenie->addWidget(DBGridPohyby, 1);
+
+    connect(RadioGroupTyp, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupTypClick(); }));
+    connect(CheckBoxDatUdal, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxDatUdalClick(); }));
+    connect(CheckBoxKodUdal, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxKodUdalClick(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, ChranenaObsluha([this] { VytVystPohyby(); }));
+}
+
+void TFrameFarma::VytvorRegister(QWidget *zalozka)
+{
+    DBGridIR = Mriezka(zalozka, "DBGridIR");
+    BitBtnVytvorVystup = Pomenovany("BitBtnVytvorVystup", new QPushButton(QStringLiteral("Vytvor výstup"), zalozka));
+    BitBtnKontrola = Pomenovany("BitBtnKontrola", new QPushButton(QStringLiteral("Podklady pre kontrolu (PDF)"), zalozka));
+    BitBtnKontrola->setToolTip(QStringLiteral("Individuálny register a pohyby za posledných 12 mesiacov v jednom PDF súbore"));
+    RadioGroupVyber = Pomenovany("RadioGroupVyber", new TRadioHodnoty(QStringLiteral("Výber triedenia"),
+        {QStringLiteral("Podľa ušného čísla"), QStringLiteral("Podľa dátumu udalosti"),
+         QStringLiteral("Podľa dátumu zápisu udalosti")}, {"0", "1", "2"}, zalozka));
+    auto *cislo = new QGroupBox(QStringLiteral("Výber podľa čísla zvieraťa"), zalozka);
+    CheckBoxCisloZvierata = Pomenovany("CheckBoxCisloZvierata", new QCheckBox(filterVypnuty, cislo));
+    PanelCisloZvierata = Pomenovany("PanelCisloZvierata", new QFrame(cislo));
+    EditStatZvierata = Edit(PanelCisloZvierata, "EditStatZvierata", 2);
+    EditStatZvierata->setFixedWidth(36);
+    EditCisloZvierata = Edit(PanelCisloZvierata, "EditCisloZvierata", DlzkaCislaZvierata);
+    auto *panel = new QHBoxLayout(PanelCisloZvierata);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(EditStatZvierata);
+    panel->addWidget(EditCisloZvierata);
+    auto *c = new QVBoxLayout(cislo);
+    c->addWidget(CheckBoxCisloZvierata);
+    c->addWidget(PanelCisloZvierata);
+    auto *vyradene = new QGroupBox(QStringLiteral("Výber vyradených zvierat"), zalozka);
+    CheckBoxVyradeneZvierata = Pomenovany("CheckBoxVyradeneZvierata",
+                                          new QCheckBox(QStringLiteral("Zobraz len vyradené zvieratá"), vyradene));
+    (new QVBoxLayout(vyradene))->addWidget(CheckBoxVyradeneZvierata);
+
+    auto *tlacidla = new QVBoxLayout;
+    tlacidla->addWidget(BitBtnVytvorVystup);
+    tlacidla->addWidget(BitBtnKontrola);
+    auto *filtre = new QHBoxLayout;
+    filtre->addLayout(tlacidla);
+    filtre->addWidget(RadioGroupVyber);
+    filtre->addWidget(cislo);
+    filtre->addWidget(vyradene);
+    auto *rozlozenie = new QVBoxLayout(zalozka);
+    rozlozenie->addLayout(filtre);
+    rozlozenie->addWidget(DBGridIR, 1);
+
+    connect(RadioGroupVyber, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupVyberClick(); }));
+    connect(CheckBoxCisloZvierata, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxCisloZvierataClick(); }));
+    connect(CheckBoxVyradeneZvierata, &QCheckBox::clicked, this,
+            ChranenaObsluha([this] { CheckBoxVyradeneZvierataClick(); }));
+    connect(BitBtnVytvorVystup, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVytvorVystupClick(); }));
+    connect(BitBtnKontrola, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnKontrolaClick(); }));
+    PriOdchode(EditStatZvierata, [this] { Chranene([this] { EditStatZvierataExit(); }); });
+    PriOdchode(EditCisloZvierata, [this] { Chranene([this] { EditCisloZvierataExit(); }); });
+    PosunNaEnter(PanelCisloZvierata);
+}
+
+void TFrameFarma::VytvorTerminy(QWidget *zalozka)
+{
+    DBGridTerminy = Mriezka(zalozka, "DBGridTerminy");
+    LabelTerminy = Pomenovany("LabelTerminy", new QLabel(zalozka));
+    auto *rozlozenie = new QVBoxLayout(zalozka);
+    rozlozenie->addWidget(new QLabel(QStringLiteral("Pohyby, ktoré ešte nie sú v potvrdenom hlásení zmien "
+                                                    "(lehota na nahlásenie je %1 dní):").arg(LehotaHlasenia), zalozka));
+    rozlozenie->addWidget(DBGridTerminy, 1);
+    rozlozenie->addWidget(LabelTerminy);
+}
+
+void TFrameFarma::ZobrazFarmu()
+{
+    PageControlFarma->setCurrentIndex(ZaklUdaje);
+    OtvorFarmu();
+    const QString farma = m_hlavny.AktCisFarmy + QLatin1Char(' ') + m_hlavny.AktNazovFarmy;
+    GroupBoxFarma->setTitle(QStringLiteral("Farma ") + farma);
+
+    m_filterZvierat = {};
+    RadioGroupVyberPohlavie->NastavHodnotu(QStringLiteral("0"));
+    RadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
+    RadioGroupUzitZam->setEnabled(false);
+    EditRok->clear();
+    CheckBoxMajitel->setChecked(false);
+    CheckBoxMajitel->setText(QStringLiteral("Vypnutý filter"));
+    OtvorZvierata();
+    m_hlavny.PocetZvierat = m_vybranychZvierat;
+
+    const QDate dnes = QDate::currentDate();
+    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+        d->setMaximumDate(dnes);
+        d->setDate(dnes);
+    }
+    m_filterPohybov = {};
+    RadioGroupTyp->NastavHodnotu(QString());
+    for (QCheckBox *c : {CheckBoxDatUdal, CheckBoxKodUdal}) {
+        c->setChecked(false);
+        c->setText(filterVypnuty);
+    }
+    OtvorPohyby();
+    m_filterRegistra = {};
+    RadioGroupVyber->NastavHodnotu(QStringLiteral("0"));
+    NaplnVybery();
+    ZobrazStav();
+    show();
+}
+
+void TFrameFarma::ZobrazZalozku(TZalozka zalozka)
+{
+    PageControlFarma->setCurrentIndex(zalozka);
+}
+
+void TFrameFarma::OtvorFarmu()
+{
+    ADOQueryFarLic.prepare(QStringLiteral("SELECT * FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
+    ADOQueryFarLic.bindValue(QStringLiteral(":pCisFarmy"), m_hlavny.AktCisFarmy);
+    Otvor(ADOQueryFarLic);
+    const bool je = ADOQueryFarLic.next();
+    const auto text = [&](const char *stlpec) { return je ? TextStlpca(ADOQueryFarLic, stlpec) : QString(); };
+    DBEditCisloFarmy->setText(text("CisFarmy"));
+    DBEditNazov->setText(text("Nazov"));
+    DBEditUlica->setText(text("Ulica"));
+    DBEditPCislo->setText(text("PCislo"));
+    DBEditObec->setText(text("Obec"));
+    DBEditPSC->setText(text("PSC"));
+    DBEditFirmaNazov->setText(text("DFirma"));
+    DBEditICO->setText(text("DrICO"));
+    DBEditTitulPred->setText(text("DTitulPred"));
+    DBEditMeno->setText(text("DMeno"));
+    DBEditPriezvisko->setText(text("DPriezvisko"));
+    DBEditTitulZa->setText(text("DTiltulZa"));
+    DBEditDUlica->setText(text("DUlica"));
+    DBEditDPCislo->setText(text("DPCislo"));
+    DBEditDPSC->setText(text("DPSC"));
+    DBEditDObec->setText(text("DObec"));
+    DBEditTelefon->setText(text("DTelefon"));
+    DBEditFax->setText(text("DFax"));
+    DBEditEMail->setText(text("DEmail"));
+    const QDate datNar = je ? ADOQueryFarLic.value(QStringLiteral("DDatNar")).toDate() : QDate();
+    EditDatNar->setText(datNar.isValid() && datNar != NulovyDatum ? FormatujDatum(datNar, FormatZobraz)
+                                                                  : QString(10, QLatin1Char(' ')));
+}
+
+void TFrameFarma::NaplnVybery()
+{
+    Otvor(ADOQueryKodUdal, QStringLiteral("SELECT udal_ID,Popis FROM KodUdal where typ<>'X' ORDER BY Typ DESC, Kod"));
+    ComboBoxKodUdal->clear();
+    while (ADOQueryKodUdal.next())
+        ComboBoxKodUdal->addItem(ADOQueryKodUdal.value(1).toString(), ADOQueryKodUdal.value(0));
+    ComboBoxKodUdal->setCurrentIndex(-1);
+    EditCisloFarmy->clear();
+    QSqlQuery staty(m_dm.ADOConnectionVuradeDE());
+    Otvor(staty, QStringLiteral("SELECT CONCAT(KodSt,' - ',NazST) AS KodNazov FROM TABSTAT ORDER BY KodSt"));
+    ComboBoxStat->clear();
+    while (staty.next())
+        ComboBoxStat->addItem(staty.value(0).toString());
+    ComboBoxStat->setCurrentIndex(-1);
+
+    ComboBoxMajitel->clear();
+    QSqlQuery majitelia(m_dm.ADOConnectionVuradeDE());
+    Otvor(majitelia, TDataModuleHlavny::SqlMajitel);
+    while (majitelia.next())
+        ComboBoxMajitel->addItem(majitelia.value(QStringLiteral("menovlastnika")).toString(),
+                                 majitelia.value(QStringLiteral("Vlastnik_ID")));
+    ComboBoxMajitel->setCurrentIndex(-1);
+    const bool suMajitelia = ComboBoxMajitel->count() > 0;
+    for (QWidget *w : {static_cast<QWidget *>(GroupBoxMajitel), static_cast<QWidget *>(ComboBoxMajitel),
+                       static_cast<QWidget *>(CheckBoxMajitel)})
+        w->setEnabled(suMajitelia);
+}
+
+void TFrameFarma::OtvorZvierata()
+{
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    PripravZvierata(dotaz, m_hlavny.AktFarmaID, m_filterZvierat);
+    Otvor(dotaz);
+    m_vybranychZvierat = dotaz.size();
+    ZobrazVMriezke(DBGridZoznam, m_zvierata, std::move(dotaz), stlpceZvierat);
+}
+
+void TFrameFarma::OtvorPohyby()
+{
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    PripravPohyby(dotaz, m_hlavny.AktFarmaID, m_filterPohybov);
+    Otvor(dotaz);
+    ZobrazVMriezke(DBGridPohyby, m_pohyby, std::move(dotaz), stlpcePohybov);
+}
+
+void TFrameFarma::OtvorRegister()
+{
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    PripravRegister(dotaz, m_filterRegistra);
+    Otvor(dotaz);
+    ZobrazVMriezke(DBGridIR, m_register, std::move(dotaz), stlpceRegistra);
+}
+
+void TFrameFarma::OtvorTerminy()
+{
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    PripravTerminy(dotaz, m_hlavny.AktFarmaID);
+    Otvor(dotaz);
+    int neskoro = 0;
+    int spolu = 0;
+    while (dotaz.next()) {
+        ++spolu;
+        neskoro += dotaz.value(QStringLiteral("Dni")).toInt() > LehotaHlasenia;
+    }
+    ZobrazVMriezke(DBGridTerminy, m_terminy, std::move(dotaz), stlpceTerminov);
+    LabelTerminy->setText(QStringLiteral("Nenahlásených pohybov: %1, z toho po termíne: %2").arg(spolu).arg(neskoro));
+}
+
+void TFrameFarma::ZobrazStav()
+{
+    emit Stav(QStringLiteral("Počet zvierat na farme: ") + QString::number(m_hlavny.PocetZvierat) +
+              QStringLiteral(" / Počet vybraných zvierat : ") + QString::number(m_vybranychZvierat));
+}
+
+void TFrameFarma::RadioGroupVyberPohlavieClick()
+{
+    m_filterZvierat.Pohlavie = static_cast<TPohlavieFiltra>(RadioGroupVyberPohlavie->Hodnota().toInt());
+    const bool samice = m_filterZvierat.Pohlavie == TPohlavieFiltra::Samice;
+    RadioGroupUzitZam->setEnabled(samice);
+    // Another sex leaves the production type out even while its group shows an item.
+    m_filterZvierat.UzitZam = samice ? static_cast<TUzitZamFiltra>(RadioGroupUzitZam->Hodnota().toInt())
+                                     : TUzitZamFiltra::Vsetky;
+    OtvorZvierata();
+    ZobrazStav();
+}
+
+void TFrameFarma::RadioGroupUzitZamClick()
+{
+    m_filterZvierat.UzitZam = static_cast<TUzitZamFiltra>(RadioGroupUzitZam->Hodnota().toInt());
+    OtvorZvierata();
+    ZobrazStav();
+}
+
+void TFrameFarma::EditRokExit()
+{
+    const std::optional<int> rok = RokNarodenia(EditRok->text(), QDate::currentDate());
+    if (!rok) {
+        UkazSpravu(QStringLiteral("Zadaný ročník narodenia je nesprávny "), QString(), TIkona::Varovanie);
+        EditRok->setFocus();
+    } else {
+        m_filterZvierat.RokNar = *rok;
+        OtvorZvierata();
+        DBGridZoznam->setFocus();
+    }
+    ZobrazStav();
+}
+
+void TFrameFarma::CheckBoxMajitelClick()
+{
+    // The first owner whose name begins with the typed text.
+    const QString text = ComboBoxMajitel->currentText();
+    m_filterZvierat.Vlastnik = 0;
+    for (int i = 0; i < ComboBoxMajitel->count(); ++i) {
+        if (ComboBoxMajitel->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            m_filterZvierat.Vlastnik = ComboBoxMajitel->itemData(i).toInt();
+            break;
+        }
+    }
+    m_filterZvierat.VyberVlastnika = CheckBoxMajitel->isChecked();
+    CheckBoxMajitel->setText(CheckBoxMajitel->isChecked() ? filterZapnuty : filterVypnuty);
+    OtvorZvierata();
+    ZobrazStav();
+}
+
+void TFrameFarma::BiBtnVyZv()
+{
+    PripravZvierata(ADOQueryZvierata, m_hlavny.AktFarmaID, m_filterZvierat);
+    const QString pohlavie = RadioGroupVyberPohlavie->Polozka(RadioGroupVyberPohlavie->Hodnota())->text();
+    QString uzitZam;
+    if (m_filterZvierat.Pohlavie == TPohlavieFiltra::Samice && m_filterZvierat.UzitZam != TUzitZamFiltra::Vsetky)
+        uzitZam = QStringLiteral(", ") + RadioGroupUzitZam->Polozka(RadioGroupUzitZam->Hodnota())->text();
+    m_zostavy.Spusti(QStringLiteral("ReportZvierata"),
+                     {{QStringLiteral("pPohlavie"), pohlavie + uzitZam},
+                      {QStringLiteral("pRokNar"), m_filterZvierat.RokNar > 0 ? QString::number(m_filterZvierat.RokNar)
+                                                                             : QStringLiteral("všetky ročníky")},
+                      {QStringLiteral("pMajitel"), m_filterZvierat.Vlastnik > 0 && m_filterZvierat.VyberVlastnika
+                                                       ? ComboBoxMajitel->currentText()
+                                                       : QStringLiteral("bez výberu")}});
+}
+
+void TFrameFarma::RadioGroupTypClick()
+{
+    m_filterPohybov.Typ = RadioGroupTyp->Hodnota();
+    OtvorPohyby();
+}
+
+void TFrameFarma::CheckBoxDatUdalClick()
+{
+    m_filterPohybov.Od = DateTimePickerOd->date();
+    m_filterPohybov.Do = DateTimePickerDo->date();
+    m_filterPohybov.VyberDatumu = CheckBoxDatUdal->isChecked();
+    CheckBoxDatUdal->setText(CheckBoxDatUdal->isChecked() ? filterZapnuty : filterVypnuty);
+    OtvorPohyby();
+}
+
+void TFrameFarma::CheckBoxKodUdalClick()
+{
+    // The first event whose description begins with the typed text.
+    const QString text = ComboBoxKodUdal->currentText();
+    m_filterPohybov.UdalId = 0;
+    for (int i = 0; i < ComboBoxKodUdal->count() && !text.isEmpty(); ++i) {
+        if (ComboBoxKodUdal->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            m_filterPohybov.UdalId = ComboBoxKodUdal->itemData(i).toInt();
+            break;
+        }
+    }
+    m_filterPohybov.Farma = EditCisloFarmy->text();
+    m_filterPohybov.Stat = ComboBoxStat->currentText().left(2);
+    m_filterPohybov.VyberKod = CheckBoxKodUdal->isChecked();
+    CheckBoxKodUdal->setText(CheckBoxKodUdal->isChecked() ? filterZapnuty : filterVypnuty);
+    OtvorPohyby();
+}
+
+void TFrameFarma::VytVystPohyby()
+{
+    PripravPohyby(ADOQueryPohyby, m_hlavny.AktFarmaID, m_filterPohybov);
+    QString datum = QStringLiteral("bez výberu dátumu");
+    if (m_filterPohybov.VyberDatumu)
+        datum = QStringLiteral(" od ") + FormatujDatum(m_filterPohybov.Od, FormatZobraz) + QStringLiteral(" do ") +
+                FormatujDatum(m_filterPohybov.Do, FormatZobraz);
+    QString kod = QStringLiteral("bez výberu");
+    if (m_filterPohybov.VyberKod) {
+        kod = ComboBoxKodUdal->currentText();
+        if (!EditCisloFarmy->text().trimmed().isEmpty())
+            kod += QStringLiteral(", farma od/kam: ") + EditCisloFarmy->text().trimmed();
+        if (!ComboBoxStat->currentText().trimmed().isEmpty())
+            kod += QStringLiteral(", štát od/kam: ") + ComboBoxStat->currentText();
+    }
+    const QMap<QString, QString> parametre = {
+        {QStringLiteral("pTyp"), RadioGroupTyp->Polozka(RadioGroupTyp->Hodnota())->text()},
+        {QStringLiteral("pDatPohybu"), datum},
+        {QStringLiteral("pKod"), kod}};
+    m_zostavy.Spusti(QStringLiteral("ReportPohyby"), parametre);
+}
+
+void TFrameFarma::TabSheetIndRegisterShow()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ObnovRegister(m_zostavy.ADOCommandParametre);
+    m_filterRegistra = {};
+    EditStatZvierata->clear();
+    EditCisloZvierata->clear();
+    CheckBoxVyradeneZvierata->setChecked(false);
+    RadioGroupVyber->NastavHodnotu(QStringLiteral("0"));
+    CheckBoxCisloZvierata->setChecked(false);
+    CheckBoxCisloZvierata->setText(filterVypnuty);
+    OtvorRegister();
+}
+
+void TFrameFarma::RadioGroupVyberClick()
+{
+    m_filterRegistra.Triedenie = static_cast<TTriedenieRegistra>(RadioGroupVyber->Hodnota().toInt());
+    OtvorRegister();
+}
+
+void TFrameFarma::CheckBoxCisloZvierataClick()
+{
+    CheckBoxCisloZvierata->setText(CheckBoxCisloZvierata->isChecked() ? filterZapnuty : filterVypnuty);
+    m_filterRegistra.VyberCisla = CheckBoxCisloZvierata->isChecked();
+    PanelCisloZvierataExit();
+}
+
+void TFrameFarma::PanelCisloZvierataExit()
+{
+    m_filterRegistra.Stat = EditStatZvierata->text();
+    m_filterRegistra.Cislo = EditCisloZvierata->text();
+    OtvorRegister();
+}
+
+void TFrameFarma::EditStatZvierataExit()
+{
+    EditStatZvierata->setText(EditStatZvierata->text().toUpper());
+    if (CheckBoxCisloZvierata->isChecked())
+        PanelCisloZvierataExit();
+}
+
+void TFrameFarma::EditCisloZvierataExit()
+{
+    EditCisloZvierata->setText(DoplnNuly(EditCisloZvierata->text()));
+    if (CheckBoxCisloZvierata->isChecked())
+        PanelCisloZvierataExit();
+}
+
+void TFrameFarma::CheckBoxVyradeneZvierataClick()
+{
+    m_filterRegistra.LenVyradene = CheckBoxVyradeneZvierata->isChecked();
+    OtvorRegister();
+}
+
+void TFrameFarma::BitBtnVytvorVystupClick()
+{
+    PripravRegister(m_zostavy.ADOQueryRegister, m_filterRegistra);
+    m_zostavy.Spusti(QStringLiteral("ReportRegister"));
+}
+
+void TFrameFarma::BitBtnKontrolaClick()
+{
+    const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("Vystup"));
+    QDir().mkpath(adresar);
+    const QString subor = Spravy().VyberSubor(
+        {true, QStringLiteral("Podklady pre kontrolu"),
+         QDir(adresar).filePath(QStringLiteral("Kontrola_") + m_hlavny.AktCisFarmy + QStringLiteral(".pdf")),
+         QStringLiteral("Adobe Acrobat (PDF) (*.pdf)")});
+    if (subor.isEmpty())
+        return;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        // The whole register, whatever the tab's filters show.
+        ObnovRegister(m_zostavy.ADOCommandParametre);
+        PripravRegister(m_zostavy.ADOQueryRegister, TFilterRegistra{});
+        const QDate dnes = QDate::currentDate();
+        PripravPohybyRoka(ADOQueryPohybyRoka, m_hlavny.AktFarmaID, dnes);
+        const QMap<QString, QString> parametre = {
+            {QStringLiteral("pObdobie"), QStringLiteral(" od ") + FormatujDatum(dnes.addMonths(-12), FormatZobraz) +
+                                             QStringLiteral(" do ") + FormatujDatum(dnes, FormatZobraz)}};
+        const std::unique_ptr<QTextDocument> dokument = m_zostavy.Rozloz(QStringLiteral("ReportKontrola"), parametre);
+        TDataModuleZostavy::Uloz(*dokument, TVystupZostavy::Pdf, subor);
+        if (PageControlFarma->currentIndex() == IndRegister)
+            OtvorRegister();
+    }
+    UkazSpravu(QStringLiteral("Podklady pre kontrolu sú uložené v súbore ") + QDir::toNativeSeparators(subor),
+               QString(), TIkona::Informacia);
+}
+
+TDetailFarmy TFrameFarma::Detail() const
+{
+    return {DBEditNazov->text(),     DBEditUlica->text(),      DBEditObec->text(),   DBEditPCislo->text(),
+            DBEditPSC->text(),       DBEditFirmaNazov->text(), DBEditICO->text(),    DBEditTitulPred->text(),
+            DBEditMeno->text(),      DBEditPriezvisko->text(), DBEditTitulZa->text(), EditDatNar->text(),
+            DBEditDUlica->text(),    DBEditDObec->text(),      DBEditDPCislo->text(), DBEditDPSC->text(),
+            DBEditTelefon->text(),   DBEditFax->text(),        DBEditEMail->text()};
+}
+
+void TFrameFarma::EditDatNarExit()
+{
+    if (!DatumNarodeniaDrzitela(EditDatNar->text())) {
+        UkazSpravu(QStringLiteral("Zle zadaný dátum "), QString(), TIkona::Chyba);
+        EditDatNar->setFocus();
+    }
+}
+
+void TFrameFarma::BitBtnUlozClick()
+{
+    const TDetailFarmy detail = Detail();
+    if (const auto odmietnutie = SkontrolujDetail(detail)) {
+        UkazSpravu(odmietnutie->Sprava, odmietnutie->Titulok, odmietnutie->Ikona);
+        if (odmietnutie->Fokus == TPoleFarmy::DatNar)
+            EditDatNar->setFocus();
+        return;
+    }
+    TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
+    m_dm.ADOCommandPom.CommandText = PrikazUlozeniaFarmy(detail, m_hlavny.AktFarmaID);
+    m_dm.ADOCommandPom.Execute();
+    transakcia.Commit();
+    UkazSpravu(QStringLiteral("Zmeny boli uložené."), QString(), TIkona::Informacia);
+    // The farm's new name shows in the heading and the title bar too.
+    m_hlavny.ZmenAktFarmu(m_hlavny.AktCisFarmy);
+    GroupBoxFarma->setTitle(QStringLiteral("Farma ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') + m_hlavny.AktNazovFarmy);
+    OtvorFarmu();
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QWidget>
+
+#include "UPohlady.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTabWidget;
+class QTableView;
+class TDataModuleHlavny;
+class TDataModuleZostavy;
+class TRadioHodnoty;
+class TSpolocneUdaje;
+
+// The farm view beside the tree: the current farm's basic data (editable),
+// its animals, its movements and its individual register, each list with
+// its filters and its printout; the movements waiting for the change report.
+class TFrameFarma : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataModuleZostavy &zostavy,
+                QWidget *parent = nullptr);
+
+    // Tabs of the view, in order.
+    enum TZalozka { ZaklUdaje = 0, Zvierata = 1, Pohyby = 2, IndRegister = 3, Terminy = 4 };
+
+    // Shows the current farm (AktCisFarmy) on its first tab, every filter off.
+    void ZobrazFarmu();
+    void ZobrazZalozku(TZalozka zalozka);
+
+signals:
+    // The text of the main window's status panel (the animal counts).
+    void Stav(const QString &text);
+
+private:
+    void VytvorZakladneUdaje(QWidget *zalozka);
+    void VytvorZvierata(QWidget *zalozka);
+    void VytvorPohyby(QWidget *zalozka);
+    void VytvorRegister(QWidget *zalozka);
+    void VytvorTerminy(QWidget *zalozka);
+
+    void OtvorFarmu();
+    void OtvorZvierata();
+    void OtvorPohyby();
+    void OtvorRegister();
+    void OtvorTerminy();
+    void NaplnVybery();
+    void ZobrazStav();
+
+    // Animals tab.
+    void RadioGroupVyberPohlavieClick();
+    void RadioGroupUzitZamClick();
+    void EditRokExit();
+    void CheckBoxMajitelClick();
+    void BiBtnVyZv();
+    // Movements tab.
+    void RadioGroupTypClick();
+    void CheckBoxDatUdalClick();
+    void CheckBoxKodUdalClick();
+    void VytVystPohyby();
+    // Register tab.
+    void TabSheetIndRegisterShow();
+    void RadioGroupVyberClick();
+    void CheckBoxCisloZvierataClick();
+    void PanelCisloZvierataExit();
+    void EditStatZvierataExit();
+    void EditCisloZvierataExit();
+    void CheckBoxVyradeneZvierataClick();
+    void BitBtnVytvorVystupClick();
+    void BitBtnKontrolaClick();
+    // Basic data tab.
+    void EditDatNarExit();
+    void BitBtnUlozClick();
+    TDetailFarmy Detail() const;
+
+    TDataModuleHlavny &m_dm;
+    TSpolocneUdaje &m_hlavny;
+    TDataModuleZostavy &m_zostavy;
+
+    TFilterZvierat m_filterZvierat;
+    TFilterPohybov m_filterPohybov;
+    TFilterRegistra m_filterRegistra;
+
+    QGroupBox *GroupBoxFarma;
+    QTabWidget *PageControlFarma;
+
+    QLineEdit *DBEditCisloFarmy;
+    QLineEdit *DBEditNazov;
+    QLineEdit *DBEditUlica;
+    QLineEdit *DBEditPCislo;
+    QLineEdit *DBEditObec;
+    QLineEdit *DBEditPSC;
+    QLineEdit *DBEditFirmaNazov;
+    QLineEdit *DBEditICO;
+    QLineEdit *DBEditTitulPred;
+    QLineEdit *DBEditMeno;
+    QLineEdit *DBEditPriezvisko;
+    QLineEdit *DBEditTitulZa;
+    QLineEdit *EditDatNar;
+    QLineEdit *DBEditDUlica;
+    QLineEdit *DBEditDPCislo;
+    QLineEdit *DBEditDPSC;
+    QLineEdit *DBEditDObec;
+    QLineEdit *DBEditTelefon;
+    QLineEdit *DBEditFax;
+    QLineEdit *DBEditEMail;
+    QPushButton *BitBtnUloz;
+
+    QTableView *DBGridZoznam;
+    TRadioHodnoty *RadioGroupVyberPohlavie;
+    QLineEdit *EditRok;
+    QGroupBox *GroupBoxMajitel;
+    QComboBox *ComboBoxMajitel;
+    QCheckBox *CheckBoxMajitel;
+    TRadioHodnoty *RadioGroupUzitZam;
+    QPushButton *BitBtn1;
+
+    QTableView *DBGridPohyby;
+    QDateEdit *DateTimePickerOd;
+    QDateEdit *DateTimePickerDo;
+    QCheckBox *CheckBoxDatUdal;
+    QComboBox *ComboBoxKodUdal;
+    QLineEdit *EditCisloFarmy;
+    QComboBox *ComboBoxStat;
+    QCheckBox *CheckBoxKodUdal;
+    TRadioHodnoty *RadioGroupTyp;
+    QPushButton *BitBtn2;
+
+    QTableView *DBGridIR;
+    QPushButton *BitBtnVytvorVystup;
+    QPushButton *BitBtnKontrola;
+    TRadioHodnoty *RadioGroupVyber;
+    QCheckBox *CheckBoxCisloZvierata;
+    QFrame *PanelCisloZvierata;
+    QLineEdit *EditStatZvierata;
+    QLineEdit *EditCisloZvierata;
+    QCheckBox *CheckBoxVyradeneZvierata;
+
+    QTableView *DBGridTerminy;
+    QLabel *LabelTerminy;
+
+    QSqlQuery ADOQueryFarLic;
+    QSqlQuery ADOQueryKodUdal;
+    // The lists as the printouts read them; the grids show their own copies.
+    QSqlQuery ADOQueryZvierata;
+    QSqlQuery ADOQueryPohyby;
+    QSqlQuery ADOQueryPohybyRoka;
+    QSqlQueryModel *m_zvierata;
+    QSqlQueryModel *m_pohyby;
+    QSqlQueryModel *m_register;
+    QSqlQueryModel *m_terminy;
+    int m_vybranychZvierat = 0;
+};

@@ -1,0 +1,286 @@
+#include "FZviera.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "DMHlavny.h"
+#include "UFormaty.h"
+#include "UOvladaceDB.h"
+#include "UOvladanie.h"
+#include "USpolocne.h"
+#include "USpravy.h"
+#include "UStlpce.h"
+
+namespace {
+
+const QList<TStlpecMriezky> stlpcePohybov = {
+    {"Kod2", "Udalosť"}, {"CisFarmy", "Farma"}, {"ZVStat", "Štát"}, {"JCNARV", "Číslo"},
+    {"DatUdal", "Dátum udal"}, {"POCisFarmy", "Farma odkiaľ/kam"}, {"OVlastnik", "Vlastník"},
+    {"PoStat", "Pôvod Štát"}, {"Poznamka", "Poznámka"}, {"OtLinia", "O linia"}, {"Otregister", "O register"},
+    {"MaStat", "M Štat"}, {"MaJCNARV", "M číslo"}, {"DatNar", "Dát.narod"}, {"DatUh", "Dát.uhynu"},
+    {"Popis_1", "Pohlavie"}, {"PL1", ""}, {"Pk1", ""}, {"PL2", ""}, {"Pk2", ""}, {"PL3", ""}, {"Pk3", ""},
+    {"PL4", ""}, {"Pk4", ""}, {"PL5", ""}, {"KodFarby", "Kód farby"}, {"PovStat", "Pôv.Štat"},
+    {"PovNARV", "Pôvodné číslo"}, {"DatumEvid", "Dát.evid."}, {"DonorStat", "Donor.Štát"},
+    {"DonorJCNARV", "Donorka číslo"}};
+
+QLineEdit *Pole(QWidget *rodic, const char *meno)
+{
+    auto *pole = Pomenovany(meno, new QLineEdit(rodic));
+    pole->setReadOnly(true);
+    return pole;
+}
+
+QComboBox *Plemeno(QWidget *rodic, const char *meno)
+{
+    auto *plemeno = Pomenovany(meno, new QComboBox(rodic));
+    plemeno->setEnabled(false);
+    return plemeno;
+}
+
+} // namespace
+
+TFrameZviera::TFrameZviera(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_hlavny(hlavny)
+{
+    setObjectName(QStringLiteral("FrameZviera"));
+    ADOQueryZviera = QSqlQuery(dm.ADOConnectionVuradeDE());
+    m_pohyby = new QSqlQueryModel(this);
+    GroupBoxZviera = Pomenovany("GroupBoxZviera", new QGroupBox(this));
+    PageControlZviera = Pomenovany("PageControlZviera", new QTabWidget(GroupBoxZviera));
+    auto *zaklad = Pomenovany("TabSheetZaklUdaje", new QWidget(PageControlZviera));
+    auto *pohyby = Pomenovany("TabSheetPohyby", new QWidget(PageControlZviera));
+    PageControlZviera->addTab(zaklad, QStringLiteral("Základné údaje"));
+    PageControlZviera->addTab(pohyby, QStringLiteral("Pohyby"));
+    VytvorZakladneUdaje(zaklad);
+    VytvorPohyby(pohyby);
+    (new QVBoxLayout(GroupBoxZviera))->addWidget(PageControlZviera);
+    auto *rozlozenie = new QVBoxLayout(this);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
+    rozlozenie->addWidget(GroupBoxZviera);
+}
+
+void TFrameZviera::VytvorZakladneUdaje(QWidget *z)
+{
+    DBEditZvStat = Pole(z, "DBEditZvStat");
+    DBEditZvieraCislo = Pole(z, "DBEditZvieraCislo");
+    EditDatumNarodenia = Pole(z, "EditDatumNarodenia");
+    DBRadioGroupPohlavie = Pomenovany("DBRadioGroupPohlavie", new TRadioHodnoty(QStringLiteral(" Pohlavie "),
+        {QStringLiteral("samec"), QStringLiteral("samica")}, {"2", "1"}, z));
+    DBRadioGroupPohlavie->setEnabled(false);
+    DBLookupComboBoxPlemeno1 = Plemeno(z, "DBLookupComboBoxPlemeno1");
+    DBLookupComboBoxPlemeno2 = Plemeno(z, "DBLookupComboBoxPlemeno2");
+    DBLookupComboBoxPlemeno3 = Plemeno(z, "DBLookupComboBoxPlemeno3");
+    DBLookupComboBoxPlemeno4 = Plemeno(z, "DBLookupComboBoxPlemeno4");
+    DBLookupComboBox1 = Plemeno(z, "DBLookupComboBox1");
+    DBEdit4 = Pole(z, "DBEdit4");
+    DBEdit5 = Pole(z, "DBEdit5");
+    DBEdit6 = Pole(z, "DBEdit6");
+    DBEdit7 = Pole(z, "DBEdit7");
+    DBEdit2 = Pole(z, "DBEdit2");
+    DBEditOtecCislo = Pole(z, "DBEditOtecCislo");
+    DBEdit3 = Pole(z, "DBEdit3");
+    DBEditMatkaCislo = Pole(z, "DBEditMatkaCislo");
+    DBEditDonorStat = Pole(z, "DBEditDonorStat");
+    DBEditDonorJCNARV = Pole(z, "DBEditDonorJCNARV");
+    DBLookupComboBoxMajitel = Pomenovany("DBLookupComboBoxMajitel", new QComboBox(z));
+    ButtonUlozMaj = Pomenovany("ButtonUlozMaj", new QPushButton(QStringLiteral("Ulož majiteľa"), z));
+    RadioGroupUzitZam = Pomenovany("RadioGroupUzitZam", new TRadioHodnoty(QStringLiteral("Úžitkové zameranie kravy"),
+        {QStringLiteral("dojnica"), QStringLiteral("dojčiaca krava"), QStringLiteral("nezadané")}, {"1", "2", "0"}, z));
+    RadioGroupUzitZam->setEnabled(false);
+
+    auto *g = new QGridLayout(z);
+    int r = 0;
+    const auto riadok = [&](const QString &popis, QList<QWidget *> ovladace) {
+        g->addWidget(new QLabel(popis, z), r, 0);
+        int s = 1;
+        for (QWidget *o : ovladace)
+            g->addWidget(o, r, s++);
+        ++r;
+    };
+    const auto percento = [z] { return new QLabel(QStringLiteral("%"), z); };
+    riadok(QStringLiteral("Ušná značka NARV:"), {DBEditZvStat, DBEditZvieraCislo});
+    riadok(QStringLiteral("Dátum narodenia:"), {EditDatumNarodenia});
+    g->addWidget(DBRadioGroupPohlavie, r++, 1, 1, 2);
+    riadok(QStringLiteral("Plemenná skladba:"), {DBLookupComboBoxPlemeno1, DBEdit4, percento()});
+    riadok(QString(), {DBLookupComboBoxPlemeno2, DBEdit5, percento()});
+    riadok(QString(), {DBLookupComboBoxPlemeno3, DBEdit6, percento()});
+    riadok(QString(), {DBLookupComboBoxPlemeno4, DBEdit7, percento()});
+    riadok(QString(), {DBLookupComboBox1});
+    riadok(QStringLiteral("Otec línia:"), {DBEdit2, new QLabel(QStringLiteral("register:"), z), DBEditOtecCislo});
+    riadok(QStringLiteral("Ušná značka matky:"), {DBEdit3, DBEditMatkaCislo});
+    riadok(QStringLiteral("Donorka:"), {DBEditDonorStat, DBEditDonorJCNARV});
+    riadok(QStringLiteral("Majiteľ: "), {DBLookupComboBoxMajitel, ButtonUlozMaj});
+    g->addWidget(RadioGroupUzitZam, r++, 1, 1, 2);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(4, 1);
+
+    connect(DBLookupComboBoxMajitel, &QComboBox::activated, this,
+            ChranenaObsluha([this] { DBLookupComboBoxMajitelCloseUp(); }));
+    connect(ButtonUlozMaj, &QPushButton::clicked, this, ChranenaObsluha([this] { ButtonUlozMajClick(); }));
+}
+
+void TFrameZviera::VytvorPohyby(QWidget *z)
+{
+    DBGridPohyby = Pomenovany("DBGridPohyby", new QTableView(z));
+    DBGridPohyby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridPohyby->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RadioGroupTypPohybu = Pomenovany("RadioGroupTypPohybu", new TRadioHodnoty(QStringLiteral("Výber druh pohybu"),
+        {QStringLiteral("všetky pohyby"), QStringLiteral("prísun"), QStringLiteral("odsun")}, {"", "P", "O"}, z));
+    auto *datum = new QGroupBox(QStringLiteral("Dátum pohybu"), z);
+    DateTimePickerOd = Pomenovany("DateTimePickerOd", new QDateEdit(datum));
+    DateTimePickerDo = Pomenovany("DateTimePickerDo", new QDateEdit(datum));
+    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    CheckBoxDatUdal = Pomenovany("CheckBoxDatUdal", new QCheckBox(QStringLiteral("Vypnutý filter"), datum));
+    auto *d = new QFormLayout(datum);
+    d->addRow(QStringLiteral("Od:"), DateTimePickerOd);
+    d->addRow(QStringLiteral("Do:"), DateTimePickerDo);
+    d->addRow(CheckBoxDatUdal);
+    auto *filtre = new QVBoxLayout;
+    filtre->addWidget(RadioGroupTypPohybu);
+    filtre->addWidget(datum);
+    filtre->addStretch();
+    auto *rozlozenie = new QHBoxLayout(z);
+    rozlozenie->addWidget(DBGridPohyby, 1);
+    rozlozenie->addLayout(filtre);
+
+    connect(RadioGroupTypPohybu, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupTypPohybuClick(); }));
+    connect(CheckBoxDatUdal, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxDatUdalClick(); }));
+}
+
+void TFrameZviera::ZobrazZviera()
+{
+    TextZvierata = m_hlavny.HladaneZviera;
+    GroupBoxZviera->setTitle(QStringLiteral(" Zviera ") + TextZvierata);
+    std::tie(m_stat, m_cislo) = ZvieraUzla(TextZvierata, m_hlavny.DlzkaCisla);
+
+    ADOQueryZviera.prepare(QStringLiteral("SELECT r.* FROM RegZV r WHERE r.ZVStat=:pZvStat AND r.JCNARV=:pJCNARV"));
+    ADOQueryZviera.bindValue(QStringLiteral(":pZvStat"), m_stat);
+    ADOQueryZviera.bindValue(QStringLiteral(":pJCNARV"), m_cislo);
+    Otvor(ADOQueryZviera);
+    // An animal no longer in the register opens an empty view.
+    const bool je = ADOQueryZviera.next();
+    const auto hodnota = [&](const char *stlpec) { return je ? ADOQueryZviera.value(QLatin1String(stlpec)) : QVariant(); };
+    const auto podiel = [&](const char *stlpec) {
+        const QVariant v = hodnota(stlpec);
+        return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 1);
+    };
+    DBEditZvStat->setText(hodnota("ZVStat").toString());
+    DBEditZvieraCislo->setText(hodnota("JCNARV").toString());
+    const QDate datNar = hodnota("DatNar").toDate();
+    EditDatumNarodenia->setText(datNar.isValid() ? FormatujDatum(datNar, FormatZobraz) : QString());
+    DBRadioGroupPohlavie->NastavHodnotu(hodnota("Pohlavie").toString());
+
+    QSqlQuery plemena(m_dm.ADOConnectionVuradeDE());
+    Otvor(plemena, QStringLiteral("SELECT KodPl12, CONCAT(LPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov FROM plemena"));
+    QList<QPair<QString, QString>> zoznamPlemien;
+    while (plemena.next())
+        zoznamPlemien.append({plemena.value(0).toString(), plemena.value(1).toString()});
+    const std::pair<QComboBox *, const char *> plemenaZvierata[] = {
+        {DBLookupComboBoxPlemeno1, "PL1"}, {DBLookupComboBoxPlemeno2, "PL2"}, {DBLookupComboBoxPlemeno3, "PL3"},
+        {DBLookupComboBoxPlemeno4, "PL4"}, {DBLookupComboBox1, "PL5"}};
+    for (const auto &[combo, stlpec] : plemenaZvierata) {
+        combo->clear();
+        for (const auto &[kod, text] : zoznamPlemien)
+            combo->addItem(text, kod);
+        combo->setCurrentIndex(combo->findData(hodnota(stlpec).toString()));
+    }
+    DBEdit4->setText(podiel("Pk1"));
+    DBEdit5->setText(podiel("Pk2"));
+    DBEdit6->setText(podiel("Pk3"));
+    DBEdit7->setText(podiel("Pk4"));
+    DBEdit2->setText(hodnota("OtLinia").toString());
+    DBEditOtecCislo->setText(hodnota("Otregister").toString());
+    DBEdit3->setText(hodnota("MaStat").toString());
+    DBEditMatkaCislo->setText(hodnota("MaJCNARV").toString());
+    DBEditDonorStat->setText(hodnota("DonorStat").toString());
+    DBEditDonorJCNARV->setText(hodnota("DonorJCNARV").toString());
+
+    m_hlavny.VlastnikZvierata = hodnota("Vlastnik_ID").toInt();
+    DBLookupComboBoxMajitel->clear();
+    QSqlQuery majitelia(m_dm.ADOConnectionVuradeDE());
+    Otvor(majitelia, TDataModuleHlavny::SqlMajitel);
+    while (majitelia.next())
+        DBLookupComboBoxMajitel->addItem(majitelia.value(QStringLiteral("menovlastnika")).toString(),
+                                         majitelia.value(QStringLiteral("Vlastnik_ID")).toInt());
+    DBLookupComboBoxMajitel->setCurrentIndex(DBLookupComboBoxMajitel->findData(m_hlavny.VlastnikZvierata));
+    // An owner once given is changed only with a movement (owner assignment).
+    DBLookupComboBoxMajitel->setEnabled(je && m_hlavny.VlastnikZvierata < 1);
+    ButtonUlozMaj->setEnabled(false);
+
+    const QString uzitZam = hodnota("UzitZam").toString();
+    RadioGroupUzitZam->NastavHodnotu(uzitZam == QLatin1String("1") || uzitZam == QLatin1String("2") ? uzitZam
+                                                                                                  : QStringLiteral("0"));
+    RadioGroupUzitZam->setVisible(hodnota("Pohlavie").toString() != m_hlavny.KodSamec);
+
+    const QDate dnes = QDate::currentDate();
+    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+        d->setMaximumDate(dnes);
+        d->setDate(dnes);
+    }
+    RadioGroupTypPohybu->NastavHodnotu(QString());
+    CheckBoxDatUdal->setChecked(false);
+    CheckBoxDatUdal->setText(QStringLiteral("Vypnutý filter"));
+    m_filter = {};
+    OtvorPohyby();
+    show();
+}
+
+void TFrameZviera::OtvorPohyby()
+{
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    PripravPohybyZvierata(dotaz, m_stat, m_cislo, m_filter);
+    Otvor(dotaz);
+    ZobrazVMriezke(DBGridPohyby, m_pohyby, std::move(dotaz), stlpcePohybov);
+}
+
+void TFrameZviera::RadioGroupTypPohybuClick()
+{
+    m_filter.Typ = RadioGroupTypPohybu->Hodnota();
+    OtvorPohyby();
+}
+
+void TFrameZviera::CheckBoxDatUdalClick()
+{
+    m_filter.VyberDatumu = CheckBoxDatUdal->isChecked();
+    m_filter.Od = DateTimePickerOd->date();
+    m_filter.Do = DateTimePickerDo->date();
+    CheckBoxDatUdal->setText(CheckBoxDatUdal->isChecked() ? QStringLiteral("Zapnutý filter")
+                                                          : QStringLiteral("Vypnutý filter"));
+    OtvorPohyby();
+}
+
+void TFrameZviera::DBLookupComboBoxMajitelCloseUp()
+{
+    const bool iny = DBLookupComboBoxMajitel->currentData().toInt() != m_hlavny.VlastnikZvierata;
+    ButtonUlozMaj->setEnabled(iny);
+    if (iny)
+        ButtonUlozMaj->setFocus();
+}
+
+void TFrameZviera::ButtonUlozMajClick()
+{
+    const int vlastnik = DBLookupComboBoxMajitel->currentData().toInt();
+    TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
+    m_dm.ADOCommandPom.CommandText = PrikazMajitelaZvierata(vlastnik, DBEditZvStat->text(), DBEditZvieraCislo->text());
+    m_dm.ADOCommandPom.Execute();
+    transakcia.Commit();
+    m_hlavny.VlastnikZvierata = vlastnik;
+    DBLookupComboBoxMajitel->setEnabled(false);
+    ButtonUlozMaj->setEnabled(false);
+    emit MajitelUlozeny();
+}

@@ -1,0 +1,28 @@
+#include "UStlpce.h"
+
+#include <QHeaderView>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+
+void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dotaz,
+                    const QList<TStlpecMriezky> &stlpce)
+{
+    model->setQuery(std::move(dotaz));
+    if (mriezka->model() != model)
+        mriezka->setModel(model);
+    QHeaderView *hlavicka = mriezka->horizontalHeader();
+    const QSqlRecord zaznam = model->record();
+    for (int i = 0; i < zaznam.count(); ++i)
+        mriezka->setColumnHidden(i, true);
+    int poradie = 0;
+    for (const auto &[meno, titulok] : stlpce) {
+        const int stlpec = zaznam.indexOf(meno);
+        if (stlpec < 0 || !mriezka->isColumnHidden(stlpec))
+            continue;
+        mriezka->setColumnHidden(stlpec, false);
+        model->setHeaderData(stlpec, Qt::Horizontal, titulok.isEmpty() ? meno : titulok);
+        hlavicka->moveSection(hlavicka->visualIndex(stlpec), poradie++);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QSqlQuery;
+class QSqlQueryModel;
+class QTableView;
+
+// A list's column and its caption; an empty caption shows the column's name.
+using TStlpecMriezky = QPair<QString, QString>;
+
+// Shows the query's rows in the grid: only the named columns, in their
+// order, with their captions (names compared ignoring letter case); the
+// rest of the query's columns stay hidden. The query must be executed.
+void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dotaz,
+                    const QList<TStlpecMriezky> &stlpce);

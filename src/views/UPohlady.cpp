@@ -1,0 +1,238 @@
+#include "UPohlady.h"
+
+#include <QVariant>
+
+#include "UFormaty.h"
+
+namespace {
+
+// Dates of a switched-off filter: any value does, the condition is not asked.
+QString DatumParametra(const QDate &datum)
+{
+    return FormatujDatum(datum.isValid() ? datum : NulovyDatum, FormatSQL);
+}
+
+} // namespace
+
+void PripravZvierata(QSqlQuery &dotaz, int farmaId, const TFilterZvierat &filter)
+{
+    // The production type asks only while females are chosen; "nezadané"
+    // takes NULL, "0" and the empty text that the import writes.
+    const bool samice = filter.Pohlavie == TPohlavieFiltra::Samice;
+    const bool vyberUzZam = samice && filter.UzitZam != TUzitZamFiltra::Vsetky;
+    dotaz.prepare(QStringLiteral(
+        "SELECT r.*, c.Popis,\n"
+        "case when (r.otregister is not null) and (r.otregister>0) then RIGHT(r.otregister+1000,3) \n"
+        "else '' end as otregister2,\n"
+        "case when r.uzitzam='1' then 'dojnica' when r.uzitzam='2' then 'dojčiaca krava'\n"
+        " else 'nezadané' end as nazuzzam \n"
+        "FROM RegZv r JOIN cpohl c ON r.pohlavie=c.pohl \n"
+        "WHERE r.Farma_ID=:pFarmaID AND \n"
+        "(r.pohlavie=:pPohlavie OR NOT(:pVyberPohlavia)) AND\n"
+        "(year(r.DatNar)=:pRokNar OR NOT(:pVyberRokNar)) AND\n"
+        "(r.vlastnik_id=:pVlastnik OR NOT(:pVyberVlastnika)) AND\n"
+        "(r.uzitzam=:pUzZam OR (:pNezadane AND COALESCE(r.uzitzam,'') IN ('','0')) OR NOT(:pVyberUzZam))\n"
+        "ORDER BY r.ZVStat, r.JCNARV"));
+    dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
+    dotaz.bindValue(QStringLiteral(":pPohlavie"), QString::number(static_cast<int>(filter.Pohlavie)));
+    dotaz.bindValue(QStringLiteral(":pVyberPohlavia"), filter.Pohlavie != TPohlavieFiltra::Vsetky);
+    dotaz.bindValue(QStringLiteral(":pRokNar"), filter.RokNar);
+    dotaz.bindValue(QStringLiteral(":pVyberRokNar"), filter.RokNar > 0);
+    dotaz.bindValue(QStringLiteral(":pVlastnik"), filter.Vlastnik);
+    dotaz.bindValue(QStringLiteral(":pVyberVlastnika"), filter.VyberVlastnika);
+    dotaz.bindValue(QStringLiteral(":pUzZam"), QString::number(static_cast<int>(filter.UzitZam)));
+    dotaz.bindValue(QStringLiteral(":pNezadane"), filter.UzitZam == TUzitZamFiltra::Nezadane);
+    dotaz.bindValue(QStringLiteral(":pVyberUzZam"), vyberUzZam);
+}
+
+std::optional<int> RokNarodenia(const QString &text, const QDate &dnes)
+{
+    const QString rok = text.trimmed();
+    if (rok.isEmpty())
+        return 0;
+    bool cislo = false;
+    int hodnota = rok.toInt(&cislo);
+    if (!cislo || hodnota < 0)
+        return std::nullopt;
+    if (hodnota == 0)
+        return 0;
+    if (rok.size() <= 2) {
+        const int storocie = dnes.year() / 100 * 100;
+        hodnota += hodnota > dnes.year() % 100 ? storocie - 100 : storocie;
+    }
+    if (hodnota < dnes.year() - 20 || hodnota > dnes.year())
+        return std::nullopt;
+    return hodnota;
+}
+
+void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter)
+{
+    // Only the filters that are on enter the condition, so that the server
+    // can use the farm's date, event and type indexes on a farm of tens of
+    // thousands of movements. The farm and the country narrow only the code
+    // filter.
+    QString sql = QStringLiteral(
+        "SELECT p.ZVStat, p.JCNARV, f.CisFarmy, LEFT(k.Popis,2) as Kod, p.DatUdal, p.POCisFarmy,\n"
+        "   p.POStat, p.MaStat, p.Majcnarv, p.OtStat, p.OtJCNARV, p.otlinia,\n"
+        "  case when (p.otregister is not null) and (p.otregister>0) then RIGHT(p.otregister+1000,3) \n"
+        "  else '' end as otregister2,\n"
+        "   p.pk1, p.pk2, p.pk3, p.pk4, p.pl5, p.KodFarby,\n"
+        "   p.pl1, p.pl2, p.pl3, p.pl4, p.KodPKrvi, p.pohlavie,\n"
+        "   p.PovStat, p.PovNARV, k.preEdit, k.Typ, c.popis,\n"
+        "   CASE WHEN k.typ = 'P' THEN 'Prísun' ELSE 'Odsun' END as nazovtypu \n"
+        " FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.Farma_ID=f.Farma_ID\n"
+        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl \n"
+        " WHERE p.Farma_ID=:pFarmaID");
+    const QString farma = filter.Farma.trimmed();
+    const QString stat = filter.Stat.trimmed();
+    if (!filter.Typ.isEmpty())
+        sql += QStringLiteral("\n AND k.Typ=:pTyp");
+    if (filter.VyberDatumu)
+        sql += QStringLiteral("\n AND p.DatUdal >= :pDatumOd AND p.DatUdal <= :pDatumDo");
+    if (filter.VyberKod) {
+        sql += QStringLiteral("\n AND p.Udal_ID=:pKod");
+        if (!farma.isEmpty())
+            sql += QStringLiteral(" AND p.POCisFarmy=:pPOCisFarmy");
+        if (!stat.isEmpty())
+            sql += QStringLiteral(" AND p.POStat=:pStat");
+    }
+    dotaz.prepare(sql + QStringLiteral("\nORDER BY p.DatUdal, p.id_pohybu"));
+    dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
+    if (!filter.Typ.isEmpty())
+        dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
+    if (filter.VyberDatumu) {
+        dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
+        dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
+    }
+    if (filter.VyberKod) {
+        dotaz.bindValue(QStringLiteral(":pKod"), filter.UdalId);
+        if (!farma.isEmpty())
+            dotaz.bindValue(QStringLiteral(":pPOCisFarmy"), farma);
+        if (!stat.isEmpty())
+            dotaz.bindValue(QStringLiteral(":pStat"), stat);
+    }
+}
+
+void ObnovRegister(TPrikaz &prikaz)
+{
+    prikaz.CommandText = TSqlText("TRUNCATE VUradeDE.pohyby18por01");
+    prikaz.Execute();
+    prikaz.CommandText = TSqlText(
+        "INSERT INTO VUradeDE.pohyby18por01 (CisFarmy, ZVStat, JCNARV, DatNar, PopisPohl, PL1, pk1, PL2, pk2, "
+        "PL3, pk3, PL4, pk4, pl5, kodfarby, KodPKrvi, DojcKr, Dojnica, DatUdal, POCisFarmy, POStat, ODatUdal, "
+        "OFarma, OStat, OPoznamka, Mastat, MaJCNARV, OtStat, OtJCNARV, otlinia, otregister, Poznamka, DatumEvid, "
+        "Kod) SELECT CisFarmy, ZVStat, JCNARV, DatNar, PopisPohl, PL1, pk1, PL2, pk2, PL3, pk3, PL4, pk4, pL5, "
+        "kodfarby, KodPKrvi, DojcKr, Dojnica, DatUdal, POCisFarmy, POStat, ODatUdal, OFarma, OStat, OPoznamka, "
+        "Mastat, MaJCNARV, OtStat, OtJCNARV, otlinia, otregister, Poznamka, DatumEvid, Kod "
+        "FROM VUradeDE.pohyby17por01 p ORDER BY DatUdal, DatumEvid, ZVStat, JCNARV");
+    prikaz.Execute();
+}
+
+void PripravRegister(QSqlQuery &dotaz, const TFilterRegistra &filter)
+{
+    static const QString triedenie[] = {QStringLiteral("p.ZVStat, p.JCNARV, p.riadok"),
+                                        QStringLiteral("p.DatUdal, p.riadok"),
+                                        QStringLiteral("p.DatumEvid, p.riadok")};
+    dotaz.prepare(QStringLiteral(
+        "select p.*, case when (p.otregister is not null) and (p.otregister>0) then RIGHT(p.otregister+1000,3) \n"
+        "else '' end as otregister2 \n"
+        "from pohyby18por01 p JOIN regzv r ON p.JCNARV = r.JCNARV AND p.ZVStat = r.ZVStat\n"
+        "where ((p.JCNARV = :pCisloZvierata and p.ZVStat = :pStatZvierata) or not(:pVyberCisloZvierata)) and\n"
+        "((r.Farma_ID = 0 or r.Farma_ID is null) or not(:pVyberVyradeneZvierata))\n"
+        "order by ") + triedenie[static_cast<int>(filter.Triedenie)]);
+    const QString stat = filter.Stat.trimmed().isEmpty() ? QStringLiteral("SK") : filter.Stat.trimmed();
+    dotaz.bindValue(QStringLiteral(":pCisloZvierata"), filter.Cislo);
+    dotaz.bindValue(QStringLiteral(":pStatZvierata"), stat);
+    dotaz.bindValue(QStringLiteral(":pVyberCisloZvierata"), filter.VyberCisla);
+    dotaz.bindValue(QStringLiteral(":pVyberVyradeneZvierata"), filter.LenVyradene);
+}
+
+void PripravTerminy(QSqlQuery &dotaz, int farmaId)
+{
+    // Only events that the change report carries; the movement document
+    // reports the others when it is written.
+    dotaz.prepare(QStringLiteral(
+        "SELECT p.ZVStat, p.JCNARV, LEFT(k.Popis,2) AS Kod, k.Popis, p.DatUdal, p.DatumEvid,\n"
+        "  DATEDIFF(CURDATE(), p.DatUdal) AS Dni,\n"
+        "  CASE WHEN DATEDIFF(CURDATE(), p.DatUdal) > :pLehota THEN 'po termíne' ELSE '' END AS Stav\n"
+        "FROM pohyby p JOIN kodudal k ON k.Udal_ID = p.Udal_ID AND k.PreHlasenie = 'Z'\n"
+        "WHERE p.Farma_ID = :pFarmaID\n"
+        "  AND NOT EXISTS (SELECT 1 FROM hlaszmien h WHERE h.id_pohybu = p.id_pohybu AND h.Farma_id = p.Farma_ID)\n"
+        "ORDER BY p.DatUdal, p.id_pohybu"));
+    dotaz.bindValue(QStringLiteral(":pLehota"), LehotaHlasenia);
+    dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
+}
+
+void PripravPohybyRoka(QSqlQuery &dotaz, int farmaId, const QDate &dnes)
+{
+    TFilterPohybov filter;
+    filter.VyberDatumu = true;
+    filter.Od = dnes.addMonths(-12);
+    filter.Do = dnes;
+    PripravPohyby(dotaz, farmaId, filter);
+}
+
+std::optional<QDate> DatumNarodeniaDrzitela(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return NulovyDatum;
+    return CitajDatum(text.trimmed(), FormatZobraz);
+}
+
+std::optional<TOdmietnutieFarmy> SkontrolujDetail(const TDetailFarmy &detail)
+{
+    if (!DatumNarodeniaDrzitela(detail.DatNar))
+        return TOdmietnutieFarmy{QStringLiteral("Zle zadaný dátum "), QString(), TIkona::Chyba, TPoleFarmy::DatNar};
+    return std::nullopt;
+}
+
+TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &d, int farmaId)
+{
+    const QDate datNar = DatumNarodeniaDrzitela(d.DatNar).value_or(NulovyDatum);
+    TSqlText sql("UPDATE FarlLic SET Nazov = ");
+    sql << SqlText(d.Nazov) << ", Ulica = " << SqlText(d.Ulica) << ", Obec = " << SqlText(d.Obec)
+        << ", PCislo = " << SqlText(d.PCislo) << ", PSC = " << SqlText(d.PSC) << ", DFirma = " << SqlText(d.DFirma)
+        << ", DrICO = " << SqlText(d.DrICO) << ", DTitulPred = " << SqlText(d.DTitulPred)
+        << ", DMeno = " << SqlText(d.DMeno) << ", DPriezvisko = " << SqlText(d.DPriezvisko)
+        << ", DTiltulZa = " << SqlText(d.DTiltulZa) << ", DDatNar = " << SqlDatum(datNar)
+        << ", DUlica = " << SqlText(d.DUlica) << ", DObec = " << SqlText(d.DObec)
+        << ", DPCislo = " << SqlText(d.DPCislo) << ", DPSC = " << SqlText(d.DPSC)
+        << ", DTelefon = " << SqlText(d.DTelefon) << ", DFax = " << SqlText(d.DFax)
+        << ", DEmail = " << SqlText(d.DEmail) << " WHERE farma_id = " << SqlCislo(farmaId);
+    return sql;
+}
+
+void PripravPohybyZvierata(QSqlQuery &dotaz, const QString &stat, const QString &cislo,
+                           const TFilterPohybovZvierata &filter)
+{
+    dotaz.prepare(QStringLiteral(
+        "SELECT p.*, f.CisFarmy, c.Popis AS Popis_1, LEFT(k.Popis,2) as Kod2 \n"
+        "FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.farma_ID=f.farma_ID\n"
+        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl \n"
+        " WHERE p.ZvStat=:pZvStat AND p.JCNARV=:pJCNARV\n"
+        "   AND (k.Typ=:pTyp OR NOT(:pVyberTyp))\n"
+        "   AND ((p.DatUdal>=:pDatumOd AND p.DatUdal<=:pDatumDo) OR NOT(:pVyberDatumu))\n"
+        "ORDER BY p.DatUdal, p.id_pohybu"));
+    dotaz.bindValue(QStringLiteral(":pZvStat"), stat);
+    dotaz.bindValue(QStringLiteral(":pJCNARV"), cislo);
+    dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
+    dotaz.bindValue(QStringLiteral(":pVyberTyp"), !filter.Typ.isEmpty());
+    dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
+    dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
+    dotaz.bindValue(QStringLiteral(":pVyberDatumu"), filter.VyberDatumu);
+}
+
+std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla)
+{
+    const qsizetype medzera = text.indexOf(QLatin1Char(' '));
+    if (medzera < 0)
+        return {text, QString()};
+    return {text.left(medzera), text.mid(medzera + 1, dlzkaCisla)};
+}
+
+TSqlText PrikazMajitelaZvierata(int vlastnikId, const QString &stat, const QString &cislo)
+{
+    TSqlText sql("UPDATE RegZv SET Vlastnik_id = ");
+    sql << SqlCislo(vlastnikId) << " WHERE ZvStat = " << SqlText(stat) << " AND JCNARV = " << SqlText(cislo);
+    return sql;
+}

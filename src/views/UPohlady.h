@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <optional>
+
+#include "UOdmietnutie.h"
+#include "USql.h"
+
+// The farm view's and the animal view's lists without their widgets: the
+// queries, how each filter sets its parameters, the register's work table
+// and the save of a farm's basic data. Every filter keeps its own part of
+// the state, so changing one leaves the others as they were.
+
+// ---------------------------------------------------------------------
+// Animals of a farm.
+
+// "pohlavie": všetky, samice, samce; "úžitkové zameranie kravy": všetky,
+// dojnica, dojčiaca krava, nezadané (item indexes of the radio groups).
+enum class TPohlavieFiltra { Vsetky = 0, Samice = 1, Samce = 2 };
+enum class TUzitZamFiltra { Vsetky = 0, Dojnica = 1, DojciacaKrava = 2, Nezadane = 3 };
+
+struct TFilterZvierat
+{
+    TPohlavieFiltra Pohlavie = TPohlavieFiltra::Vsetky;
+    // Kept while the sex changes; it selects only while "samice" is chosen.
+    TUzitZamFiltra UzitZam = TUzitZamFiltra::Vsetky;
+    int RokNar = 0;  // 0: every year
+    int Vlastnik = 0;
+    bool VyberVlastnika = false;
+};
+
+// The farm's animals as the filter selects them, ordered by ear tag; the
+// production type is named in nazuzzam, the sire's herd-book number in otregister2.
+void PripravZvierata(QSqlQuery &dotaz, int farmaId, const TFilterZvierat &filter);
+
+// A birth year as typed: empty gives 0 (no filter); two digits take the
+// century that keeps the year not in the future (in 2026, 30 is 1930 and
+// 05 is 2005); the year must lie from 20 years back to this year. Nothing
+// for any other text.
+std::optional<int> RokNarodenia(const QString &text, const QDate &dnes);
+
+// ---------------------------------------------------------------------
+// Movements of a farm.
+
+struct TFilterPohybov
+{
+    QString Typ;  // "P", "O"; empty: both
+    bool VyberDatumu = false;
+    QDate Od;
+    QDate Do;
+    // The code filter: the event, and within it the farm and the country
+    // from or to which the animal moved (each only when not blank).
+    bool VyberKod = false;
+    int UdalId = 0;  // 0: no event of the typed description, no movement matches
+    QString Farma;
+    QString Stat;
+};
+
+// The farm's movements as the filter selects them, by event date.
+void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter);
+
+// ---------------------------------------------------------------------
+// Individual register of the current farm.
+
+// "Výber triedenia": by ear tag, by event date, by time of recording.
+enum class TTriedenieRegistra { UsneCislo = 0, DatumUdalosti = 1, DatumZapisu = 2 };
+
+struct TFilterRegistra
+{
+    TTriedenieRegistra Triedenie = TTriedenieRegistra::UsneCislo;
+    bool VyberCisla = false;
+    QString Stat;   // blank: "SK"
+    QString Cislo;
+    bool LenVyradene = false;  // only animals no longer on an own farm
+};
+
+// Fills the work table pohyby18por01 afresh from the register view of the
+// farm stored in irpar, its lines numbered in the order of the events.
+// TRUNCATE commits by itself: never inside a transaction.
+void ObnovRegister(TPrikaz &prikaz);
+void PripravRegister(QSqlQuery &dotaz, const TFilterRegistra &filter);
+
+// ---------------------------------------------------------------------
+// Farm's movements waiting for the change report (hlaszmien): each with its
+// age in days; older than the central register's limit is late.
+inline constexpr int LehotaHlasenia = 7;
+void PripravTerminy(QSqlQuery &dotaz, int farmaId);
+
+// The farm's movements of the 12 months up to `dnes`, for the inspection pack.
+void PripravPohybyRoka(QSqlQuery &dotaz, int farmaId, const QDate &dnes);
+
+// ---------------------------------------------------------------------
+// Basic data of a farm.
+
+enum class TPoleFarmy { Ziadne, DatNar };
+using TOdmietnutieFarmy = TOdmietnutiePola<TPoleFarmy>;
+
+struct TDetailFarmy
+{
+    QString Nazov, Ulica, Obec, PCislo, PSC;
+    QString DFirma, DrICO, DTitulPred, DMeno, DPriezvisko, DTiltulZa;
+    QString DatNar;  // as typed, dd.mm.yyyy or blank
+    QString DUlica, DObec, DPCislo, DPSC, DTelefon, DFax, DEmail;
+};
+
+// The keeper's date of birth as typed: blank is the empty date; nothing for
+// a text that is no date.
+std::optional<QDate> DatumNarodeniaDrzitela(const QString &text);
+// The refusal of a save, nothing when it may go on.
+std::optional<TOdmietnutieFarmy> SkontrolujDetail(const TDetailFarmy &detail);
+// The UPDATE of the farm's row with every value as typed.
+TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &detail, int farmaId);
+
+// ---------------------------------------------------------------------
+// One animal.
+
+struct TFilterPohybovZvierata
+{
+    QString Typ;  // "P", "O"; empty: both
+    bool VyberDatumu = false;
+    QDate Od;
+    QDate Do;
+};
+
+// The animal's movements on every own farm, oldest first.
+void PripravPohybyZvierata(QSqlQuery &dotaz, const QString &stat, const QString &cislo,
+                           const TFilterPohybovZvierata &filter);
+// Country and number of an animal's node text ("SK 000000000101").
+std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla);
+TSqlText PrikazMajitelaZvierata(int vlastnikId, const QString &stat, const QString &cislo);
+
+// Females of the import's work table regzvpom by production type; "0",
+// empty and NULL are one group.
+inline const QString SqlPrehladUZ = QStringLiteral(
+    "select case when uzitzam='1' then 'dojnica' \n"
+    " when uzitzam='2' then 'dojčiaca krava' \n"
+    "else 'bez úžit.zamerania' end as uzzam, count(1) as pocet \n"
+    "from regzvpom where pohlavie='1' \n"
+    "group by uzzam \n"
+    "order by min(case when uzitzam in ('1','2') then uzitzam else '3' end)");

@@ -1,0 +1,661 @@
+// Database maintenance: backups chosen and automatic, restore and the two
+// updates with their safety backup, the cleaning of animals that left.
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "DMHlavny.h"
+#include "FCistenieDatabazy.h"
+#include "FHlavny.h"
+#include "SkriptovaneSpravy.h"
+#include "TestDB.h"
+#include "TestOkno.h"
+#include "TestSDatabazou.h"
+#include "TestSubor.h"
+#include "UNastrojeDB.h"
+#include "USukromnyServer.h"
+#include "UUdrzba.h"
+#include "ZaznamHlavneho.h"
+
+namespace {
+
+// Every base table of the database with all its rows, sorted: two
+// databases hold the same data exactly when these are equal.
+QStringList ObsahDatabazy(const QSqlDatabase &db)
+{
+    QStringList obsah;
+    for (const QString &tabulka :
+         TestDB::Riadky(db, "SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+                            "AND table_type = 'BASE TABLE' ORDER BY table_name")) {
+        QStringList riadky = TestDB::Riadky(db, "SELECT * FROM `" + tabulka + "`");
+        riadky.sort();
+        for (const QString &riadok : std::as_const(riadky))
+            obsah << tabulka.toLower() + ": " + riadok;
+        obsah << tabulka.toLower() + QStringLiteral(" (%1 riadkov)").arg(riadky.size());
+    }
+    return obsah;
+}
+
+QByteArray Obsah(const QString &subor)
+{
+    QFile f(subor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestUdrzba : public TTestSDatabazou
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir docasny;
+    // A folder whose name has blanks and Slovak letters.
+    QString slovenskyAdresar;
+
+    std::unique_ptr<TFormHlavny> ZobrazHlavne()
+    {
+        auto hlavny = std::make_unique<TFormHlavny>(*dm);
+        hlavny->show();
+        return hlavny;
+    }
+
+    void ZatvorBezZalohy(TFormHlavny &hlavny)
+    {
+        spravy->Odpovede << TOdpoved::Nie;
+        hlavny.close();
+    }
+
+    // A backup of the test database in the folder with Slovak letters
+    // (a failed one fails the test).
+    QString Zaloha(const QString &meno)
+    {
+        const QString subor = QDir(slovenskyAdresar).filePath(meno);
+        try {
+            ZalohujDatabazu(*dm, TNastrojeDB::Najdi(), subor);
+        } catch (const TChyba &chyba) {
+            QTest::qFail(qPrintable(chyba.Text()), __FILE__, __LINE__);
+        }
+        return subor;
+    }
+
+    // The text of the failure of a load, empty when it succeeded.
+    static QString Nacitaj(TDataModuleHlavny &modul, TDruhSkriptu druh, const QString &subor, const QString &poistna)
+    {
+        try {
+            NacitajSkript(modul, TNastrojeDB::Najdi(), druh, subor, poistna);
+        } catch (const TChyba &chyba) {
+            return chyba.Text();
+        }
+        return {};
+    }
+
+    QString PoistnaZaloha() const { return AdresarZaloh(dm->Nastavenia()) + "/pred_zmenou.sql"; }
+
+    // Triggers a command of the main window's menu.
+    static void Prikaz(TFormHlavny &hlavny, const char *meno) { TestOkno::Ovladac<QAction>(&hlavny, meno)->trigger(); }
+
+private slots:
+    void initTestCase()
+    {
+        PripravDatabazu();
+        slovenskyAdresar = docasny.filePath("záloha čísla 'ľ'");
+        QVERIFY(QDir().mkpath(slovenskyAdresar));
+    }
+    void init()
+    {
+        ZacniTest();
+        TFormHlavny::KoniecBezZalohy = false;
+        QFile::remove(PoistnaZaloha());
+    }
+    void cleanup() { SkonciTest(); }
+
+    void priponaSql_data()
+    {
+        QTest::addColumn<QString>("subor");
+        QTest::addColumn<QString>("ulozeny");
+        QTest::newRow("bez prípony") << "/z/zaloha 1" << "/z/zaloha 1.sql";
+        QTest::newRow("malé") << "/z/zaloha.sql" << "/z/zaloha.sql";
+        QTest::newRow("veľké") << "/z/zaloha.SQL" << "/z/zaloha.SQL";
+        QTest::newRow("zmiešané") << "/z/Zaloha.Sql" << "/z/Zaloha.Sql";
+        QTest::newRow("sql.bak") << "/z/zaloha.sql.bak" << "/z/zaloha.sql.bak";
+        QTest::newRow("iná prípona") << "/z/zaloha.txt" << "/z/zaloha.txt.sql";
+        QTest::newRow("sql bez bodky") << "/z/zalohasql" << "/z/zalohasql.sql";
+    }
+    void priponaSql()
+    {
+        QFETCH(QString, subor);
+        QFETCH(QString, ulozeny);
+        QCOMPARE(SPriponouSql(subor), ulozeny);
+    }
+
+    void spravaCistenia_data()
+    {
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<QString>("sprava");
+        QTest::newRow("0") << 0 << "Čistením databázy nebola odstránená žiadna položka.";
+        QTest::newRow("1") << 1 << "Čistenie databázy prebehlo úspešne. Bola vymazaná 1 položka.";
+        QTest::newRow("2") << 2 << "Čistenie databázy prebehlo úspešne. Spolu boli vymazané 2 položky.";
+        QTest::newRow("3") << 3 << "Čistenie databázy prebehlo úspešne. Spolu boli vymazané 3 položky.";
+        QTest::newRow("4") << 4 << "Čistenie databázy prebehlo úspešne. Spolu boli vymazané 4 položky.";
+        QTest::newRow("5") << 5 << "Čistenie databázy prebehlo úspešne. Spolu bolo vymazaných 5 položiek.";
+        QTest::newRow("21") << 21 << "Čistenie databázy prebehlo úspešne. Spolu bolo vymazaných 21 položiek.";
+    }
+    void spravaCistenia()
+    {
+        QFETCH(int, pocet);
+        QFETCH(QString, sprava);
+        QCOMPARE(SpravaCistenia(pocet), sprava);
+    }
+
+    // A new user's round trip: a backup from the menu into a folder with
+    // blanks, quotes and Slovak letters, loaded into a fresh installation,
+    // gives every table back row for row; then a restore from the menu
+    // brings the changed database back to the backup and ends the program.
+    void zalohaAObnovaCelejDatabazy()
+    {
+        const QStringList povodny = ObsahDatabazy(db());
+        QVERIFY(povodny.size() > 20);
+        const QString subor = QDir(slovenskyAdresar).filePath("moja záloha ďalšia");
+        {
+            auto hlavny = ZobrazHlavne();
+            spravy->Odpovede << TOdpoved::Ano;
+            spravy->Subory << subor;
+            Prikaz(*hlavny, "ZalohaDatabazy1");
+            QCOMPARE(spravy->Texty().last(), QStringLiteral("Záloha databázy prebehla úspešne."));
+            ZatvorBezZalohy(*hlavny);
+        }
+        QVERIFY(QFile::exists(subor + ".sql"));
+
+        QTemporaryDir adresar;
+        TSukromnyServer server(adresar.filePath("nová inštalácia"), QStringLiteral(VURADEDE_DB_SKRIPTY));
+        const auto zastav = qScopeGuard([&server] { server.Zastav(); });
+        try {
+            server.Spusti();
+        } catch (const TChybaServera &chyba) {
+            QFAIL(qPrintable(chyba.Text()));
+        }
+        {
+            const auto spojenieTestu = BezSpojeniaTestu();
+            TNastavenia nastavenia;
+            nastavenia.Pripojenie = TNastavenia::Sposob::Server;
+            nastavenia.Socket = server.Socket();
+            TDataModuleHlavny nova(nastavenia);
+            QVERIFY(ObsahDatabazy(nova.ADOConnectionVuradeDE()) != povodny);
+            QCOMPARE(Nacitaj(nova, TDruhSkriptu::Zaloha, subor + ".sql", adresar.filePath("poistná.sql")), QString());
+            QCOMPARE(ObsahDatabazy(nova.ADOConnectionVuradeDE()), povodny);
+        }
+
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000301'");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '000000000101'");
+        VYKONAJ_SQL(db(), "INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (9, '99999999', 'Nový')");
+        const QStringList zmeneny = ObsahDatabazy(db());
+        auto hlavny = ZobrazHlavne();
+        spravy->Vymaz();
+        spravy->Odpovede << TOdpoved::Ano;
+        spravy->Subory << subor + ".sql";
+        Prikaz(*hlavny, "ObnovaDatabazy1");
+        QCOMPARE(spravy->Texty(), (QStringList{"Chceš obnoviť databázu zo zálohy ? ",
+                                               "Prebehla obnova databázy. Po stlačení tlačidla OK sa program "
+                                               "automaticky ukončí."}));
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Obnova databázy"));
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+        QCOMPARE(spravy->Zaznam[1].Ikona, TIkona::Informacia);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QCOMPARE(spravy->Dialogy[0].Titulok, QStringLiteral("Obnova databázy programu VuradeDE"));
+        QVERIFY(!spravy->Dialogy[0].Ulozit);
+        QCOMPARE(spravy->Dialogy[0].Subor, AdresarZaloh(dm->Nastavenia()) + "/vuradede_zal.sql");
+        QCOMPARE(spravy->Dialogy[0].Filter, QStringLiteral("SQL script (*.sql);;všetky súbory (*.*)"));
+        QCOMPARE(spravy->Dialogy[0].Miesta, QStringList{AdresarAutomatickychZaloh(dm->Nastavenia())});
+        QCOMPARE(ObsahDatabazy(db()), povodny);
+        QVERIFY(!hlavny->isVisible());
+        QVERIFY(TFormHlavny::KoniecBezZalohy);
+        // The state before the restore was kept.
+        QCOMPARE(KontrolaSkriptu(PoistnaZaloha(), TDruhSkriptu::Zaloha), std::nullopt);
+    }
+
+    // A backup cut short is refused before anything changes.
+    void obnovaZNeuplnejZalohy()
+    {
+        const QString subor = Zaloha("neúplná.sql");
+        const QByteArray cela = Obsah(subor);
+        QVERIFY(ZapisTestovySubor(subor, cela.left(cela.size() / 2)));
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '000000000101'");
+        const QStringList predtym = ObsahDatabazy(db());
+        auto hlavny = ZobrazHlavne();
+        spravy->Odpovede << TOdpoved::Ano;
+        spravy->Subory << subor;
+        Prikaz(*hlavny, "ObnovaDatabazy1");
+        QCOMPARE(spravy->Texty().last(), "Obnova databázy zlyhala: Záloha v súbore " + subor +
+                                             " je neúplná, chýba jej koniec.");
+        QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QVERIFY(!QFile::exists(PoistnaZaloha()));
+        QVERIFY(hlavny->isVisible());
+        ZatvorBezZalohy(*hlavny);
+    }
+
+    // A backup that fails halfway through the load (a statement the server
+    // refuses after several tables were replaced): the safety backup is
+    // loaded back, and the box says what the client said and that the
+    // database was returned.
+    void obnovaZlyhanaVPoloviciVratiDatabazu()
+    {
+        const QString subor = Zaloha("pokazená.sql");
+        QByteArray text = Obsah(subor);
+        const qsizetype vlastnik = text.indexOf("-- Table structure for table `vlastnik`");
+        QVERIFY(vlastnik > 0 && text.indexOf("-- Table structure for table `regzv`") < vlastnik);
+        text.insert(vlastnik, "INSERT INTO neexistuje VALUES (1);\n");
+        QVERIFY(ZapisTestovySubor(subor, text));
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID = 2, DatUh = '2026-01-01' WHERE JCNARV = '000000000101'");
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Zmenený' WHERE Vlastnik_ID = 1");
+        const QStringList predtym = ObsahDatabazy(db());
+        auto hlavny = ZobrazHlavne();
+        spravy->Odpovede << TOdpoved::Ano;
+        spravy->Subory << subor;
+        Prikaz(*hlavny, "ObnovaDatabazy1");
+        const QString sprava = spravy->Texty().last();
+        QVERIFY2(sprava.startsWith("Obnova databázy zlyhala: Chyba počas behu obnovy databázy.\n"), qPrintable(sprava));
+        QVERIFY2(sprava.contains("ERROR 1146") && sprava.contains("neexistuje"), qPrintable(sprava));
+        QVERIFY2(sprava.endsWith("\nDatabáza bola vrátená do stavu pred zmenou."), qPrintable(sprava));
+        QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QVERIFY(hlavny->isVisible());
+        QVERIFY(!TFormHlavny::KoniecBezZalohy);
+        ZatvorBezZalohy(*hlavny);
+    }
+
+    // Files that are not what the command loads are refused before anything
+    // changes: no safety backup is even written.
+    void nespravnySubor_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QString>("odmietnutie");
+        const int zaloha = int(TDruhSkriptu::Zaloha);
+        const int farmy = int(TDruhSkriptu::FarmySlovenska);
+        const int ciselniky = int(TDruhSkriptu::Ciselniky);
+        QTest::newRow("prázdny") << zaloha << QByteArray() << "Súbor %1 je prázdny.";
+        QTest::newRow("chýbajúci") << ciselniky << QByteArray("chýbajúci")
+                                  << "Súbor %1 sa nedá čítať: No such file or directory";
+        QTest::newRow("len medzery") << farmy << QByteArray(" \n\n") << "Súbor %1 je prázdny.";
+        QTest::newRow("text") << zaloha << QByteArray("Zoznam kráv\nMinka\n")
+                              << "Súbor %1 nie je záloha databázy programu VuradeDE.";
+        QTest::newRow("záloha inej databázy")
+            << zaloha << QByteArray("-- MariaDB dump 10.19  Distrib 10.11.19-MariaDB\n--\n-- Host: localhost    "
+                                    "Database: mysql\n-- ---\nCREATE TABLE t (a int);\n-- Dump completed on 2026-12-12\n")
+            << "Súbor %1 je záloha inej databázy (mysql).";
+        QTest::newRow("farmy ako záloha") << zaloha << QByteArray("farmy") << "Súbor %1 nie je záloha databázy programu VuradeDE.";
+        QTest::newRow("záloha ako farmy") << farmy << QByteArray("zaloha")
+                                          << "Súbor %1 nie je skript aktualizácie fariem Slovenska.";
+        QTest::newRow("farmy ako číselníky") << ciselniky << QByteArray("farmy")
+                                             << "Súbor %1 nie je skript aktualizácie číselníkov.";
+        QTest::newRow("neúplné farmy") << farmy << QByteArray("neúplné farmy")
+                                       << "Súbor %1 nie je skript aktualizácie fariem Slovenska.";
+    }
+    void nespravnySubor()
+    {
+        QFETCH(int, druh);
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, odmietnutie);
+        const QString subor = QDir(slovenskyAdresar).filePath("súbor na načítanie.sql");
+        // The real files stand where the case names them.
+        if (obsah == "farmy" || obsah == "neúplné farmy") {
+            QByteArray farmy = Obsah(QStringLiteral(VURADEDE_DB_SKRIPTY "/farmy.sql"));
+            QVERIFY(farmy.size() > 1000);
+            if (obsah == "neúplné farmy")
+                farmy.chop(farmy.size() - farmy.indexOf("COMMIT;"));
+            obsah = farmy;
+        } else if (obsah == "zaloha") {
+            obsah = Obsah(Zaloha("celá.sql"));
+        }
+        QVERIFY(ZapisTestovySubor(subor, obsah));
+        if (obsah == "chýbajúci")
+            QVERIFY(QFile::remove(subor));
+        VYKONAJ_SQL(db(), "DELETE FROM Farmy WHERE CisFarmy LIKE 'A%'");
+        const QStringList predtym = ObsahDatabazy(db());
+        QCOMPARE(KontrolaSkriptu(subor, TDruhSkriptu(druh)), odmietnutie.arg(subor));
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu(druh), subor, PoistnaZaloha()), odmietnutie.arg(subor));
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QVERIFY(!QFile::exists(PoistnaZaloha()));
+    }
+
+    // A tool that cannot be started, or that fails, gives the failure box
+    // with the reason, and an earlier backup under the chosen name stays whole.
+    void nastrojSaNedaSpustit()
+    {
+        const QString subor = QDir(slovenskyAdresar).filePath("stará záloha.sql");
+        const QByteArray stara = Obsah(Zaloha("stará záloha.sql"));
+        QVERIFY(QDir(AdresarAutomatickychZaloh(dm->Nastavenia())).removeRecursively());
+        QVERIFY(stara.contains("CREATE TABLE `regzv`"));
+        {
+            // No tool on the path: the program finds none.
+            const QByteArray cesta = qgetenv("PATH");
+            qputenv("PATH", QFile::encodeName(docasny.path()));
+            const auto vrat = qScopeGuard([&cesta] { qputenv("PATH", cesta); });
+            QVERIFY(TNastrojeDB::Najdi().Zaloha.isEmpty());
+            auto hlavny = ZobrazHlavne();
+            spravy->Odpovede << TOdpoved::Ano;
+            spravy->Subory << subor;
+            Prikaz(*hlavny, "ZalohaDatabazy1");
+            QCOMPARE(spravy->Texty().last(), QStringLiteral("Záloha databázy zlyhala: Chyba počas behu zálohy "
+                                                            "databázy !\nNástroj databázy sa nenašiel."));
+            QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
+
+            // The restore refuses before any change: without the client the
+            // safety backup could not be loaded back.
+            spravy->Odpovede << TOdpoved::Ano;
+            spravy->Subory << subor;
+            Prikaz(*hlavny, "ObnovaDatabazy1");
+            QCOMPARE(spravy->Texty().last(), QStringLiteral("Obnova databázy zlyhala: Chyba počas behu obnovy "
+                                                            "databázy.\nNástroj databázy sa nenašiel."));
+            QVERIFY(!QFile::exists(PoistnaZaloha()));
+            QVERIFY(hlavny->isVisible());
+            spravy->Odpovede << TOdpoved::Nie;
+            hlavny->close();
+            QCOMPARE(spravy->Texty().at(spravy->Texty().size() - 2).left(37),
+                     QStringLiteral("Automatická záloha databázy zlyhala: "));
+        }
+        QCOMPARE(Obsah(subor), stara);
+
+        const auto chyba = [this](const TNastrojeDB &nastroje, const QString &ciel) {
+            try {
+                ZalohujDatabazu(*dm, nastroje, ciel);
+            } catch (const TChyba &c) {
+                return c.Text();
+            }
+            return QString();
+        };
+        const TNastrojeDB nastroje = TNastrojeDB::Najdi();
+        QCOMPARE(chyba({"/nie/je/mariadb-dump", nastroje.Klient}, subor),
+                 QStringLiteral("Chyba počas behu zálohy databázy !\nNástroj /nie/je/mariadb-dump sa nepodarilo "
+                                "spustiť."));
+        // A tool that runs and fails halfway: its own message is shown.
+        const QString zlyhava = docasny.filePath("zlyhavajuci-dump");
+        QVERIFY(ZapisTestovySubor(zlyhava, "#!/bin/sh\necho '-- MariaDB dump'\n"
+                                           "echo 'mariadb-dump: Got error: 2013: Lost connection' >&2\nexit 2\n"));
+        QVERIFY(QFile::setPermissions(zlyhava, QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(chyba({zlyhava, nastroje.Klient}, subor),
+                 QStringLiteral("Chyba počas behu zálohy databázy !\nmariadb-dump: Got error: 2013: Lost connection"));
+        QCOMPARE(chyba(nastroje, docasny.filePath("nie je/z.sql")), QStringLiteral("Chyba počas behu zálohy databázy !"));
+        QCOMPARE(Obsah(subor), stara);
+        QCOMPARE(QDir(slovenskyAdresar).entryList(QDir::Files | QDir::Hidden).filter(".vuradede-zaloha"), QStringList());
+    }
+
+    // The updates load the scripts shipped with the program from the menu:
+    // the changed table is as the script fills it, the rest untouched, and
+    // the program ends.
+    void aktualizacieNacitajuDodaneSkripty_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("prikaz");
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<QString>("zmena");
+        QTest::addColumn<QStringList>("texty");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("farmy") << int(TDruhSkriptu::FarmySlovenska) << "FariemSlovenska1" << "farmy.sql"
+                               << "DELETE FROM Farmy WHERE CisFarmy LIKE 'A%'"
+                               << QStringList{"Chceš aktualizovať tabuľku fariem Slovenska ? ",
+                                              "Prebehla aktualizácia fariem Slovenska. Po stlačení tlačidla OK sa "
+                                              "program automaticky ukončí."}
+                               << "Aktualizácia fariem Slovenska|farmy.sql|Farmy Slovenska (farmy.sql Farmy.sql)";
+        QTest::newRow("číselníky") << int(TDruhSkriptu::Ciselniky) << "AktualCiselnikov" << "ciselniky.sql"
+                                   << "UPDATE kodudal SET Poznamka = 'zmenená' WHERE Udal_ID = 18"
+                                   << QStringList{"Chceš aktualizovať číselníky  ? ",
+                                                  "Prebehla aktualizácia číselníkov. Po stlačení tlačidla OK sa "
+                                                  "program automaticky ukončí."}
+                                   << "Obnova číselníkov|ciselniky.sql|Ciselniky (ciselniky.sql Ciselniky.sql)";
+    }
+    void aktualizacieNacitajuDodaneSkripty()
+    {
+        QFETCH(int, druh);
+        QFETCH(QString, prikaz);
+        QFETCH(QString, skript);
+        QFETCH(QString, zmena);
+        QFETCH(QStringList, texty);
+        QFETCH(QString, dialog);
+        const QString subor = QStringLiteral(VURADEDE_DB_SKRIPTY "/") + skript;
+        // Whatever an earlier test program left, the tables start as shipped.
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu(druh), subor, PoistnaZaloha()), QString());
+        const QStringList dodany = ObsahDatabazy(db());
+        VYKONAJ_SQL(db(), zmena);
+        QVERIFY(ObsahDatabazy(db()) != dodany);
+        auto hlavny = ZobrazHlavne();
+        spravy->Odpovede << TOdpoved::Ano;
+        spravy->Subory << subor;
+        Prikaz(*hlavny, qPrintable(prikaz));
+        QCOMPARE(spravy->Texty(), texty);
+        QCOMPARE(spravy->Zaznam[0].Titulok, spravy->Zaznam[1].Titulok);
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QVERIFY(spravy->Dialogy[0].Miesta.isEmpty());
+        QCOMPARE(spravy->Dialogy[0].Titulok + "|" + QFileInfo(spravy->Dialogy[0].Subor).fileName() + "|" +
+                     spravy->Dialogy[0].Filter,
+                 dialog);
+        QCOMPARE(QFileInfo(spravy->Dialogy[0].Subor).absolutePath(), AdresarZaloh(dm->Nastavenia()));
+        QCOMPARE(ObsahDatabazy(db()), dodany);
+        QVERIFY(!hlavny->isVisible());
+        QVERIFY(TFormHlavny::KoniecBezZalohy);
+    }
+
+    // The automatic backups keep the 7 newest days and, of the older ones,
+    // the newest of each of the 4 latest weeks; other files stay.
+    void rotaciaAutomatickychZaloh_data()
+    {
+        QTest::addColumn<QStringList>("datumy");
+        QTest::addColumn<QStringList>("ponechane");
+        QStringList kazdyDen;
+        for (QDate d(2026, 10, 1); d <= QDate(2026, 12, 12); d = d.addDays(1))
+            kazdyDen << d.toString(Qt::ISODate);
+        QTest::newRow("každý deň") << kazdyDen
+                                   << QStringList{"2026-11-15", "2026-11-22", "2026-11-29", "2026-12-05",
+                                                  "2026-12-06", "2026-12-07", "2026-12-08", "2026-12-09",
+                                                  "2026-12-10", "2026-12-11", "2026-12-12"};
+        QTest::newRow("s medzerami")
+            << QStringList{"2026-12-12", "2026-12-10", "2026-12-03", "2026-11-20", "2026-11-19",
+                           "2026-11-18", "2026-11-17", "2026-11-16", "2026-11-15", "2026-11-14",
+                           "2026-11-01", "2026-10-31", "2026-10-01", "2025-12-31"}
+            << QStringList{"2026-10-01", "2026-11-01", "2026-11-15", "2026-11-16", "2026-11-17", "2026-11-18",
+                           "2026-11-19", "2026-11-20", "2026-12-03", "2026-12-10", "2026-12-12"};
+        QTest::newRow("málo") << QStringList{"2026-12-12", "2024-01-01"} << QStringList{"2024-01-01", "2026-12-12"};
+    }
+    void rotaciaAutomatickychZaloh()
+    {
+        QFETCH(QStringList, datumy);
+        QFETCH(QStringList, ponechane);
+        QTemporaryDir adresar;
+        const QStringList ine = {"moja.sql", "vuradede_zal.sql", "vuradede_2026-13-01.sql"};
+        for (const QString &meno : ine)
+            QVERIFY(ZapisTestovySubor(adresar.filePath(meno), "x"));
+        for (const QString &datum : datumy)
+            QVERIFY(ZapisTestovySubor(adresar.filePath("vuradede_" + datum + ".sql"), datum.toLatin1()));
+        QStringList vymazane = RotujZalohy(adresar.path());
+        QStringList ocakavane = ine;
+        for (const QString &datum : ponechane)
+            ocakavane << "vuradede_" + datum + ".sql";
+        ocakavane.sort();
+        QCOMPARE(QDir(adresar.path()).entryList(QDir::Files, QDir::Name), ocakavane);
+        QCOMPARE(vymazane.size(), datumy.size() - ponechane.size());
+    }
+
+    // The day's backup is written once and the folder rotated; the main
+    // window writes it as it closes, not after a restore.
+    void automatickaZaloha()
+    {
+        QTemporaryDir adresar;
+        const QString auto_ = adresar.filePath("zálohy/auto");
+        QVERIFY(QDir().mkpath(auto_));
+        const QDate dnes(2026, 12, 12);
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(ZapisTestovySubor(QDir(auto_).filePath("vuradede_" + dnes.addDays(-i).toString(Qt::ISODate) + ".sql"), "x"));
+        const QString subor = ::AutomatickaZaloha(*dm, TNastrojeDB::Najdi(), auto_, dnes);
+        QCOMPARE(subor, QDir(auto_).filePath("vuradede_2026-12-12.sql"));
+        QCOMPARE(KontrolaSkriptu(subor, TDruhSkriptu::Zaloha), std::nullopt);
+        // 12-06 to 12-12, and of week 49 (11-30 to 12-05) its newest.
+        QCOMPARE(QDir(auto_).entryList(QDir::Files).size(), 7 + 1);
+        QVERIFY(QFile::exists(QDir(auto_).filePath("vuradede_2026-12-05.sql")));
+        const QByteArray prva = Obsah(subor);
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Po zálohe' WHERE Vlastnik_ID = 1");
+        QCOMPARE(::AutomatickaZaloha(*dm, TNastrojeDB::Najdi(), auto_, dnes), QString());
+        QCOMPARE(Obsah(subor), prva);
+
+        const QString dnesna = QDir(AdresarAutomatickychZaloh(dm->Nastavenia()))
+                                   .filePath("vuradede_" + QDate::currentDate().toString(Qt::ISODate) + ".sql");
+        QVERIFY(QDir(AdresarAutomatickychZaloh(dm->Nastavenia())).removeRecursively());
+        ZobrazHlavne()->UkonciBezZalohy();
+        QVERIFY(!QFile::exists(dnesna));
+        ZatvorBezZalohy(*ZobrazHlavne());
+        QCOMPARE(KontrolaSkriptu(dnesna, TDruhSkriptu::Zaloha), std::nullopt);
+        QVERIFY(Obsah(dnesna).contains("Po zálohe"));
+        QCOMPARE(spravy->Texty(), QStringList{"Chceš zálohovať databázu ? "});
+    }
+
+    // The cleaning on its fixture: an animal that left before the date goes
+    // with all its movements; one that left after it stays with all of its;
+    // animals on a farm, without movements or with an undated movement stay.
+    void cistenie()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie) VALUES "
+                          "(0, 1, 'SK', '000000000501', '2018-05-05', '1'), "
+                          "(NULL, 1, 'SK', '000000000601', '2018-06-06', '2'), "
+                          "(0, 1, 'SK', '000000000701', '2018-07-07', '1')");
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal) VALUES "
+                          "(11, 1, 1, 18, 'SK', '000000000501', '2019-01-01'), "
+                          "(12, 1, 1, 19, 'SK', '000000000501', '2019-06-01'), "
+                          "(13, 2, 1, 19, 'SK', '000000000601', '2023-01-01'), "
+                          "(14, 1, 1, 18, 'SK', '000000000701', '2019-01-01'), "
+                          "(15, 1, 1, 19, 'SK', '000000000701', NULL)");
+        const auto zostava = [this](const QString &vymazane) {
+            return QStringList{TestDB::Text(TestDB::RiadkyPodlaStlpcov(
+                                   db(), "SELECT * FROM RegZv WHERE JCNARV NOT IN (" + vymazane + ") ORDER BY JCNARV")) +
+                               TestDB::Text(TestDB::RiadkyPodlaStlpcov(
+                                   db(), "SELECT * FROM pohyby WHERE JCNARV NOT IN (" + vymazane +
+                                             ") ORDER BY id_pohybu"))};
+        };
+        const auto teraz = [&zostava] { return zostava("''"); };
+        const QStringList bez501 = zostava("'000000000501'");
+        const QStringList bez501a301a601 = zostava("'000000000501', '000000000301', '000000000601'");
+        const QStringList predtym = teraz();
+
+        TZaznamHlavneho hlavny;
+        TFormCistenieDatabazy okno(hlavny);
+        struct TBeh
+        {
+            QDate Datum;
+            QString Sprava;
+            QStringList Zostava;
+            QStringList Volania;
+        };
+        const QStringList strom = {"NacitajStrom", "SkryPohlady"};
+        for (const TBeh &beh : {TBeh{{2018, 12, 31}, "Čistením databázy nebola odstránená žiadna položka.", predtym, {}},
+                                TBeh{{2022, 1, 1}, "Čistenie databázy prebehlo úspešne. Spolu boli vymazané 3 položky.",
+                                     bez501, strom},
+                                TBeh{{2024, 1, 1}, "Čistenie databázy prebehlo úspešne. Spolu bolo vymazaných 5 položiek.",
+                                     bez501a301a601, strom}}) {
+            spravy->Vymaz();
+            hlavny.Volania.clear();
+            spravy->Odpovede << TOdpoved::Ano;
+            QTimer::singleShot(0, &okno, [&okno, &beh] {
+                TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerCistenieDB")->setDate(beh.Datum);
+                TestOkno::Ovladac<QPushButton>(&okno, "ButtonOKCistenieDB")->click();
+            });
+            okno.exec();
+            QCOMPARE(spravy->Texty(), (QStringList{OtazkaCistenia(beh.Datum), beh.Sprava}));
+            QCOMPARE(teraz(), beh.Zostava);
+            QCOMPARE(hlavny.Volania, beh.Volania);
+        }
+        QCOMPARE(OtazkaCistenia({2022, 1, 1}),
+                 "Chceš skutočne vymazať položky zvierat, ktoré nie sú na farme pred dátumom " +
+                     QLocale::system().toString(QDate(2022, 1, 1), QLocale::ShortFormat) + " (vrátane) ?");
+        QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Čistenie databázy"));
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
+    }
+
+    // From the menu: without a backup the window does not open; the window
+    // offers three years back; Cancel, a No and an error of the server
+    // remove nothing; the default date removes what left on that day or
+    // before and nothing newer.
+    void cistenieZMenu()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie) VALUES "
+                          "(0, 1, 'SK', '000000000501', '2018-05-05', '1'), (0, 1, 'SK', '000000000601', '2018-06-06', '1')");
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal) VALUES "
+                          "(11, 1, 1, 19, 'SK', '000000000501', CURDATE() - INTERVAL 1095 DAY), "
+                          "(12, 1, 1, 19, 'SK', '000000000601', CURDATE() - INTERVAL 1094 DAY)");
+        const QStringList predtym = ObsahDatabazy(db());
+        auto hlavny = ZobrazHlavne();
+        const QString titulok = QStringLiteral("Čistenie databázy");
+        const QString otazka = QStringLiteral("Pred spustením čistenia databázy sa odporúča zálohovať momentálny "
+                                              "stav databázy. Bola vykonaná záloha databázy? ");
+        const QString potvrdenie = OtazkaCistenia(QDate::currentDate().addDays(-1095));
+
+        spravy->Odpovede << TOdpoved::Nie;
+        Prikaz(*hlavny, "Cisteniedatabazy1");
+        QCOMPARE(spravy->Texty(), (QStringList{otazka, "Vykonajte najprv zálohu databázy. "}));
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Nie);
+        QCOMPARE(spravy->Zaznam[1].Titulok, titulok);
+
+        struct TPripad
+        {
+            const char *Tlacidlo;
+            QList<TOdpoved> Odpovede;
+            QStringList Texty;
+            bool Vymaze;
+        };
+        const QList<TPripad> pripady = {
+            {"ButtonCanceCistenieDB", {TOdpoved::Ano}, {otazka}, false},
+            {"ButtonOKCistenieDB", {TOdpoved::Ano, TOdpoved::Nie}, {otazka, potvrdenie}, false},
+            {"ButtonOKCistenieDB", {TOdpoved::Ano, TOdpoved::Ano}, {otazka, potvrdenie, "Chyba: "}, false},
+            {"ButtonOKCistenieDB", {TOdpoved::Ano, TOdpoved::Ano},
+             {otazka, potvrdenie, "Čistenie databázy prebehlo úspešne. Spolu bolo vymazaných 5 položiek."}, true},
+        };
+        for (const TPripad &pripad : pripady) {
+            const bool chybaServera = pripad.Texty.last() == QLatin1String("Chyba: ");
+            if (chybaServera)
+                VYKONAJ_SQL(db(), "ALTER TABLE pohyby RENAME TO pohybyOdlozene");
+            spravy->Vymaz();
+            spravy->Odpovede << pripad.Odpovede;
+            QDate ponuknuty;
+            QTimer::singleShot(0, this, [&ponuknuty, &pripad] {
+                auto *okno = qobject_cast<TFormCistenieDatabazy *>(QApplication::activeModalWidget());
+                if (!okno)
+                    return;
+                ponuknuty = TestOkno::Ovladac<QDateEdit>(okno, "DateTimePickerCistenieDB")->date();
+                TestOkno::Ovladac<QPushButton>(okno, pripad.Tlacidlo)->click();
+            });
+            Prikaz(*hlavny, "Cisteniedatabazy1");
+            if (chybaServera) {
+                VYKONAJ_SQL(db(), "ALTER TABLE pohybyOdlozene RENAME TO pohyby");
+                QVERIFY2(spravy->Texty().last().startsWith("Chyba: ") && spravy->Texty().last().contains("pohyby"),
+                         qPrintable(spravy->Texty().last()));
+                QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
+                spravy->Zaznam.last().Text = QStringLiteral("Chyba: ");
+            }
+            QCOMPARE(ponuknuty, QDate::currentDate().addDays(-1095));
+            QCOMPARE(spravy->Texty(), pripad.Texty);
+            if (!pripad.Vymaze)
+                QCOMPARE(ObsahDatabazy(db()), predtym);
+        }
+        // The data set's SK000000000301 left on 2023-09-30, more than three years ago.
+        QCOMPARE(TestDB::Riadky(db(), "SELECT JCNARV FROM RegZv WHERE JCNARV IN ('000000000301', '000000000501', "
+                                      "'000000000601')"),
+                 QStringList{"000000000601"});
+        QCOMPARE(TestDB::Riadky(db(), "SELECT id_pohybu FROM pohyby WHERE JCNARV IN ('000000000301', "
+                                      "'000000000501', '000000000601')"),
+                 QStringList{"12"});
+        ZatvorBezZalohy(*hlavny);
+    }
+};
+
+QTEST_MAIN(TestUdrzba)
+#include "tst_udrzba.moc"

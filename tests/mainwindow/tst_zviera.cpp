@@ -1,0 +1,244 @@
+// The animal view beside the tree: the animal's data, its movements on
+// every own farm with their filters, an owner for an animal without one;
+// the production-type overview of imported females.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "OknoPohladov.h"
+#include "SkriptovaneSpravy.h"
+#include "TestDB.h"
+#include "TestSDatabazou.h"
+
+namespace {
+
+// SK 000000000501: born on A10001, sold to the own farm B20002, bought back.
+const char *const zvieraNaDvochFarmach[] = {
+    "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatNar, Pohlavie, PL1, Pk1, PL2, Pk2,"
+    " OtLinia, Otregister, UzitZam) VALUES"
+    " (1, 1, 'SK', '000000000501', 'SK', '000000000101', '2022-02-02', '1', 'SS', 62.5, 'HO', 37.5, 'BAS', 7, NULL)",
+    "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, PoStat, Pohlavie,"
+    " DatNar, DatumEvid) VALUES"
+    " (11, 1, 1, 2, 'SK', '000000000501', '2022-02-02', '', 'SK', '1', '2022-02-02', '2022-02-03 08:00:00'),"
+    " (12, 1, 1, 19, 'SK', '000000000501', '2023-03-03', 'B20002', 'SK', '1', '2022-02-02', '2023-03-03 09:00:00'),"
+    " (13, 2, 2, 18, 'SK', '000000000501', '2023-03-03', 'A10001', 'SK', '1', '2022-02-02', '2023-03-03 09:00:00'),"
+    " (14, 2, 2, 19, 'SK', '000000000501', '2024-04-04', 'A10001', 'SK', '1', '2022-02-02', '2024-04-04 09:00:00'),"
+    " (15, 1, 1, 18, 'SK', '000000000501', '2024-04-04', 'B20002', 'SK', '1', '2022-02-02', '2024-04-04 09:30:00')",
+};
+
+} // namespace
+
+class TestZviera : public TTestSDatabazou
+{
+    Q_OBJECT
+
+    std::unique_ptr<TOknoPohladov> okno;
+
+    template <typename T>
+    T *Z(const char *meno) const { return okno->Zviera<T>(meno); }
+    QStringList Pohyby() const
+    {
+        return TOknoPohladov::Riadky(Z<QTableView>("DBGridPohyby"), {"CisFarmy", "Kod2", "DatUdal", "POCisFarmy"});
+    }
+
+    void ZobrazZviera(const QString &zviera)
+    {
+        okno = std::make_unique<TOknoPohladov>(*dm);
+        KROK(okno->Vyber(zviera));
+        QVERIFY(Z<QWidget>("GroupBoxZviera")->isVisible());
+        QVERIFY(!okno->Farma<QWidget>("GroupBoxFarma")->isVisible());
+    }
+
+private slots:
+    void initTestCase() { PripravDatabazu(); }
+    void init()
+    {
+        ZacniTest();
+        for (const char *sql : zvieraNaDvochFarmach)
+            VYKONAJ_SQL(db(), sql);
+    }
+    void cleanup()
+    {
+        okno.reset();
+        SkonciTest();
+    }
+
+    // The animal's data as the register keeps them; the production type
+    // only for a female; an owner once given is not changed here. Owner 1
+    // is an owner like any other.
+    void udajeZvierata_data()
+    {
+        QTest::addColumn<QString>("uzol");
+        QTest::addColumn<QString>("farma");
+        QTest::addColumn<QString>("narodenie");
+        QTest::addColumn<QString>("pohlavie");
+        QTest::addColumn<QString>("uzitZam");  // empty: the group hidden
+        QTest::addColumn<QString>("plemeno1");
+        QTest::addColumn<QString>("podiel1");
+        QTest::addColumn<QString>("matka");
+        QTest::newRow("dojnica majiteľa 1") << "SK 000000000101" << "A10001" << "14.03.2019" << "1" << "1"
+                                            << "SS" << "100.0" << "";
+        QTest::newRow("býk") << "SK 000000000102" << "A10001" << "02.05.2021" << "2" << "" << "HO" << "100.0" << "";
+        QTest::newRow("dojčiaca krava") << "SK 000000000201" << "B20002" << "08.08.2018" << "1" << "2" << "CH"
+                                        << "100.0" << "";
+        QTest::newRow("bez zamerania, kríženec") << "SK 000000000501" << "A10001" << "02.02.2022" << "1" << "0"
+                                                 << "SS" << "62.5" << "SK 000000000101";
+    }
+    void udajeZvierata()
+    {
+        QFETCH(QString, uzol);
+        QFETCH(QString, farma);
+        QFETCH(QString, narodenie);
+        QFETCH(QString, pohlavie);
+        QFETCH(QString, uzitZam);
+        QFETCH(QString, plemeno1);
+        QFETCH(QString, podiel1);
+        QFETCH(QString, matka);
+        KROK(ZobrazZviera(uzol));
+        QCOMPARE(Z<QGroupBox>("GroupBoxZviera")->title(), " Zviera " + uzol);
+        QCOMPARE(okno->Hlavny()->AktCisFarmy, farma);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT CisFarmy FROM irpar").toString(), farma);
+        QCOMPARE(Z<QLineEdit>("DBEditZvStat")->text() + " " + Z<QLineEdit>("DBEditZvieraCislo")->text(), uzol);
+        QCOMPARE(Z<QLineEdit>("EditDatumNarodenia")->text(), narodenie);
+        QCOMPARE(Z<TRadioHodnoty>("DBRadioGroupPohlavie")->Hodnota(), pohlavie);
+        QCOMPARE(Z<TRadioHodnoty>("RadioGroupUzitZam")->isVisible(), !uzitZam.isEmpty());
+        if (!uzitZam.isEmpty())
+            QCOMPARE(Z<TRadioHodnoty>("RadioGroupUzitZam")->Hodnota(), uzitZam);
+        QCOMPARE(Z<QComboBox>("DBLookupComboBoxPlemeno1")->currentData().toString(), plemeno1);
+        QCOMPARE(Z<QLineEdit>("DBEdit4")->text(), podiel1);
+        QCOMPARE((Z<QLineEdit>("DBEdit3")->text() + " " + Z<QLineEdit>("DBEditMatkaCislo")->text()).trimmed(), matka);
+        QVERIFY(!Z<QComboBox>("DBLookupComboBoxMajitel")->isEnabled());
+        QVERIFY(!Z<QPushButton>("ButtonUlozMaj")->isEnabled());
+        QCOMPARE(Z<QComboBox>("DBLookupComboBoxMajitel")->currentData().toInt(),
+                 TestDB::Hodnota(db(), "SELECT Vlastnik_ID FROM RegZv WHERE CONCAT(ZVStat, ' ', JCNARV) = '" + uzol + "'").toInt());
+    }
+
+    // The movements on both own farms, oldest first, and the two filters
+    // alone and together, their bounds included.
+    void pohybyNaDvochFarmach_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QDate>("od");  // invalid: date filter off
+        QTest::addColumn<QDate>("doDatum");
+        QTest::addColumn<QStringList>("pohyby");
+        QTest::newRow("všetky") << "" << QDate() << QDate()
+            << QStringList{"A10001 02 2022-02-02 ", "A10001 00 2023-03-03 B20002", "B20002 00 2023-03-03 A10001",
+                           "B20002 00 2024-04-04 A10001", "A10001 00 2024-04-04 B20002"};
+        QTest::newRow("prísun") << "P" << QDate() << QDate()
+            << QStringList{"A10001 02 2022-02-02 ", "B20002 00 2023-03-03 A10001", "A10001 00 2024-04-04 B20002"};
+        QTest::newRow("odsun") << "O" << QDate() << QDate()
+            << QStringList{"A10001 00 2023-03-03 B20002", "B20002 00 2024-04-04 A10001"};
+        QTest::newRow("obdobie s hranicami") << "" << QDate(2023, 3, 3) << QDate(2024, 4, 3)
+            << QStringList{"A10001 00 2023-03-03 B20002", "B20002 00 2023-03-03 A10001"};
+        QTest::newRow("prísun v období") << "P" << QDate(2023, 3, 4) << QDate(2024, 4, 4)
+            << QStringList{"A10001 00 2024-04-04 B20002"};
+    }
+    void pohybyNaDvochFarmach()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QDate, od);
+        QFETCH(QDate, doDatum);
+        QFETCH(QStringList, pohyby);
+        KROK(ZobrazZviera("SK 000000000501"));
+        TOknoPohladov::Klikni(Z<TRadioHodnoty>("RadioGroupTypPohybu"), typ);
+        if (od.isValid()) {
+            Z<QDateEdit>("DateTimePickerOd")->setDate(od);
+            Z<QDateEdit>("DateTimePickerDo")->setDate(doDatum);
+            Z<QCheckBox>("CheckBoxDatUdal")->click();
+        }
+        QCOMPARE(Pohyby(), pohyby);
+        QCOMPARE(Z<QCheckBox>("CheckBoxDatUdal")->text(),
+                 od.isValid() ? QStringLiteral("Zapnutý filter") : QStringLiteral("Vypnutý filter"));
+
+        // Another animal starts with both filters off again.
+        KROK(okno->Vyber("SK 000000000103"));
+        QCOMPARE(Pohyby(), QStringList{"A10001 02 2025-11-20 "});
+        QCOMPARE(Z<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Vypnutý filter"));
+    }
+
+    // An animal without an owner gets one: only the owner changes, no
+    // movement is written, the tree takes the focus.
+    void majitelPreZvieraBezMajitela()
+    {
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET Vlastnik_ID = 0 WHERE JCNARV = '000000000103'");
+        // The whole register, so that a change of another animal shows too.
+        const QString riadok = "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV";
+        auto pred = TestDB::RiadkyPodlaStlpcov(db(), riadok);
+        const QVariant pohybov = TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby");
+        KROK(ZobrazZviera("SK 000000000103"));
+        auto *majitel = Z<QComboBox>("DBLookupComboBoxMajitel");
+        QVERIFY(majitel->isEnabled());
+        QVERIFY(!Z<QPushButton>("ButtonUlozMaj")->isEnabled());
+        majitel->setFocus();
+        QTest::keyClick(majitel, Qt::Key_Down);  // the first owner
+        QTest::keyClick(majitel, Qt::Key_Down);  // the second
+        QCOMPARE(majitel->currentData().toInt(), 2);
+        QVERIFY(Z<QPushButton>("ButtonUlozMaj")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Z<QPushButton>("ButtonUlozMaj"));
+        Z<QPushButton>("ButtonUlozMaj")->click();
+        for (TestDB::TRiadok &zviera : pred)
+            if (zviera["JCNARV"] == "000000000103")
+                zviera["Vlastnik_ID"] = "2";
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), riadok)), TestDB::Text(pred));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby"), pohybov);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TreeViewZvierata"));
+        QVERIFY(!majitel->isEnabled());
+        QVERIFY(spravy->Zaznam.isEmpty());
+    }
+
+    // A failed owner update: "Chyba: " and the server's text, nothing stored.
+    void zlyhanaZmenaMajitela()
+    {
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET Vlastnik_ID = 0 WHERE JCNARV = '000000000103'");
+        KROK(ZobrazZviera("SK 000000000103"));
+        VYKONAJ_SQL(db(), "CREATE TRIGGER regzv_stop BEFORE UPDATE ON RegZv FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'register zamknutý'");
+        const auto bezSpusta = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP TRIGGER IF EXISTS regzv_stop"); });
+        auto *majitel = Z<QComboBox>("DBLookupComboBoxMajitel");
+        majitel->setFocus();
+        QTest::keyClick(majitel, Qt::Key_Down);
+        Z<QPushButton>("ButtonUlozMaj")->click();
+        QCOMPARE(spravy->Zaznam.size(), 1);
+        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: ") && spravy->Zaznam[0].Text.contains("register zamknutý"),
+                 qPrintable(spravy->Zaznam[0].Text));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT Vlastnik_ID FROM RegZv WHERE JCNARV = '000000000103'").toInt(), 0);
+    }
+
+    // The overview of imported females: "0", empty and NULL are one group;
+    // males are not counted; the button tells the main window the choice.
+    void prehladUzitkovehoZamerania_data()
+    {
+        QTest::addColumn<QString>("tlacidlo");
+        QTest::addColumn<bool>("zmenit");
+        QTest::newRow("zmena") << "BitBtn1" << true;
+        QTest::newRow("koniec") << "BitBtn2" << false;
+    }
+    void prehladUzitkovehoZamerania()
+    {
+        QFETCH(QString, tlacidlo);
+        QFETCH(bool, zmenit);
+        VYKONAJ_SQL(db(), "DROP TABLE IF EXISTS regzvpom");
+        VYKONAJ_SQL(db(), "CREATE TABLE regzvpom (ZVStat varchar(2), JCNARV varchar(12), Pohlavie varchar(1), UzitZam char(1))");
+        VYKONAJ_SQL(db(), "INSERT INTO regzvpom VALUES ('SK','1','1','1'), ('SK','2','1','2'), ('SK','3','1','2'),"
+                          " ('SK','4','1','0'), ('SK','5','1',''), ('SK','6','1',NULL), ('SK','7','2','1')");
+        okno = std::make_unique<TOknoPohladov>(*dm);
+        auto *prehlad = TestOkno::Ovladac<QDialog>(okno->Hlavny(), "FormPrehladUZ");
+        okno->Hlavny()->ZmenitUzitZam = !zmenit;
+        prehlad->open();
+        QCOMPARE(okno->Hlavny()->ZmenitUzitZam, false);
+        QCOMPARE(TOknoPohladov::Riadky(TestOkno::Ovladac<QTableView>(prehlad, "DBGridPrehladUz"), {"uzzam", "pocet"}),
+                 (QStringList{"dojnica 1", "dojčiaca krava 2", "bez úžit.zamerania 3"}));
+        TestOkno::Ovladac<QPushButton>(prehlad, qPrintable(tlacidlo))->click();
+        QVERIFY(!prehlad->isVisible());
+        QCOMPARE(okno->Hlavny()->ZmenitUzitZam, zmenit);
+        VYKONAJ_SQL(db(), "DROP TABLE regzvpom");
+    }
+};
+
+QTEST_MAIN(TestZviera)
+#include "tst_zviera.moc"
