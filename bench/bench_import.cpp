@@ -17,6 +17,7 @@
 #include "DMHlavny.h"
 #include "FUzitZam.h"
 #include "UImportZvierat.h"
+#include "UUzitZam.h"
 #include "USpravy.h"
 #include "UZvieraMajitel.h"
 
@@ -127,6 +128,14 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The window's share that is the rebuild of its work tables.
+    QList<double> casyTabuliek;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer cas;
+        cas.start();
+        PostavTabulkyKrav(dm, 1);
+        casyTabuliek << cas.nsecsElapsed() / 1e6;
+    }
     TFormUzitZam okno(dm);
     QList<double> casyOkna;
     int ponuka = 0;
@@ -140,10 +149,10 @@ int main(int argc, char *argv[])
         okno.close();
     }
     NastavSpravy(nullptr);
-    std::printf("%s\n%s\n%s (%d females offered)\n",
+    std::printf("%s\n%s\n%s (%d females offered)\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("import of a transfer file of 1000 animals"), casyImportu)),
                 qPrintable(Suhrn(QStringLiteral("owner given to 1000 animals (UlozMajitela)"), casyMajitela)),
                 qPrintable(Suhrn(QStringLiteral("production-type window shown for a farm of 4000 animals"), casyOkna)),
-                ponuka);
+                ponuka, qPrintable(Suhrn(QStringLiteral("  of which the cow work tables rebuilt"), casyTabuliek)));
     return 0;
 }

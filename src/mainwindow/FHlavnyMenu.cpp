@@ -240,10 +240,18 @@ void TFormHlavny::ImportzXML1Click()
         return;
     NacitajStrom();
     SkryPohlady();
-    if (vysledok.PocetSamic == 0)
+    if (vysledok.PocetSamic == 0) {
         UkazSpravu(QStringLiteral("V zozname prisúvaných zvierat nie je samica.\n\rPreto nezobrazím prehľad podľa "
                                   "úžitkového zamerania."),
                    QString(), TIkona::Informacia);
+        return;
+    }
+    UkazSpravu(QStringLiteral("Zobrazím prehľad počtu prisunutých samíc podľa úžitkového zamerania.\n\r\n\rAk budete "
+                              "chcieť zmeniť úžitkové zameranie, stlačte tlačidlo Zmena úžitkového zamerania."),
+               QString(), TIkona::Informacia);
+    m_dialogy->FormPrehladUZ.exec();
+    if (ZmenitUzitZam)
+        m_dialogy->FormUzitZam.ZobrazPrePrisun(vysledok.FarmaID, vysledok.Datum, vysledok.Zdroj);
 }
 
 void TFormHlavny::ZmenaUzitZamClick()

@@ -7,9 +7,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -453,6 +457,63 @@ private slots:
         QTreeWidgetItem *zviera = TFormHlavny::NajdiUzol(Strom(), "SK 000000000601");
         QVERIFY(zviera);
         QCOMPARE(zviera->parent()->text(0), QStringLiteral("Farma: B20002"));
+    }
+
+    // Females among the imported animals: the overview counts them by
+    // production type, and its button opens the production-type change on
+    // the arrived females, dated with the move.
+    void importSamic()
+    {
+        Zobraz();
+        const QString cesta = QDir(dm->Nastavenia().Koren).filePath("vstup/E C33333 B20002_0_ 2024.03.10_HD_.xml");
+        QVERIFY(QDir().mkpath(QFileInfo(cesta).path()));
+        QFile subor(cesta);
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write("<narv><ZDROJ_REG_CISLO>C33333</ZDROJ_REG_CISLO><CIEL_REG_CISLO>B20002</CIEL_REG_CISLO>"
+                    "<DATUM>2024-03-10</DATUM><riadky>"
+                    "<riadok><ZVStat>SK</ZVStat><JCNARV>000000000602</JCNARV><Pohlavie>1</Pohlavie>"
+                    "<SucklerCow>true</SucklerCow></riadok>"
+                    "<riadok><ZVStat>SK</ZVStat><JCNARV>000000000603</JCNARV><Pohlavie>1</Pohlavie></riadok>"
+                    "<riadok><ZVStat>SK</ZVStat><JCNARV>000000000604</JCNARV><Pohlavie>2</Pohlavie></riadok>"
+                    "</riadky></narv>");
+        subor.close();
+        spravy->Subory << cesta;
+        spravy->Odpovede << TOdpoved::Ano << TOdpoved::Nie;
+        QStringList prehlad;
+        // The tree's rebuild lets events through before the overview shows:
+        // the timer waits for the overview.
+        QTimer prehladu;
+        connect(&prehladu, &QTimer::timeout, this, [&prehlad] {
+            auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!okno || okno->objectName() != "FormPrehladUZ")
+                return;
+            const QAbstractItemModel *m = TestOkno::Ovladac<QTableView>(okno, "DBGridPrehladUz")->model();
+            for (int i = 0; i < m->rowCount(); ++i)
+                prehlad << m->index(i, 0).data().toString() + "|" + m->index(i, 1).data().toString();
+            prehlad.sort();
+            TestOkno::Ovladac<QPushButton>(okno, "BitBtn1")->click();
+        });
+        prehladu.start(20);
+        Prikaz("ImportzXML1")->trigger();
+        prehladu.stop();
+        QFile::remove(cesta);
+        QCOMPARE(spravy->Texty().mid(3),
+                 (QStringList{"Import zvierat zo súboru od registrovaného chovateľa z farmy \"C33333\" na tunajšiu "
+                              "farmu \"B20002\" prebehol v poriadku. \n\rPočet naimportovaných zvierat: 3.",
+                              "Zobrazím prehľad počtu prisunutých samíc podľa úžitkového zamerania.\n\r\n\rAk budete "
+                              "chcieť zmeniť úžitkové zameranie, stlačte tlačidlo Zmena úžitkového zamerania."}));
+        QCOMPARE(prehlad, (QStringList{"bez úžit.zamerania|1", "dojnica|1"}));
+        auto *zmena = hlavny->findChild<QDialog *>("FormUzitZam");
+        QVERIFY(zmena->isVisible());
+        const QAbstractItemModel *ponuka = TestOkno::Ovladac<QTableView>(zmena, "DBGridPonuka")->model();
+        QStringList samice;
+        for (int i = 0; i < ponuka->rowCount(); ++i)
+            samice << ponuka->index(i, 1).data().toString();
+        samice.sort();
+        QCOMPARE(samice, (QStringList{"000000000602", "000000000603"}));
+        QVERIFY(TestOkno::Ovladac<QCheckBox>(zmena, "CheckBox1")->isChecked());
+        QCOMPARE(TestOkno::Ovladac<QDateEdit>(zmena, "DateTimePickerDatZmeny")->date(), QDate(2024, 3, 10));
+        zmena->close();
     }
 
     void farmySRAMajiteliaBezVyberu()
