@@ -51,10 +51,8 @@ int main(int argc, char *argv[])
 
     TKontextOdsunu kontext{1, QStringLiteral("A00001"), {}, QDate::currentDate()};
     QSqlQuery udalosti(db);
-    Otvor(udalosti, QStringLiteral("SELECT Udal_ID, Kod, Poznamka, PreEdit FROM kodudal WHERE typ='O'"));
-    while (udalosti.next())
-        kontext.Udalosti << TUdalostOdsunu{udalosti.value(0).toInt(), udalosti.value(1).toString(),
-                                           udalosti.value(2).toString(), udalosti.value(3).toString()};
+    udalosti.prepare(QStringLiteral("SELECT * FROM kodudal WHERE typ='O'"));
+    kontext.Udalosti = NacitajUdalosti(udalosti);
     TPolozkyOdsunu polozky;
     polozky.UdalId = 19;  // 00: to a registered holder
     polozky.DatumOdsunu = QDate::currentDate();

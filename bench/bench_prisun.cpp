@@ -64,8 +64,7 @@ int main(int argc, char *argv[])
     NastavSpravy(&potvrdenia);
 
     TFormNovyPrisun okno(dm, farma);
-    okno.NastavFarmu(1);
-    okno.show();
+    okno.ZobrazPre(1);
     // Exit handlers run on focus changes, which only an active window gets.
     QApplication::setActiveWindow(&okno);
     if (!okno.isActiveWindow()) {

@@ -113,8 +113,11 @@ CREATE TABLE IF NOT EXISTS pohyby (
   KEY pohyby_zviera (ZVStat, JCNARV, DatUdal),
   KEY pohyby_matka (MaStat, MaJCNARV),
   KEY pohyby_udalost (Udal_ID, DatUdal),
-  KEY pohyby_evid (DatumEvid)
+  KEY pohyby_evid (DatumEvid),
+  KEY pohyby_farma_evid (Farma_ID, DatumEvid)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+-- The change report selects a farm's movements by recording time.
+CREATE INDEX IF NOT EXISTS pohyby_farma_evid ON pohyby (Farma_ID, DatumEvid);
 
 -- ---------------------------------------------------------------------
 -- Event catalogue. Udal_ID is stored in pohyby.Udal_ID; several ids are
@@ -393,6 +396,29 @@ CREATE TABLE IF NOT EXISTS pohyby06por01 (
   Poradie         char(6)     DEFAULT NULL,
   KOD2            char(2)     DEFAULT NULL,
   KEY pohyby06por01_poradie (Poradie)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
+
+-- Every correction and deletion of a recorded movement, in the same
+-- transaction as the change: when, which movement, what was done, the
+-- animal before and after (an ear tag may be corrected to another animal)
+-- and the whole movement row before and after ("Column=value" lines; Nove
+-- is NULL for a deletion). Rows are never changed or deleted.
+CREATE TABLE IF NOT EXISTS historia (
+  Historia_ID int         NOT NULL AUTO_INCREMENT,
+  Kedy        datetime    NOT NULL,
+  id_pohybu   int         NOT NULL,
+  Farma_ID    int         DEFAULT NULL,
+  Akcia       varchar(10) NOT NULL,
+  ZVStat      varchar(2)  DEFAULT NULL,
+  JCNARV      varchar(12) DEFAULT NULL,
+  NoveZVStat  varchar(2)  DEFAULT NULL,
+  NoveJCNARV  varchar(12) DEFAULT NULL,
+  Povodne     text        NOT NULL,
+  Nove        text        DEFAULT NULL,
+  PRIMARY KEY (Historia_ID),
+  KEY historia_zviera (ZVStat, JCNARV),
+  KEY historia_nove (NoveZVStat, NoveJCNARV),
+  KEY historia_pohyb (id_pohybu)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- Every confirmed line of a change report; never empty once the report

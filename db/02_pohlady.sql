@@ -19,14 +19,21 @@ SET NAMES utf8mb4 COLLATE utf8mb4_slovak_ci;
 
 -- Movements of the current farm (irpar.CisFarmy) chosen by the report
 -- parameters in irpar:
---   TypHlas 0: recorded (DatumEvid) from PomHlasOd to PomHlasDo, both
---              ends included, so that no movement falls between two
---              consecutive reports;
+--   TypHlas 0: recorded (DatumEvid) from PomHlasOd (included) up to
+--              PomHlasDo (excluded). The next report "od posledného
+--              hlásenia" starts where this one ended, so a movement recorded
+--              in the very second that ended a report (before or after the
+--              report was made) goes out exactly once, with the next one;
+--              a repeated report selects exactly what the original did;
 --   TypHlas 1: event code KodUdal on the event date of PomHlasOd.
 -- Movements recorded before irpar.HlasDo (the take-over of the farm's
--- data from the central register) are never reported.
+-- data from the central register) are never reported. The recording time
+-- is compared on its own, so the farm's index by recording time serves
+-- both types.
 -- A movement with a former ear tag (PovNARV) carries a second report line
--- in its R2_ columns: the same animal under its former ear tag.
+-- in its R2_ columns: the same animal under its former ear tag, on the line
+-- below, as the register's form has the former tag written.
+-- KOD2, the code as the register reads it, is the catalogue's code.
 CREATE OR REPLACE VIEW pohyby02por01 AS
 SELECT p.id_pohybu,
        p.Farma_ID    AS Farma_id,
@@ -81,12 +88,13 @@ JOIN FarlLic f  ON f.CisFarmy = i.CisFarmy
 JOIN pohyby p   ON p.Farma_ID = f.Farma_ID
 JOIN kodudal k  ON k.Udal_ID = p.Udal_ID
 LEFT JOIN tabstat t ON t.KodSt = p.PoStat
-WHERE (i.HlasDo IS NULL OR p.DatumEvid >= i.HlasDo)
-  AND (   (i.TypHlas = 0 AND p.DatumEvid >= i.PomHlasOd AND p.DatumEvid <= i.PomHlasDo)
-       OR (i.TypHlas = 1 AND k.Kod = i.KodUdal AND p.DatUdal = DATE(i.PomHlasOd)));
+WHERE p.DatumEvid >= GREATEST(COALESCE(i.HlasDo, '1000-01-01'), IF(i.TypHlas = 0, i.PomHlasOd, '1000-01-01'))
+  AND p.DatumEvid < IF(i.TypHlas = 0, i.PomHlasDo, '9999-12-31')
+  AND (i.TypHlas = 0 OR (i.TypHlas = 1 AND k.Kod = i.KodUdal AND p.DatUdal = DATE(i.PomHlasOd)));
 
 -- Main report lines of the selected movements. Poradie orders the lines:
--- five digits of the movement's rank (by recording order), then 1 for the
+-- five digits of the movement's rank (by recording order, as the farmer
+-- entered the events; up to 99,999 movements a report), then 1 for the
 -- main line and 2 for its second line (pohyby05por01).
 CREATE OR REPLACE VIEW pohyby04por01 AS
 SELECT r.id_pohybu, r.Farma_id, r.vlastnik_id, r.REG_CISLO, r.STAT, r.REG_CISLO_ZV,

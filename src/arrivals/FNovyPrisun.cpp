@@ -120,7 +120,7 @@ void TFormNovyPrisun::VytvorOvladace()
         d->setMinimumDate(NulovyDatum);
         return d;
     };
-    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(,\\d?)?")), this);
+    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
     DBLookupComboBoxUdalost = combo("DBLookupComboBoxUdalost");
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
@@ -309,25 +309,14 @@ void TFormNovyPrisun::PripravDotazy()
         dotaz.prepare(sql);
     };
     priprav(ADOQueryUdalosti, "SELECT *\nFROM kodudal\nWHERE typ='P'\nand Kod <> '21' and Kod <> '22'");
-    priprav(ADOQueryStaty, "SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat");
-    priprav(ADOQueryPlemena, "SELECT *, CONCAT(RPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov\nFROM plemena");
-    priprav(ADOQueryPodiely, "SELECT *, CONCAT(ciskod,' - ',pl1,'% ',pl2,'% ',pl3,'% ',pl4,'%') AS skladba\n"
-                             "FROM podkrvi WHERE ciskod>=:minkod AND ciskod<=:maxkod");
-    priprav(ADOQueryLinie, "SELECT *, CONCAT(skratka,' - ',nazov) AS skratkanazov\nFROM linie");
-    priprav(ADOQueryFarby, "SELECT *, CONCAT(kod,' - ',nazov) AS kodnazov\nFROM farby");
-    priprav(ADOQueryVlastnik, TDataModuleHlavny::SqlMajitel);
     priprav(ADOQueryMedziobdobie, QString::fromUtf8(sqlMedziobdobie));
+    m_zoznamy.Priprav(db);
 }
 
-int TFormNovyPrisun::ZobrazPre(int farmaId)
-{
-    NastavFarmu(farmaId);
-    return exec();
-}
-
-void TFormNovyPrisun::NastavFarmu(int farmaId)
+void TFormNovyPrisun::ZobrazPre(int farmaId)
 {
     FarmaID = farmaId;
+    open();
 }
 
 void TFormNovyPrisun::showEvent(QShowEvent *udalost)
@@ -355,36 +344,11 @@ void TFormNovyPrisun::FormShow()
 
 void TFormNovyPrisun::OtvorZoznamy()
 {
-    Otvor(ADOQueryUdalosti);
-    m_udalosti.clear();
-    while (ADOQueryUdalosti.next())
-        m_udalosti << TUdalost{ADOQueryUdalosti.value("Udal_ID").toInt(), ADOQueryUdalosti.value("Kod").toString(),
-                               ADOQueryUdalosti.value("Poznamka").toString(),
-                               ADOQueryUdalosti.value("PreEdit").toString()};
+    m_udalosti = NacitajUdalosti(ADOQueryUdalosti);
     DBLookupComboBoxUdalost->Napln(ADOQueryUdalosti, "Udal_ID", "Popis");
 
-    Otvor(ADOQueryStaty);
-    DBLookupComboBoxStatPrisunu->Napln(ADOQueryStaty, "KodSt", "kodnazov");
-    for (TLookupCombo *stat : {DBLookupComboBoxZvieraStat, DBLookupComboBoxPovodnyStat, DBLookupComboBoxOtecStat,
-                               DBLookupComboBoxMatkaStat, DBLookupComboBoxDonorkaStat})
-        stat->Napln(ADOQueryStaty, "KodSt", "KodSt");
-    Otvor(ADOQueryPlemena);
-    for (TLookupCombo *plemeno : m_plemena)
-        plemeno->Napln(ADOQueryPlemena, "KodPl12", "kodnazov");
-    Otvor(ADOQueryLinie);
-    DBLookupComboBoxLinia->Napln(ADOQueryLinie, "skratka", "skratkanazov");
-    Otvor(ADOQueryFarby);
-    DBLookupComboBoxFarba->Napln(ADOQueryFarby, "kod", "kodnazov");
-    ADOQueryPodiely.bindValue(":minkod", "00");
-    ADOQueryPodiely.bindValue(":maxkod", "14");
-    Otvor(ADOQueryPodiely);
-    DBLookupComboBoxPodielKrvi->Napln(ADOQueryPodiely, "CisKod", "skladba");
-
-    Otvor(ADOQueryVlastnik);
-    DBLookupComboBoxMajitel->Napln(ADOQueryVlastnik, "Vlastnik_ID", "menovlastnika");
-    JeMajitel = DBLookupComboBoxMajitel->count() > 0;
+    JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
     LabelMajitel->setEnabled(JeMajitel);
-    DBLookupComboBoxMajitel->setEnabled(JeMajitel);
 }
 
 void TFormNovyPrisun::OtvorPrisuny()
@@ -446,7 +410,7 @@ void TFormNovyPrisun::VycistiZviera()
     DonorkaNaFarme = false;
 }
 
-const TFormNovyPrisun::TUdalost *TFormNovyPrisun::NajdiUdalost(int id) const
+const TUdalost *TFormNovyPrisun::NajdiUdalost(int id) const
 {
     for (const TUdalost &u : m_udalosti) {
         if (u.Id == id)
@@ -511,28 +475,9 @@ void TFormNovyPrisun::ZobrazPocitadloDni()
 void TFormNovyPrisun::NastavEdit()
 {
     const TStavOvladacov stav = NastavenieOvladacov(AktSkupina, AktKod, JeMajitel);
-    DBRadioGroupPohlavie->setEnabled(stav.Pohlavie);
+    PouziNastavenie(OvladacePrisunu(), stav);
     if (!stav.PredvolenePohlavie.isEmpty())
         DBRadioGroupPohlavie->NastavHodnotu(stav.PredvolenePohlavie);
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             DateTimePickerDatumNarodenia, DBLookupComboBoxPlemeno1, DBLookupComboBoxPlemeno2, DBLookupComboBoxPlemeno3,
-             DBLookupComboBoxPlemeno4, DBLookupComboBoxPlemeno5, DBEditkrv1, DBEditkrv2, DBEditkrv3, DBEditkrv4,
-             DBLookupComboBoxLinia, EditOtecRegister, DBLookupComboBoxMatkaStat, DBEditMatkaCislo,
-             DBLookupComboBoxFarba})
-        w->setEnabled(stav.UdajeZvierata);
-    DBEditFarmaPrisunu->setEnabled(stav.FarmaPrisunu);
-    SpeedButtonNajdiFarmu->setEnabled(stav.FarmaPrisunu);
-    DBLookupComboBoxStatPrisunu->setEnabled(stav.StatPrisunu);
-    DBLookupComboBoxPovodnyStat->setEnabled(stav.PovodnaZnacka);
-    DBEditPovodneCislo->setEnabled(stav.PovodnaZnacka);
-    DBLookupComboBoxDonorkaStat->setEnabled(stav.Donorka);
-    DBEditDonorkaCislo->setEnabled(stav.Donorka);
-    DBLookupComboBoxMajitel->setEnabled(stav.Majitel);
-    DBRadioGroupUzitZam->setEnabled(stav.UzitZam);
-    // A disabled radio keeps the caption it last had.
-    if (stav.UzitZam)
-        DBRadioGroupUzitZam->setTitle(stav.UzitZamMatky ? QStringLiteral("Úžitkové zameranie matky")
-                                                        : QStringLiteral("Úžitkové zameranie kravy"));
-    else
+    if (!stav.UzitZam)
         DBRadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
 }

@@ -9,6 +9,7 @@
 #include "DMHlavny.h"
 #include "FSFarmy.h"
 #include "UDefinicie.h"
+#include "UOvladacePrisunu.h"
 #include "UPravidlaPrisunu.h"
 #include "UPrisun.h"
 #include "USql.h"
@@ -45,18 +46,16 @@ class TFormNovyPrisun : public QDialog
 public:
     TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // Shows the window modally for recording arrivals onto this farm.
-    int ZobrazPre(int farmaId);
-    // The farm the arrivals are recorded onto. ZobrazPre sets it; whoever
-    // shows the window modelessly (the tests, the benchmark) sets it first.
-    void NastavFarmu(int farmaId);
+    // Opens the window, modal over its parent, for recording arrivals onto
+    // this farm; returns at once.
+    void ZobrazPre(int farmaId);
 
 protected:
     void showEvent(QShowEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
-    // The farm the arrivals are recorded onto (NastavFarmu).
+    // The farm the arrivals are recorded onto (ZobrazPre).
     int FarmaID = 0;
 
     QString AktKod;
@@ -146,15 +145,6 @@ private:
     void BitBtnUlozClick();
     void NacitajPrisun();
 
-    // One row of the event list.
-    struct TUdalost
-    {
-        int Id = 0;
-        QString Kod;
-        QString Poznamka;
-        QString PreEdit;
-    };
-
     void VytvorOvladace();
     void VytvorRozlozenie();
     void PripojObsluhy();
@@ -162,11 +152,11 @@ private:
     void OtvorZoznamy();
     void OtvorPrisuny();
     void ZobrazPocitadloDni();
-    QString NacitajCisloFarmy(const QVariant &farmaId);
     const TUdalost *NajdiUdalost(int id) const;
     int ZvolenaUdalost() const;
     QString TitulokOkna() const;
-    TPodielyKrvi PodielyKrvi() const;
+    // The animal controls as both arrival windows handle them.
+    TOvladacePrisunu OvladacePrisunu() const;
     void PrevezmiZRegistra(const TNajdeneZviera &zviera);
     std::optional<int> DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo);
     void OznamVekMatky(const QString &text);
@@ -174,7 +164,6 @@ private:
     // current farm and event, a refused field's control, a refusal shown
     // (true when there is none), what the layer completed in the record shown.
     TKontextPrisunu KontextPrisunu() const;
-    QWidget *Pole(TPolePrisunu pole) const;
     void Odmietni(const TOdmietnutie &odmietnutie);
     bool Prijate(const std::optional<TOdmietnutie> &odmietnutie);
     void ZobrazDoplnene(const TPrisun &precitany);
@@ -195,11 +184,6 @@ private:
     std::array<QLineEdit *, 4> m_podiely{};
 
     QSqlQuery ADOQueryUdalosti;
-    QSqlQuery ADOQueryStaty;
-    QSqlQuery ADOQueryPlemena;
-    QSqlQuery ADOQueryPodiely;
-    QSqlQuery ADOQueryLinie;
-    QSqlQuery ADOQueryFarby;
-    QSqlQuery ADOQueryVlastnik;
+    TZoznamyPrisunu m_zoznamy;
     QSqlQuery ADOQueryMedziobdobie;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <optional>
 
 #include "DMHlavny.h"
@@ -30,31 +31,27 @@ bool Otazka(const QString &text)
            TOdpoved::Ano;
 }
 
-QString TextPodielu(const QVariant &hodnota)
-{
-    return hodnota.isNull() ? QString() : FormatujCislo(hodnota.toDouble(), FormatSQL);
-}
-
 } // namespace
 
 TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
 {
-    TKontextPrisunu kontext;
-    kontext.FarmaID = FarmaID;
-    kontext.CisFarmy = m_hlavny.AktCisFarmy;
-    kontext.DomaciStat = m_hlavny.DomaciStat;
-    kontext.KodSamica = m_hlavny.KodSamica;
-    kontext.KodSamec = m_hlavny.KodSamec;
-    kontext.Udalost = TUdalostPrisunu{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
+    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
+    kontext.Udalost = TUdalost{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
     kontext.TextRegistraOtca = EditOtecRegister->text();
     kontext.Plemena = DBLookupComboBoxPlemeno1->Kluce();
     kontext.Otazka = Otazka;
     return kontext;
 }
 
-QString TFormNovyPrisun::NacitajCisloFarmy(const QVariant &farmaId)
+TOvladacePrisunu TFormNovyPrisun::OvladacePrisunu() const
 {
-    return m_dm.CisloFarmy(farmaId).value_or(QString());
+    return {DBLookupComboBoxUdalost, DateTimePickerDatumPrisunu, DBEditFarmaPrisunu, SpeedButtonNajdiFarmu,
+            DBLookupComboBoxStatPrisunu, DBLookupComboBoxZvieraStat, DBEditZvieraCislo, DBLookupComboBoxPovodnyStat,
+            DBEditPovodneCislo, DateTimePickerDatumNarodenia, DBRadioGroupPohlavie, m_plemena, m_podiely,
+            DBLookupComboBoxPodielKrvi, DBLookupComboBoxFarba, DBLookupComboBoxLinia, EditOtecRegister,
+            DBLookupComboBoxOtecStat, DBEditOtecCislo, DBLookupComboBoxMatkaStat, DBEditMatkaCislo,
+            DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo, DBEditUsneCisloLave, DBEditUsneCisloPrave,
+            DBLookupComboBoxMajitel, DBRadioGroupUzitZam};
 }
 
 void TFormNovyPrisun::DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo)
@@ -98,31 +95,9 @@ void TFormNovyPrisun::DBEditZvieraCisloExit()
 // An animal back from no farm: its register data fill the fields.
 void TFormNovyPrisun::PrevezmiZRegistra(const TNajdeneZviera &zviera)
 {
-    const auto text = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toString(); };
-    DBEditUsneCisloLave->setText(text("LUC"));
-    DBEditUsneCisloPrave->setText(text("PUC"));
-    DBLookupComboBoxPovodnyStat->NastavKluc(text("PovZVStat"));
-    DBEditPovodneCislo->setText(text("PovJCNARV"));
-    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar"))));
-    QString pohlavie = text("Pohlavie");
-    DBRadioGroupPohlavie->NastavHodnotu(pohlavie);
-    const std::array<const char *, 5> plemena = {"Pl1", "Pl2", "Pl3", "Pl4", "Pl5"};
-    const std::array<const char *, 4> podiely = {"pk1", "pk2", "pk3", "pk4"};
-    for (int i = 0; i < 5; ++i) {
-        m_plemena[i]->NastavKluc(text(plemena[i]));
-        if (i < 4)
-            m_podiely[i]->setText(TextPodielu(zviera.Hodnota(QString::fromLatin1(podiely[i]))));
-    }
-    DBLookupComboBoxFarba->NastavKluc(text("KodFarby"));
-    DBLookupComboBoxLinia->NastavKluc(text("Otlinia"));
-    EditOtecRegister->setText(text("otregister"));
-    DBLookupComboBoxPodielKrvi->NastavKluc(text("KodPKrvi"));
-    DBLookupComboBoxMajitel->NastavKluc(text("Vlastnik_id"));
-    DBLookupComboBoxMatkaStat->NastavKluc(text("MaStat"));
-    DBEditMatkaCislo->setText(text("MaJCNARV"));
-    DBLookupComboBoxOtecStat->NastavKluc(text("OtStat"));
-    DBEditOtecCislo->setText(text("OtJCNARV"));
-
+    ZobrazZRegistra(OvladacePrisunu(), zviera, true);
+    DBLookupComboBoxMajitel->NastavKluc(zviera.Hodnota(QStringLiteral("Vlastnik_id")).toString());
+    QString pohlavie = zviera.Hodnota(QStringLiteral("Pohlavie")).toString();
     if (Prijate(PohlaviePodlaUdalosti(pohlavie, KontextPrisunu())))
         DBRadioGroupPohlavie->NastavHodnotu(pohlavie);
 }
@@ -194,17 +169,8 @@ void TFormNovyPrisun::DBEditMatkaCisloExit()
     if (matka) {
         StavZvierata = matka->Stav;
         const QString uzitZam = matka->Hodnota(QStringLiteral("UzitZam")).toString();
-        if (JeSkupina(AktSkupina, "147")) {
-            bool spravne = true;
-            if (matka->Stav == TStavZvierata::MimoRegistra || matka->Stav == TStavZvierata::MimoFariem)
-                spravne = Otazka(QStringLiteral("Matka nie je na farme. Je to správne  ? "));
-            else if (matka->Stav == TStavZvierata::NaInejFarme)
-                spravne = Otazka(QStringLiteral("Matka je na farme ") +
-                                 NacitajCisloFarmy(matka->Hodnota(QStringLiteral("Farma_ID"))) +
-                                 QStringLiteral(". Je to správne  ? "));
-            if (!spravne)
-                DBEditMatkaCislo->setFocus();
-        }
+        if (JeSkupina(AktSkupina, "147") && !PotvrdMatku(m_dm, *matka, QStringLiteral("Nový prísun")))
+            DBEditMatkaCislo->setFocus();
         Prijate(KontrolaPohlaviaMatky(*matka, KontextPrisunu()));
         MatkaVRegistri = matka->VRegistri();
         if (MatkaVRegistri && JeSkupina(AktSkupina, "14") && JeUzitZam(uzitZam))
@@ -228,15 +194,7 @@ void TFormNovyPrisun::DBEditOtecCisloExit()
 
 void TFormNovyPrisun::EditOtecRegisterExit()
 {
-    // Leaving the field wants a number: an empty one is refused too, and the
-    // focus stays where the user went.
-    const QString text = EditOtecRegister->text().trimmed();
-    if (CisloRegistraOtca(text).value_or(0) == 0) {
-        ChybovyBoxPrisunu(textCisloNARV);
-        return;
-    }
-    if (text.size() < 3)
-        EditOtecRegister->setText(text.rightJustified(3, QLatin1Char('0')));
+    OpustRegisterOtca(EditOtecRegister);
 }
 
 void TFormNovyPrisun::DBRadioGroupPohlavieClick()
@@ -249,58 +207,21 @@ void TFormNovyPrisun::DBLookupComboBoxPlemenoExit(int n)
     m_podiely[n - 1]->setFocus();
 }
 
-TPodielyKrvi TFormNovyPrisun::PodielyKrvi() const
-{
-    TPodielyKrvi podiely;
-    for (int i = 0; i < 4; ++i) {
-        podiely.Plemena[i] = m_plemena[i]->Kluc();
-        podiely.Podiely[i] = CitajCislo(m_podiely[i]->text(), FormatSQL).value_or(0);
-    }
-    return podiely;
-}
-
 void TFormNovyPrisun::DBEditkrvExit(int n)
 {
-    using TFokus = TVysledokPodielu::TFokus;
-    const TVysledokPodielu vysledok = PravidloPodielu(n, PodielyKrvi());
-    if (vysledok.ChybaNad100)
-        Odmietni(ChybaPodieluNad100());
-    if (vysledok.ChybaBezPlemena)
-        UkazSpravu(QStringLiteral("Chyba: Podiel krvi zadaný a plemeno nezadané"), QString(), TIkona::Chyba);
-    if (vysledok.NovyPodiel)
-        m_podiely[n - 1]->setText(FormatujCislo(*vysledok.NovyPodiel, FormatSQL));
-    if (vysledok.VyprazdniPlemeno)
-        m_plemena[n - 1]->NastavKluc({});
-    for (int i = vysledok.VyprazdniOd; i >= 1 && i <= 4; ++i) {
-        m_plemena[i - 1]->NastavKluc({});
-        m_podiely[i - 1]->clear();
-    }
-    switch (vysledok.Fokus) {
-    case TFokus::Ziadny: break;
-    case TFokus::Podiel: m_podiely[n - 1]->setFocus(); break;
-    case TFokus::Plemeno: m_plemena[n - 1]->setFocus(); break;
-    case TFokus::Farba: DBLookupComboBoxFarba->setFocus(); break;
-    case TFokus::LiniaOtca: DBLookupComboBoxLinia->setFocus(); break;
-    }
+    PouziPravidloPodielu(OvladacePrisunu(), n);
 }
 
 void TFormNovyPrisun::DBRadioGroupUzitZamClick()
 {
-    if (JeUzitZam(DBRadioGroupUzitZam->Hodnota()) && JeSkupina(AktSkupina, "14") &&
-        (DBEditMatkaCislo->text().isEmpty() || !MatkaVRegistri)) {
-        ChybovyBoxPrisunu(QStringLiteral("Nie je matka. Zmením úžitkové zameranie na nezadané !"));
-        DBRadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
-    }
+    KontrolaUzitZamMatky(OvladacePrisunu(), AktSkupina, MatkaVRegistri);
 }
 
 void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
 {
     const auto [od, po] = RozsahSkladby(DBLookupComboBoxPlemeno2->Kluc(), DBLookupComboBoxPlemeno3->Kluc(),
                                         DBLookupComboBoxPlemeno4->Kluc());
-    ADOQueryPodiely.bindValue(QStringLiteral(":minkod"), od);
-    ADOQueryPodiely.bindValue(QStringLiteral(":maxkod"), po);
-    Otvor(ADOQueryPodiely);
-    DBLookupComboBoxPodielKrvi->Napln(ADOQueryPodiely, QStringLiteral("CisKod"), QStringLiteral("skladba"));
+    m_zoznamy.NaplnSkladby(DBLookupComboBoxPodielKrvi, od, po);
     if (po == QLatin1String("00"))
         DBLookupComboBoxPodielKrvi->NastavKluc(po);
 }

@@ -46,7 +46,7 @@ void TFormNovyPrisun::NacitajPrisun()
     for (int i = 0; i < 5; ++i) {
         *PolePlemien(z)[i] = m_plemena[i]->Kluc();
         if (i < 4)
-            *PolePodielov(z)[i] = CitajCislo(m_podiely[i]->text(), FormatSQL).value_or(0);
+            *PolePodielov(z)[i] = CitajPodiel(m_podiely[i]->text());
     }
     z.KodFarby = DBLookupComboBoxFarba->Kluc();
     z.OtLinia = DBLookupComboBoxLinia->Kluc();
@@ -63,42 +63,9 @@ void TFormNovyPrisun::NacitajPrisun()
         z.UzitZam = DBRadioGroupUzitZam->Hodnota();
 }
 
-QWidget *TFormNovyPrisun::Pole(TPolePrisunu pole) const
-{
-    switch (pole) {
-    case TPolePrisunu::Ziadne: return nullptr;
-    case TPolePrisunu::Udalost: return DBLookupComboBoxUdalost;
-    case TPolePrisunu::DatumPrisunu: return DateTimePickerDatumPrisunu;
-    case TPolePrisunu::FarmaPrisunu: return DBEditFarmaPrisunu;
-    case TPolePrisunu::StatPrisunu: return DBLookupComboBoxStatPrisunu;
-    case TPolePrisunu::ZvieraCislo: return DBEditZvieraCislo;
-    case TPolePrisunu::DatumNarodenia: return DateTimePickerDatumNarodenia;
-    case TPolePrisunu::Pohlavie: return DBRadioGroupPohlavie;
-    case TPolePrisunu::Plemeno1: return m_plemena[0];
-    case TPolePrisunu::Plemeno2: return m_plemena[1];
-    case TPolePrisunu::Plemeno3: return m_plemena[2];
-    case TPolePrisunu::Plemeno4: return m_plemena[3];
-    case TPolePrisunu::Plemeno5: return m_plemena[4];
-    case TPolePrisunu::Podiel1: return m_podiely[0];
-    case TPolePrisunu::Podiel2: return m_podiely[1];
-    case TPolePrisunu::Podiel3: return m_podiely[2];
-    case TPolePrisunu::Podiel4: return m_podiely[3];
-    case TPolePrisunu::Farba: return DBLookupComboBoxFarba;
-    case TPolePrisunu::OtecRegister: return EditOtecRegister;
-    case TPolePrisunu::MatkaStat: return DBLookupComboBoxMatkaStat;
-    case TPolePrisunu::MatkaCislo: return DBEditMatkaCislo;
-    case TPolePrisunu::DonorkaStat: return DBLookupComboBoxDonorkaStat;
-    case TPolePrisunu::DonorkaCislo: return DBEditDonorkaCislo;
-    case TPolePrisunu::UzitZam: return DBRadioGroupUzitZam;
-    }
-    return nullptr;
-}
-
 void TFormNovyPrisun::Odmietni(const TOdmietnutie &odmietnutie)
 {
-    UkazSpravu(odmietnutie.Sprava, odmietnutie.Titulok, odmietnutie.Ikona);
-    if (QWidget *pole = Pole(odmietnutie.Fokus))
-        pole->setFocus();
+    OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
 }
 
 bool TFormNovyPrisun::Prijate(const std::optional<TOdmietnutie> &odmietnutie)
@@ -202,7 +169,7 @@ void TFormNovyPrisun::PredvyplnDalsie(const TPrisun &ulozeny)
     for (int i = 0; i < 5; ++i) {
         m_plemena[i]->NastavKluc(Plemena(z)[i]);
         if (i < 4 && Podiely(z)[i] != 0)
-            m_podiely[i]->setText(FormatujCislo(Podiely(z)[i], FormatSQL));
+            m_podiely[i]->setText(TextPodielu(Podiely(z)[i]));
     }
     DBLookupComboBoxLinia->NastavKluc(z.OtLinia);
     DBLookupComboBoxFarba->NastavKluc(z.KodFarby);

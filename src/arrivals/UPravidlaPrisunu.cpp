@@ -55,7 +55,9 @@ TStavOvladacov NastavenieOvladacov(const QString &skupina, const QString &kod, b
     }
     stav.Donorka = skupina == QLatin1String("4");
     stav.Majitel = jeMajitel && skupina < QLatin1String("5") && kod != QLatin1String("97");
-    stav.UzitZamMatky = skupina == QLatin1String("1") || skupina == QLatin1String("4");
+    // A birth taken over from earlier records (22, offered only by the
+    // correction) names the dam as births do.
+    stav.UzitZamMatky = skupina == QLatin1String("1") || skupina == QLatin1String("4") || kod == QLatin1String("22");
     stav.UzitZam = stav.UzitZamMatky || skupina == QLatin1String("7") || kod == QLatin1String("89");
     return stav;
 }

@@ -12,18 +12,6 @@ namespace {
 
 const QString textCisloNARV = QStringLiteral("Nekorektne uvedené číslo NARV !");
 
-// The arrival's error box.
-TOdmietnutie Chyba(const QString &text, TPolePrisunu fokus = TPolePrisunu::Ziadne)
-{
-    return {text, QStringLiteral("Prísun"), TIkona::Chyba, fokus};
-}
-
-// A plain message about the animal's register state.
-TOdmietnutie Sprava(const QString &text)
-{
-    return {text, QString(), TIkona::Ziadna, TPolePrisunu::Ziadne};
-}
-
 TPodielyKrvi PodielyKrvi(const TZviera &z)
 {
     TPodielyKrvi podiely;
@@ -113,6 +101,16 @@ bool JeImport(const TKontextPrisunu &kontext)
 
 } // namespace
 
+TOdmietnutie ChybaPrisunu(const QString &text, TPolePrisunu fokus)
+{
+    return {text, QStringLiteral("Prísun"), TIkona::Chyba, fokus};
+}
+
+TOdmietnutie SpravaPrisunu(const QString &text, TPolePrisunu fokus)
+{
+    return {text, QString(), TIkona::Ziadna, fokus};
+}
+
 void SqlTexty(TSqlText &sql, std::initializer_list<QString> hodnoty)
 {
     for (const QString &hodnota : hodnoty)
@@ -132,6 +130,35 @@ void SqlHodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzi
         sql << predUzitZam << SqlText(z.UzitZam) << ", ";
     SqlTexty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
     sql << "   " << SqlCislo(z.OtRegister) << ", ";
+}
+
+void SqlPohlavieAPlemena(TSqlText &sql, const TZviera &z)
+{
+    // The columns of the breeds and shares 1 to 4.
+    static constexpr TSqlKus plemena[] = {"   pl1 = ", "   pl2 = ", "   pl3 = ", "   pl4 = "};
+    static constexpr TSqlKus podiely[] = {"   pk1 = ", "   pk2 = ", "   pk3 = ", "   pk4 = "};
+    sql << "   pohlavie = " << SqlText(z.Pohlavie) << ", ";
+    for (int i = 0; i < 4; ++i)
+        sql << plemena[i] << SqlText(Plemena(z)[i]) << ", " << podiely[i] << SqlDesatinne(Podiely(z)[i]) << ", ";
+    sql << "   pl5 = " << SqlText(z.PL5) << ", " << "   kodfarby = " << SqlText(z.KodFarby) << ", ";
+}
+
+bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext)
+{
+    const QString kod = kontext.Kod();
+    return JeUzitZam(z.UzitZam) &&
+           (JeSkupina(kontext.Skupina(), "147") || kod == QLatin1String("22") || kod == QLatin1String("89"));
+}
+
+TKontextPrisunu KontextFarmy(int farmaId, const TSpolocneUdaje &hlavny)
+{
+    TKontextPrisunu kontext;
+    kontext.FarmaID = farmaId;
+    kontext.CisFarmy = hlavny.AktCisFarmy;
+    kontext.DomaciStat = hlavny.DomaciStat;
+    kontext.KodSamica = hlavny.KodSamica;
+    kontext.KodSamec = hlavny.KodSamec;
+    return kontext;
 }
 
 QDate DatumZRegistra(const QVariant &hodnota)
@@ -163,9 +190,9 @@ std::optional<TOdmietnutie> KontrolaFarmyPrisunu(const QString &cisFarmy, const 
     case TOznacenieFarmy::Spravne:
         break;
     case TOznacenieFarmy::KratkeOznacenie:
-        return Chyba(QStringLiteral("Nesprávne označenie farmy. Má mať 6 znakov !"), TPolePrisunu::FarmaPrisunu);
+        return ChybaPrisunu(QStringLiteral("Nesprávne označenie farmy. Má mať 6 znakov !"), TPolePrisunu::FarmaPrisunu);
     case TOznacenieFarmy::Nekorektne:
-        return Chyba(QStringLiteral("Nekorektne uvedené označenie farmy !"), TPolePrisunu::FarmaPrisunu);
+        return ChybaPrisunu(QStringLiteral("Nekorektne uvedené označenie farmy !"), TPolePrisunu::FarmaPrisunu);
     }
     return std::nullopt;
 }
@@ -174,7 +201,7 @@ std::optional<TOdmietnutie> KontrolaStatuPrisunu(const QString &stat, const TKon
 {
     if (kontext.Skupina() != QLatin1String("3") || (!stat.isEmpty() && stat != kontext.DomaciStat))
         return std::nullopt;
-    return Chyba(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"), TPolePrisunu::StatPrisunu);
+    return ChybaPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe alebo je nesprávny !"), TPolePrisunu::StatPrisunu);
 }
 
 std::optional<TOdmietnutie> KontrolaDonorky(TDataModuleHlavny &dm, const QString &stat, const QString &cislo,
@@ -184,14 +211,14 @@ std::optional<TOdmietnutie> KontrolaDonorky(TDataModuleHlavny &dm, const QString
     naFarme = donorka.has_value();
     if (!donorka || donorka->value(QStringLiteral("pohlavie")).toString() != kontext.KodSamec)
         return std::nullopt;
-    return Chyba(QStringLiteral("Zviera uvedené ako donorka je samec !"), TPolePrisunu::DonorkaCislo);
+    return ChybaPrisunu(QStringLiteral("Zviera uvedené ako donorka je samec !"), TPolePrisunu::DonorkaCislo);
 }
 
 std::optional<TOdmietnutie> KontrolaPohlaviaMatky(const TNajdeneZviera &matka, const TKontextPrisunu &kontext)
 {
     if (!matka.VRegistri() || matka.Hodnota(QStringLiteral("pohlavie")).toString() != kontext.KodSamec)
         return std::nullopt;
-    return Chyba(QStringLiteral("Zviera uvedené ako matka je samec !"), TPolePrisunu::MatkaCislo);
+    return ChybaPrisunu(QStringLiteral("Zviera uvedené ako matka je samec !"), TPolePrisunu::MatkaCislo);
 }
 
 TOdmietnutie ChybaPodieluNad100(TPolePrisunu fokus)
@@ -205,7 +232,7 @@ std::optional<TOdmietnutie> PohlaviePodlaUdalosti(QString &pohlavie, const TKont
     if (!JeSkupina(kontext.Skupina(), "1234") || pozadovane.isEmpty() || pohlavie == pozadovane)
         return std::nullopt;
     if (!kontext.Otazka(QStringLiteral("Pohlavie zvieraťa neodpovedá kódu prísunu. Opraviť pohlavie ? ")))
-        return Chyba(QStringLiteral("Nesprávne pohlavie zvieraťa !"));
+        return ChybaPrisunu(QStringLiteral("Nesprávne pohlavie zvieraťa !"));
     pohlavie = pozadovane;
     return std::nullopt;
 }
@@ -227,13 +254,13 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
         const QString uzitZam = zviera.Hodnota(QStringLiteral("UzitZam")).toString();
         const QString cisFarmy = dm.CisloFarmy(farma).value_or(QString());
         if (!udalostNaFarme)
-            stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy +
+            stav.Odmietnutie = SpravaPrisunu(QStringLiteral("Dané zviera je už prisunuté na farme ") + cisFarmy +
                                       QStringLiteral(". Nemôžem ho prisunuť!"));
         else if (farma.isNull() || farma.toInt() != kontext.FarmaID)
-            stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera je prisunuté na farme ") + cisFarmy + QStringLiteral(" !"));
+            stav.Odmietnutie = SpravaPrisunu(QStringLiteral("Dané zviera je prisunuté na farme ") + cisFarmy + QStringLiteral(" !"));
         else if (QStringList{"08", "09", "A1"}.contains(kod) && pohlavie == kontext.KodSamec)
             stav.Odmietnutie =
-                Sprava(QStringLiteral("Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"));
+                SpravaPrisunu(QStringLiteral("Zmetanie/narodenie mŕtveho teľaťa/zmena úžit.zamerania hlásené býkovi"));
         if (stav.Odmietnutie)
             return stav;
         z.DatNar = DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar")));
@@ -244,7 +271,7 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
             z.UzitZam = uzitZam;
         if ((kod == QLatin1String("31") && pohlavie == kontext.KodSamec) ||
             (kod == QLatin1String("32") && pohlavie == kontext.KodSamica)) {
-            stav.Odmietnutie = Sprava(QStringLiteral("Zviera má požadované pohlavie. Netreba robiť opravu"));
+            stav.Odmietnutie = SpravaPrisunu(QStringLiteral("Zviera má požadované pohlavie. Netreba robiť opravu"));
             return stav;
         }
         z.Pohlavie = kod == QLatin1String("31") ? kontext.KodSamec : kontext.KodSamica;
@@ -254,16 +281,16 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
         stav.PrevziatZRegistra =
             prevziat && ((skupina < QLatin1String("6") && !JeKodBitunku(kod)) || skupina > QLatin1String("7"));
         if (udalostNaFarme)
-            stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera už nie je na farme !"));
+            stav.Odmietnutie = SpravaPrisunu(QStringLiteral("Dané zviera už nie je na farme !"));
         else if (!ExistujeRusenyOdsun(dm, prisun, kontext))
-            stav.Odmietnutie = Sprava(QStringLiteral("Neexistuje rušený odsun pre dané zviera. Nemôže byť vykonaný "
+            stav.Odmietnutie = SpravaPrisunu(QStringLiteral("Neexistuje rušený odsun pre dané zviera. Nemôže byť vykonaný "
                                                      "pohyb ZRUŠENIE OMYLOM...!"));
         return stav;
     case TStavZvierata::MimoRegistra:
         break;
     }
     if (udalostNaFarme) {
-        stav.Odmietnutie = Sprava(QStringLiteral("Dané zviera nie je na farme. Nemôžete mu hlásiť "
+        stav.Odmietnutie = SpravaPrisunu(QStringLiteral("Dané zviera nie je na farme. Nemôžete mu hlásiť "
                                                  "zmetanie/narod.mŕtv.teľaťa/zmenu úžit.zamer.!"));
         return stav;
     }
@@ -277,7 +304,8 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
     return stav;
 }
 
-TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext)
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                 std::optional<TStavZvierata> stavOpravy)
 {
     TKontrolaPrisunu vysledok;
     auto odmietni = [&vysledok](TOdmietnutie odmietnutie) {
@@ -288,43 +316,47 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
     // What leaving the ear-tag fields completes.
     if (!z.JCNARV.trimmed().isEmpty()) {
         if (!JeKladneCislo(z.JCNARV))
-            return odmietni(Chyba(textCisloNARV, TPolePrisunu::ZvieraCislo));
+            return odmietni(ChybaPrisunu(textCisloNARV, TPolePrisunu::ZvieraCislo));
         DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
     }
     DoplnZnacku(z.MaStat, z.MaJCNARV, kontext.DomaciStat);
     DoplnZnacku(z.DonorStat, z.DonorJCNARV, kontext.DomaciStat);
 
     if (!kontext.Udalost)
-        return odmietni(Chyba(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost));
     const QString kod = kontext.Kod();
     const QString skupina = kontext.Skupina();
     if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')))
-        return odmietni(Chyba(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), TPolePrisunu::Udalost));
-    TStavPrisunu stav = KontrolaStavuZvierata(dm, prisun, kontext, false);
-    vysledok.StavZvierata = stav.Zviera.Stav;
-    if (stav.Odmietnutie) {
-        stav.Odmietnutie->Fokus = TPolePrisunu::ZvieraCislo;
-        return odmietni(*stav.Odmietnutie);
+        return odmietni(ChybaPrisunu(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), TPolePrisunu::Udalost));
+    if (stavOpravy) {
+        vysledok.StavZvierata = *stavOpravy;
+    } else {
+        TStavPrisunu stav = KontrolaStavuZvierata(dm, prisun, kontext, false);
+        vysledok.StavZvierata = stav.Zviera.Stav;
+        if (stav.Odmietnutie) {
+            stav.Odmietnutie->Fokus = TPolePrisunu::ZvieraCislo;
+            return odmietni(*stav.Odmietnutie);
+        }
     }
     const bool bezFarmy = skupina != QLatin1String("0") || kod == QLatin1String("30");
     const bool farma = !prisun.POCisFarmy.trimmed().isEmpty();
     if (farma && bezFarmy)
-        return odmietni(Chyba(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení "
+        return odmietni(ChybaPrisunu(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení "
                                              "odsunu reg.držiteľovi !")));
     if (!farma && !bezFarmy)
-        return odmietni(Chyba(QStringLiteral("Nie je zadaná farma prísunu !"), TPolePrisunu::FarmaPrisunu));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nie je zadaná farma prísunu !"), TPolePrisunu::FarmaPrisunu));
     if (std::optional<TOdmietnutie> odmietnutie = KontrolaFarmyPrisunu(prisun.POCisFarmy, kontext))
         return odmietni(*odmietnutie);
     const bool sStatom = JeSkupina(skupina, "39");
     if (!prisun.POStat.isEmpty() && !sStatom)
-        return odmietni(Chyba(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !")));
+        return odmietni(ChybaPrisunu(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !")));
     if (prisun.POStat.isEmpty() && sStatom)
-        return odmietni(Chyba(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
+        return odmietni(ChybaPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
                               TPolePrisunu::StatPrisunu));
     if (std::optional<TOdmietnutie> odmietnutie = KontrolaStatuPrisunu(prisun.POStat, kontext))
         return odmietni(*odmietnutie);
     if (skupina == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
-        return odmietni(Chyba(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
+        return odmietni(ChybaPrisunu(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
                               TPolePrisunu::DonorkaStat));
     if (!z.DonorJCNARV.isEmpty()) {
         bool naFarme = false;
@@ -337,37 +369,37 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
         return odmietni(*pohlavie);
     const bool naFarme = JeSkupina(skupina, "67");
     if (prisun.DatUdal == NulovyDatum && !naFarme)
-        return odmietni(Chyba(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), TPolePrisunu::DatumPrisunu));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), TPolePrisunu::DatumPrisunu));
     if (z.DatNar > prisun.DatUdal)
-        return odmietni(Chyba(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"),
+        return odmietni(ChybaPrisunu(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"),
                               skupina == QLatin1String("6") ? TPolePrisunu::Ziadne : TPolePrisunu::DatumNarodenia));
     if (z.ZVStat.isEmpty() || z.JCNARV.trimmed().isEmpty())
-        return odmietni(Chyba(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
     if (z.Pohlavie != kontext.KodSamica && z.Pohlavie != kontext.KodSamec && !naFarme)
-        return odmietni(Chyba(QStringLiteral("Nesprávne zadané pohlavie !"), TPolePrisunu::Pohlavie));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané pohlavie !"), TPolePrisunu::Pohlavie));
     const QString zlePlemeno = QStringLiteral("Nesprávne plemeno zvieraťa !");
     if (z.PL1.isEmpty() && !naFarme && !JeKodBitunku(kod))
-        return odmietni(Chyba(zlePlemeno, TPolePrisunu::Plemeno1));
+        return odmietni(ChybaPrisunu(zlePlemeno, TPolePrisunu::Plemeno1));
     if (!z.PL1.isEmpty() && !ZnamePlemeno(z.PL1, kontext.Plemena))
-        return odmietni(Chyba(zlePlemeno, TPolePrisunu::Plemeno1));
+        return odmietni(ChybaPrisunu(zlePlemeno, TPolePrisunu::Plemeno1));
     if (!z.PL1.isEmpty() && skupina == QLatin1String("6"))
-        return odmietni(Chyba(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !")));
+        return odmietni(ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !")));
     const auto plemena = Plemena(z);
     const auto podiely = Podiely(z);
     for (int i = 1; i < 5; ++i) {
         if (!plemena[i].isEmpty() && !ZnamePlemeno(plemena[i], kontext.Plemena))
-            return odmietni(Chyba(zlePlemeno, PolePlemena(i)));
+            return odmietni(ChybaPrisunu(zlePlemeno, PolePlemena(i)));
     }
     if (z.PL5.isEmpty() && !z.PL1.isEmpty()) {
         const int porovnanie = PorovnajSo100(z.Pk1 + z.Pk2 + z.Pk3 + z.Pk4);
         if (porovnanie < 0)
-            return odmietni(Chyba(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), TPolePrisunu::Podiel1));
+            return odmietni(ChybaPrisunu(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), TPolePrisunu::Podiel1));
         if (porovnanie > 0)
-            return odmietni(Chyba(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), TPolePrisunu::Podiel1));
+            return odmietni(ChybaPrisunu(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), TPolePrisunu::Podiel1));
     }
     for (int i = 0; i < 4; ++i) {
         if (plemena[i].isEmpty() != (podiely[i] == 0))
-            return odmietni(Chyba(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
+            return odmietni(ChybaPrisunu(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
                                   PolePlemena(i)));
     }
     // With breed 5 given the sum above is not checked; no share may bring the
@@ -378,9 +410,9 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
     }
     // An empty field means no register number and is written as 0.
     if (!CisloRegistraOtca(kontext.TextRegistraOtca))
-        return odmietni(Chyba(textCisloNARV, TPolePrisunu::OtecRegister));
+        return odmietni(ChybaPrisunu(textCisloNARV, TPolePrisunu::OtecRegister));
     if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
-        return odmietni(Chyba(QStringLiteral("Nezadaná matka zvieraťa !"), TPolePrisunu::MatkaStat));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nezadaná matka zvieraťa !"), TPolePrisunu::MatkaStat));
     // The dam as the save finds her now, not as her field was last left.
     if (!z.MaJCNARV.isEmpty()) {
         const TNajdeneZviera matka = dm.NajdiZviera2(z.MaStat, z.MaJCNARV);
@@ -389,15 +421,15 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
         vysledok.MatkaVRegistri = matka.VRegistri();
     }
     if (z.KodFarby.isEmpty() && (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
-        return odmietni(Chyba(QStringLiteral("Nezadaná farba zvieraťa !"), TPolePrisunu::Farba));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nezadaná farba zvieraťa !"), TPolePrisunu::Farba));
     if ((kod == QLatin1String("89") || skupina == QLatin1String("7")) && !JeUzitZam(z.UzitZam))
-        return odmietni(Chyba(QStringLiteral("Nezadané úžitkové zameranie kravy !"), TPolePrisunu::UzitZam));
+        return odmietni(ChybaPrisunu(QStringLiteral("Nezadané úžitkové zameranie kravy !"), TPolePrisunu::UzitZam));
     if (JeSkupina(skupina, "14")) {
         const bool matka = vysledok.MatkaVRegistri.value_or(false);
         if (matka && !JeUzitZam(z.UzitZam))
-            return odmietni(Chyba(QStringLiteral("Nezadané úžitkové zameranie matky !"), TPolePrisunu::UzitZam));
+            return odmietni(ChybaPrisunu(QStringLiteral("Nezadané úžitkové zameranie matky !"), TPolePrisunu::UzitZam));
         if (!matka && JeUzitZam(z.UzitZam))
-            return odmietni(Chyba(QStringLiteral("Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na "
+            return odmietni(ChybaPrisunu(QStringLiteral("Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na "
                                                  "farme !"),
                                   TPolePrisunu::UzitZam));
     }
@@ -405,7 +437,7 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
         const QStringList ine = {z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV, z.OtStat, z.OtJCNARV, z.MaStat, z.MaJCNARV,
                                  z.DonorStat, z.DonorJCNARV, z.PL1, z.PL2, z.PL3, z.PL4, z.KodPKrvi};
         if (std::any_of(ine.begin(), ine.end(), [](const QString &s) { return !s.isEmpty(); }))
-            return odmietni(Chyba(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti "
+            return odmietni(ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti "
                                                  "a ušnej značky NARV !")));
     }
     return vysledok;
@@ -424,7 +456,7 @@ TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
     const TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
     const bool sDatNar = !JeKodBitunku(kod);
-    const bool sUzitZam = JeUzitZam(z.UzitZam) && (JeSkupina(kontext.Skupina(), "147") || kod == QLatin1String("89"));
+    const bool sUzitZam = PohybSUzitZam(z, kontext);
     // A cancelled departure to a holder is marked in the movement.
     const QString rusenie = kod == QLatin1String("97") ? QStringLiteral("X") : QString();
     TSqlText sql("INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal, pocisfarmy,    postat, poznamka,    "
@@ -472,15 +504,14 @@ TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &ko
     return sql;
 }
 
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext)
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou)
 {
-    // The columns of the breeds and shares 1 to 4.
-    static constexpr TSqlKus plemena[] = {"   pl1 = ", "   pl2 = ", "   pl3 = ", "   pl4 = "};
-    static constexpr TSqlKus podiely[] = {"   pk1 = ", "   pk2 = ", "   pk3 = ", "   pk4 = "};
     const TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
-    TSqlText sql("UPDATE regzv SET    Farma_ID = ");
-    sql << SqlCislo(kontext.FarmaID) << ", " << "   Vlastnik_id = " << SqlCislo(z.Vlastnik_ID) << ", ";
+    TSqlText sql("UPDATE regzv SET ");
+    if (sFarmou)
+        sql << "   Farma_ID = " << SqlCislo(kontext.FarmaID) << ", ";
+    sql << "   Vlastnik_id = " << SqlCislo(z.Vlastnik_ID) << ", ";
     sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
         << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
         << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
@@ -488,11 +519,8 @@ TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &k
         sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
     if (kod == QLatin1String("97") && prisun.POCisFarmy.startsWith(QLatin1Char('K')))
         sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
-    sql << "   pohlavie = " << SqlText(z.Pohlavie) << ", ";
-    for (int i = 0; i < 4; ++i)
-        sql << plemena[i] << SqlText(Plemena(z)[i]) << ", " << podiely[i] << SqlDesatinne(Podiely(z)[i]) << ", ";
-    sql << "   pl5 = " << SqlText(z.PL5) << ", " << "   kodfarby = " << SqlText(z.KodFarby) << ", "
-        << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", ";
+    SqlPohlavieAPlemena(sql, z);
+    sql << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", ";
     if (kod == QLatin1String("89") && JeUzitZam(z.UzitZam))
         sql << "   uzitzam = " << SqlText(z.UzitZam) << ", ";
     sql << "   otstat = " << SqlText(z.OtStat) << ", " << "   otjcnarv = " << SqlText(z.OtJCNARV) << ", "
@@ -505,35 +533,48 @@ TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &k
     return sql;
 }
 
-QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
-                           TStavZvierata stavZvierata)
+QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
+                                bool sFarmou)
 {
     const TZviera &z = prisun.Zviera;
     const QString skupina = kontext.Skupina();
-    QList<TSqlText> prikazy{PrikazPohybu(prisun, kontext)};
     if (stavZvierata == TStavZvierata::MimoRegistra)
-        prikazy << PrikazVlozeniaZvierata(prisun, kontext);
-    else if (skupina < QLatin1String("6") || skupina > QLatin1String("7"))
-        prikazy << PrikazObnoveniaZvierata(prisun, kontext);
-    else if (skupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
-        prikazy << PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV);
+        return {PrikazVlozeniaZvierata(prisun, kontext)};
+    if (skupina < QLatin1String("6") || skupina > QLatin1String("7"))
+        return {PrikazObnoveniaZvierata(prisun, kontext, sFarmou)};
+    if (skupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
+        return {PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV)};
     // The register keeps the corrected sex: a second correction the same
     // way is refused, and so is a cow's event on an animal corrected to a bull.
-    else if (skupina == QLatin1String("6"))
-        prikazy << PrikazZvierata("pohlavie", z.Pohlavie, z.ZVStat, z.JCNARV);
+    if (skupina == QLatin1String("6"))
+        return {PrikazZvierata("pohlavie", z.Pohlavie, z.ZVStat, z.JCNARV)};
+    return {};
+}
+
+void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
+                       QList<TSqlText> &prikazy)
+{
+    const TZviera &z = prisun.Zviera;
+    // She is looked up inside the transaction, after the calf's rows.
+    if ((JeSkupina(kontext.Skupina(), "14") || kontext.Kod() == QLatin1String("22")) && JeUzitZam(z.UzitZam) &&
+        !z.MaJCNARV.trimmed().isEmpty() && dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri()) {
+        prikazy << PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
+        dm.ADOCommandRegZv.CommandText = prikazy.last();
+        dm.ADOCommandRegZv.Execute();
+    }
+}
+
+QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
+                           TStavZvierata stavZvierata)
+{
+    QList<TSqlText> prikazy{PrikazPohybu(prisun, kontext)};
+    prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true);
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
     for (const TSqlText &prikaz : prikazy) {
         dm.ADOCommandPrisun.CommandText = prikaz;
         dm.ADOCommandPrisun.Execute();
     }
-    // The dam's production type follows her calf's; she is looked up inside
-    // the transaction, after the calf's rows.
-    if (JeSkupina(skupina, "14") && JeUzitZam(z.UzitZam) && !z.MaJCNARV.trimmed().isEmpty() &&
-        dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri()) {
-        prikazy << PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
-        dm.ADOCommandRegZv.CommandText = prikazy.last();
-        dm.ADOCommandRegZv.Execute();
-    }
+    ZapisUzitZamMatky(dm, prisun, kontext, prikazy);
     transakcia.Commit();
     return prikazy;
 }

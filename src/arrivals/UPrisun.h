@@ -15,6 +15,7 @@
 #include "UOdmietnutie.h"
 #include "UDefinicie.h"
 #include "USpravy.h"
+#include "USpolocne.h"
 #include "USql.h"
 
 // The fields of an arrival that a refusal puts the focus on.
@@ -47,14 +48,11 @@ enum class TPolePrisunu {
 
 using TOdmietnutie = TOdmietnutiePola<TPolePrisunu>;
 
-// The event of the arrival as the event list offers it.
-struct TUdalostPrisunu
-{
-    int Id = 0;
-    QString Kod;
-    QString Poznamka;
-    QString PreEdit;  // edit group "0".."9"
-};
+
+// The arrival's error box (caption "Prísun").
+TOdmietnutie ChybaPrisunu(const QString &text, TPolePrisunu fokus = TPolePrisunu::Ziadne);
+// A plain message about the animal's register state.
+TOdmietnutie SpravaPrisunu(const QString &text, TPolePrisunu fokus = TPolePrisunu::Ziadne);
 
 // What an arrival is checked and written against, besides the record.
 struct TKontextPrisunu
@@ -65,7 +63,7 @@ struct TKontextPrisunu
     QString KodSamica;
     QString KodSamec;
     // The chosen event; nothing when the event typed is not in the list.
-    std::optional<TUdalostPrisunu> Udalost;
+    std::optional<TUdalost> Udalost;
     // The sire's register number as typed: the record keeps only a valid one.
     QString TextRegistraOtca;
     // The breed codes that may be given.
@@ -76,6 +74,10 @@ struct TKontextPrisunu
     QString Kod() const { return Udalost ? Udalost->Kod : QString(); }
     QString Skupina() const { return Udalost ? Udalost->PreEdit : QString(); }
 };
+
+// The context of an arrival onto the current farm of the main window; the
+// window adds the event, the typed register number, the breeds and the question.
+TKontextPrisunu KontextFarmy(int farmaId, const TSpolocneUdaje &hlavny);
 
 // A date of the register; a missing one is the day that stands for none.
 QDate DatumZRegistra(const QVariant &hodnota);
@@ -131,7 +133,10 @@ struct TKontrolaPrisunu
     std::optional<bool> MatkaVRegistri;  // when the dam's number is given
     std::optional<bool> DonorkaNaFarme;  // when the donor's number is given
 };
-TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext);
+// A correction of a recorded arrival passes the animal's register state as
+// its identity check left it: the checks of a new animal's state are skipped.
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                 std::optional<TStavZvierata> stavOpravy = std::nullopt);
 
 // Pieces of the movement statements: text values, each "   'value', ";
 // the animal's values from the birth date (unless left out) to the sire's
@@ -139,13 +144,31 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
 void SqlTexty(TSqlText &sql, std::initializer_list<QString> hodnoty);
 void SqlHodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam);
 
+// Assignments of an UPDATE: sex, breeds and shares 1 to 4, breed 5, colour.
+void SqlPohlavieAPlemena(TSqlText &sql, const TZviera &z);
+// Whether the movement keeps the production type: when one is given for a
+// birth (the dam's), a cow event or a calved cow's registration.
+bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext);
+
 // The statements of a save.
 TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext);
 TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext);
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext);
+// The full update of the register row; `sFarmou` puts the animal on the
+// current farm (a correction of an animal still the same leaves its farm).
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou = true);
 // One column of an animal's register row: a cow's production type, or the
 // sex that a correction puts right.
 TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo);
+
+// What an arrival writes into the register by the animal's state: a new
+// row, the full update (`sFarmou` as above), a cow's production type or the
+// corrected sex.
+QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
+                                bool sFarmou);
+// The dam's production type follows her calf's (births); run inside the
+// save's transaction, after the calf's rows. Adds the statement run to `prikazy`.
+void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
+                       QList<TSqlText> &prikazy);
 
 // Writes a checked arrival in one transaction: the movement, the animal's
 // register row by its state, the dam's production type. Returns the

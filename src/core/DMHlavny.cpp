@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMap>
 #include <QSqlError>
 
 #include "UIni.h"
@@ -192,10 +193,14 @@ TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QStrin
 {
     m_dotazZviera.bindValue(QStringLiteral(":pStat"), stat);
     m_dotazZviera.bindValue(QStringLiteral(":pCislo"), cislo);
-    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, PrvyRiadok(m_dotazZviera)};
-    if (!zviera.Riadok)
-        return {};
-    const QVariant farma = zviera.Hodnota(QStringLiteral("Farma_ID"));
+    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazZviera);
+    return riadok ? ZvieraZRiadku(*riadok) : TNajdeneZviera{};
+}
+
+TNajdeneZviera TDataModuleHlavny::ZvieraZRiadku(const QSqlRecord &riadok) const
+{
+    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, riadok};
+    const QVariant farma = riadok.value(QStringLiteral("Farma_ID"));
     // An unrecorded farm is neither farm 0 nor the current farm, not even
     // while no farm is current.
     if (farma.isNull())
@@ -205,6 +210,35 @@ TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QStrin
     else if (m_spolocne && farma.toInt() == m_spolocne->AktFarmaID)
         zviera.Stav = TStavZvierata::NaAktualnejFarme;
     return zviera;
+}
+
+QHash<QString, TNajdeneZviera> TDataModuleHlavny::NajdiZvierata(const QList<std::pair<QString, QString>> &znacky)
+{
+    // One statement per state and a thousand numbers, on the register's key.
+    constexpr qsizetype naRaz = 1000;
+    QMap<QString, QStringList> cislaPodlaStatu;
+    for (const auto &[stat, cislo] : znacky)
+        cislaPodlaStatu[stat] << cislo;
+    QHash<QString, TNajdeneZviera> zvierata;
+    QSqlQuery dotaz(ADOConnectionVuradeDE());
+    for (auto it = cislaPodlaStatu.cbegin(); it != cislaPodlaStatu.cend(); ++it) {
+        for (qsizetype od = 0; od < it.value().size(); od += naRaz) {
+            TSqlText sql("SELECT * FROM RegZv WHERE ZVStat=");
+            sql << SqlText(it.key()) << " AND JCNARV IN (";
+            const QStringList cisla = it.value().mid(od, naRaz);
+            for (qsizetype i = 0; i < cisla.size(); ++i)
+                sql << (i ? TSqlKus(", ") : TSqlKus("")) << SqlText(cisla[i]);
+            sql << ")";
+            Otvor(dotaz, sql.Sql());
+            while (dotaz.next()) {
+                const QSqlRecord riadok = dotaz.record();
+                zvierata.insert(riadok.value(QStringLiteral("ZVStat")).toString() +
+                                    riadok.value(QStringLiteral("JCNARV")).toString(),
+                                ZvieraZRiadku(riadok));
+            }
+        }
+    }
+    return zvierata;
 }
 
 std::optional<QString> TDataModuleHlavny::CisloFarmy(const QVariant &farmaId)

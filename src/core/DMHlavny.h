@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -7,6 +9,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "UNastavenia.h"
 #include "USql.h"
@@ -82,6 +85,9 @@ public:
     std::optional<QSqlRecord> NajdiZviera(const QString &stat, const QString &cislo);
     // The animal's register state and row. Throws TChybaSql.
     TNajdeneZviera NajdiZviera2(const QString &stat, const QString &cislo);
+    // The register state and row of many animals at once (state, number),
+    // by state + number; an animal not in the register is missing. Throws TChybaSql.
+    QHash<QString, TNajdeneZviera> NajdiZvierata(const QList<std::pair<QString, QString>> &znacky);
 
     // The own farm's number by its id; nothing for an id no own farm has.
     std::optional<QString> CisloFarmy(const QVariant &farmaId);
@@ -121,6 +127,7 @@ private:
     void Pripoj();
     void Uvolni();
     void OtvorZdielaneDotazy();
+    TNajdeneZviera ZvieraZRiadku(const QSqlRecord &riadok) const;
 
     TNastavenia m_nastavenia;
     std::unique_ptr<TSukromnyServer> m_server;

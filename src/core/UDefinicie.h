@@ -1,9 +1,24 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "UFormaty.h"
+
+class QSqlQuery;
+
+// An event of the catalogue kodudal as an event list offers it.
+struct TUdalost
+{
+    int Id = 0;
+    QString Kod;
+    QString Poznamka;  // copied into the note of every movement written with it
+    QString PreEdit;   // the edit group or field class "0".."9"
+};
+
+// The events a query over kodudal selects, in its order. Throws TChybaSql.
+QList<TUdalost> NacitajUdalosti(QSqlQuery &dotaz);
 
 // One animal as typed by the user, collected before it is checked and written.
 // A missing date is NulovyDatum, as everywhere in the program.

@@ -181,12 +181,7 @@ void TFormOdsun::FormShow()
 
 void TFormOdsun::OtvorZoznamy()
 {
-    Otvor(ADOQueryOUdalosti);
-    m_udalosti.clear();
-    while (ADOQueryOUdalosti.next())
-        m_udalosti << TUdalostOdsunu{ADOQueryOUdalosti.value("Udal_ID").toInt(), ADOQueryOUdalosti.value("Kod").toString(),
-                                     ADOQueryOUdalosti.value("Poznamka").toString(),
-                                     ADOQueryOUdalosti.value("PreEdit").toString()};
+    m_udalosti = NacitajUdalosti(ADOQueryOUdalosti);
     DBLookupComboBoxUdalost->Napln(ADOQueryOUdalosti, "Udal_ID", "Popis");
     Otvor(ADOQueryStat);
     DBLookupComboBoxStatKam->Napln(ADOQueryStat, "KodSt", "kodnazov");
@@ -222,9 +217,9 @@ void TFormOdsun::DBLookupComboBoxUdalostExit()
         return;
     // While no event is chosen the list stands on the catalogue's first row.
     const int index = DBLookupComboBoxUdalost->currentIndex();
-    const TUdalostOdsunu &podKurzorom = m_udalosti.value(index < 0 ? 0 : index);
-    const TUdalostOdsunu *udalost = nullptr;
-    for (const TUdalostOdsunu &u : m_udalosti)
+    const TUdalost &podKurzorom = m_udalosti.value(index < 0 ? 0 : index);
+    const TUdalost *udalost = nullptr;
+    for (const TUdalost &u : m_udalosti)
         if (!udalost && u.Kod == podKurzorom.Kod)
             udalost = &u;
     if (!udalost) {

@@ -72,8 +72,8 @@ private:
     // The farm the animals leave (ZobrazPre).
     int m_farmaId = 0;
     // The event taken when the event list was last left.
-    TUdalostOdsunu m_udalost;
-    QList<TUdalostOdsunu> m_udalosti;
+    TUdalost m_udalost;
+    QList<TUdalost> m_udalosti;
 
     TFrameVyberZvierat *m_vyber;
     QGroupBox *GroupBoxUdalost;

@@ -121,8 +121,8 @@ TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polo
     o.DatUdal = polozky.DatumOdsunu;
     o.POCisFarmy = polozky.FarmaKam.trimmed();
     o.POStat = polozky.StatKam;
-    const TUdalostOdsunu *udalost = nullptr;
-    for (const TUdalostOdsunu &u : kontext.Udalosti)
+    const TUdalost *udalost = nullptr;
+    for (const TUdalost &u : kontext.Udalosti)
         if (polozky.UdalId && u.Id == *polozky.UdalId)
             udalost = &u;
 
@@ -337,9 +337,15 @@ TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &priprav
     TPripravenyOdsun odsun = pripraveny;
     TZviera &z = odsun.Odsun.Zviera;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The animals are looked up at once, not one round trip each: an animal
+    // is in the list once, so no row of the save changes another's register row.
+    QList<std::pair<QString, QString>> znacky;
+    for (const QString &polozka : zoznam)
+        znacky << ZnackaPolozky(polozka);
+    const QHash<QString, TNajdeneZviera> zvierata = dm.NajdiZvierata(znacky);
     for (qsizetype i = 0; i < zoznam.size(); ++i) {
-        std::tie(z.ZVStat, z.JCNARV) = ZnackaPolozky(zoznam[i]);
-        const TNajdeneZviera zviera = dm.NajdiZviera2(z.ZVStat, z.JCNARV);
+        std::tie(z.ZVStat, z.JCNARV) = znacky[i];
+        const TNajdeneZviera zviera = zvierata.value(z.ZVStat + z.JCNARV);
         // The list outlives the window: an animal chosen earlier may have
         // left the farm since, or the farm may have changed.
         if (!zviera.VRegistri() || zviera.Hodnota(QStringLiteral("Farma_ID")).toInt() != kontext.FarmaID) {

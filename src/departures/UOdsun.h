@@ -33,14 +33,6 @@ enum class TPoleOdsunu {
 
 using TOdmietnutieOdsunu = TOdmietnutiePola<TPoleOdsunu>;
 
-// A departure event of the catalogue.
-struct TUdalostOdsunu
-{
-    int Id = 0;
-    QString Kod;
-    QString Poznamka;  // the note of every departure row written with it
-    QString PreEdit;   // field class: "0" to a holder, "3" export, "2" import cancelled
-};
 
 // Which destination fields an event leaves open. Before any event is
 // chosen all are open; the death date opens only for a rendering plant.
@@ -84,7 +76,7 @@ struct TKontextOdsunu
 {
     int FarmaID = 0;      // the current farm the animals leave
     QString CisFarmy;     // its number, the automatic arrival's source farm
-    QList<TUdalostOdsunu> Udalosti;  // the departure events of the catalogue
+    QList<TUdalost> Udalosti;  // the departure events of the catalogue
     QDate Dnes = QDate::currentDate();
 };
 
@@ -92,7 +84,7 @@ struct TKontextOdsunu
 struct TPripravenyOdsun
 {
     TOdsun Odsun;              // event, date, destination, IČO, group, death date
-    TUdalostOdsunu Udalost;
+    TUdalost Udalost;
     int VlastnikPodlaICO = 0;  // the new owner found by the IČO, 0 when none
     int VlastnaFarmaID = 0;    // the destination when it is an own farm, else 0
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 // The two files of a movement document: the P file (R for a cancelled move)
 // that the central register takes in, and the E file that the receiving
@@ -38,6 +39,16 @@ TSuborDokladu SuborPreRegister(const QList<QSqlRecord> &riadky, const TKontextDo
 // company number and the movement date come from the first document line.
 TSuborDokladu SuborPreFarmu(const QList<QSqlRecord> &riadky, const QList<QSqlRecord> &zvierata,
                             const QString &cielFarma, const TKontextDokladu &kontext);
+
+// What the files for the register share: a column as text (NULL as empty),
+// a value escaped for XML, the date yyyy.mm.dd of a file name, the date
+// dd.mm.yyyy of a heading from the 12-character "dd. mm. yyyy", and the
+// file's first 21 lines up to the register's own empty elements.
+QString TextStlpca(const QSqlRecord &riadok, const char *stlpec);
+QString XmlText(const QString &hodnota);
+QString DatumNazvu(const QDate &datum);
+QString DatumHlavicky(const QString &datum);
+QStringList ZaciatokSuboruNarv(const QString &typ, const QString &datum, const QString &kod);
 
 // The output directory "<root>/Vystup/", created when missing. Throws TChyba.
 QString AdresarVystupu(const QString &koren);

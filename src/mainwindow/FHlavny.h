@@ -101,8 +101,13 @@ private:
     void FarmySRClick();
     void MajiteliaClick();
     void NovyPrisunClick();
+    void OpravaPrisunuClick();
     void NovyOdsunClick();
+    void HlasenieClick();
     void PremiestnenieClick();
+    void PrirMajitelZvieraClick();
+    void ImportzXML1Click();
+    void ZmenaUzitZamClick();
     void ciselnikyClick();
     void IndregisterClick();
     void PrehladyPohybovClick();

@@ -2,16 +2,20 @@
 
 #include "DMZostavy.h"
 #include "FCiselniky.h"
+#include "FHlasenie.h"
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNaseFarmy.h"
 #include "FNovyPrisun.h"
+#include "FOpravaPrisunu.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
 #include "FPrehladUZ.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
 #include "FSFarmy.h"
+#include "FUzitZam.h"
+#include "FZvieraMajitel.h"
 
 class TDataModuleHlavny;
 
@@ -27,10 +31,14 @@ struct TFormHlavny::TDialogy
     TFormOPrograme FormOPrograme;
     TFormPrirucka FormPrirucka;
     TFormNovyPrisun FormNovyPrisun;
+    TFormOpravaPrisunu FormOpravaPrisunu;
     TDataModuleZostavy DataModuleZostavy;
     TFormPremiestnenie FormPremiestnenie;
+    TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
     TFormPrehladUZ FormPrehladUZ;
+    TFormZvieraMajitel FormZvieraMajitel;
+    TFormUzitZam FormUzitZam;
 };
 
 // A command whose window comes with a later version: shown, but disabled.

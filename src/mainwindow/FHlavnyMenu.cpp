@@ -1,6 +1,10 @@
 // The main window's menu, toolbar and the handlers that open other windows.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -10,7 +14,9 @@
 #include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "UIkony.h"
+#include "UImportZvierat.h"
 #include "UIni.h"
+#include "UOvladanie.h"
 #include "USpravy.h"
 
 namespace {
@@ -33,9 +39,11 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormCiselniky(dm, &hlavny),
       FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
       FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
-      FormNovyPrisun(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
-      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
-      FormPrehladUZ(dm, hlavny, &hlavny)
+      FormNovyPrisun(dm, hlavny, &hlavny), FormOpravaPrisunu(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
+      FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
+      FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
+      FormPrehladUZ(dm, hlavny, &hlavny),
+      FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny)
 {
 }
 
@@ -67,11 +75,14 @@ void TFormHlavny::VytvorMenu()
     FariemSlovenska1 = polozka(aktualizacia, QStringLiteral("&Fariem Slovenska"), {}, "FariemSlovenska1", nullptr);
     AktualCiselnikov = polozka(aktualizacia, QStringLiteral("&Číselníkov"), {}, "AktualCiselnikov", nullptr);
     subor->addSeparator();
-    ImportzXML1 = polozka(subor, QStringLiteral("&Import zvierat z inej farmy"), {}, "ImportzXML1", nullptr);
+    ImportzXML1 = polozka(subor, QStringLiteral("&Import zvierat z inej farmy"), {}, "ImportzXML1",
+                          &TFormHlavny::ImportzXML1Click);
     subor->addSeparator();
-    ZmenaUzitZam = polozka(subor, QStringLiteral("Z&mena úžitkového zamerania"), {}, "ZmenaUzitZam", nullptr);
+    ZmenaUzitZam = polozka(subor, QStringLiteral("Z&mena úžitkového zamerania"), {}, "ZmenaUzitZam",
+                           &TFormHlavny::ZmenaUzitZamClick);
     PrirMajitelZviera =
-        polozka(subor, QStringLiteral("&Priradenie majiteľa zvieratám"), {}, "PrirMajitelZviera", nullptr);
+        polozka(subor, QStringLiteral("&Priradenie majiteľa zvieratám"), {}, "PrirMajitelZviera",
+                &TFormHlavny::PrirMajitelZvieraClick);
     subor->addSeparator();
     Cisteniedatabazy1 = polozka(subor, QStringLiteral("Čistenie databázy"), {}, "Cisteniedatabazy1", nullptr);
     subor->addSeparator();
@@ -92,14 +103,15 @@ void TFormHlavny::VytvorMenu()
     QMenu *prisun = pohyby->addMenu(QStringLiteral("&Prísun"));
     prisun->menuAction()->setStatusTip(QStringLiteral("Prísuny zvierat na aktuálnu farmu"));
     NovyPrisun = polozka(prisun, QStringLiteral("&Nové prísuny"), {}, "NovyPrisun", &TFormHlavny::NovyPrisunClick);
-    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu", nullptr);
+    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu",
+                            &TFormHlavny::OpravaPrisunuClick);
     QMenu *odsun = pohyby->addMenu(QStringLiteral("&Odsun"));
     odsun->menuAction()->setStatusTip(QStringLiteral("Odsunz yvierat z aktuálnej farmy"));
     NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", &TFormHlavny::NovyOdsunClick);
     OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu", nullptr);
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
-    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", nullptr);
+    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", &TFormHlavny::HlasenieClick);
     Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie",
                             &TFormHlavny::PremiestnenieClick);
 
@@ -178,9 +190,66 @@ void TFormHlavny::NovyPrisunClick()
     m_dialogy->FormNovyPrisun.ZobrazPre(AktFarmaID);
 }
 
+void TFormHlavny::OpravaPrisunuClick()
+{
+    m_dialogy->FormOpravaPrisunu.ZobrazPre(AktFarmaID);
+}
+
 void TFormHlavny::NovyOdsunClick()
 {
     m_dialogy->FormOdsun.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::HlasenieClick()
+{
+    m_dialogy->FormHlasenie.exec();
+}
+
+// The animals go to the farm the file names, whichever farm is current.
+void TFormHlavny::ImportzXML1Click()
+{
+    const QString vstup = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("vstup"));
+    const QString cesta = Spravy().VyberSubor(
+        {false, QStringLiteral("Výber XML dokumentu pre prísun od registrovaného chovateľa"),
+         QDir(vstup).filePath(QStringLiteral("ShowReportHD.xml")), QStringLiteral("súbory pre import zvierat (*.xml)")});
+    if (cesta.isEmpty())
+        return;
+    QFrame Panel1(this);
+    Panel1.setObjectName(QStringLiteral("Panel1"));
+    Panel1.setFrameShape(QFrame::Panel);
+    auto *ProgressBarImport = Pomenovany("ProgressBarImport", new QProgressBar(&Panel1));
+    (new QHBoxLayout(&Panel1))->addWidget(ProgressBarImport);
+    TOknaImportu okna;
+    okna.VyberMajitela = [this] {
+        m_dialogy->FormMajitelia.NastavVyber(true);
+        m_dialogy->FormMajitelia.exec();
+        return m_dialogy->FormMajitelia.VybraneICO();
+    };
+    okna.Postup = [&Panel1, ProgressBarImport](int pozicia, int maximum) {
+        Panel1.setVisible(maximum > 0);
+        ProgressBarImport->setMaximum(maximum);
+        ProgressBarImport->setValue(pozicia);
+    };
+    Panel1.setGeometry(width() / 4, height() / 2 - 20, width() / 2, 40);
+    const TVysledokImportu vysledok = ImportujZvierata(m_dm, cesta, okna);
+    if (!vysledok.Hotovo)
+        return;
+    NacitajStrom();
+    SkryPohlady();
+    if (vysledok.PocetSamic == 0)
+        UkazSpravu(QStringLiteral("V zozname prisúvaných zvierat nie je samica.\n\rPreto nezobrazím prehľad podľa "
+                                  "úžitkového zamerania."),
+                   QString(), TIkona::Informacia);
+}
+
+void TFormHlavny::ZmenaUzitZamClick()
+{
+    m_dialogy->FormUzitZam.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::PrirMajitelZvieraClick()
+{
+    m_dialogy->FormZvieraMajitel.ZobrazPre(AktFarmaID);
 }
 
 void TFormHlavny::PremiestnenieClick()

@@ -163,13 +163,12 @@ protected:
     void ZacniTestOkna()
     {
         KROK(ZacniTest());
-        okno->NastavFarmu(1);
         KROK(ZobrazOkno());
     }
-    // Shows the window as its showing from the main window sets it up.
+    // Shows the window for farm A10001 as the main window opens it.
     void ZobrazOkno()
     {
-        okno->show();
+        okno->ZobrazPre(1);
         // Exit handlers need focus events, which only an active window gets.
         // The offscreen platform counts a window shown again as still active
         // and reports no new activation: the application is told directly.

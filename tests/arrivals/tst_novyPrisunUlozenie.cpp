@@ -363,7 +363,7 @@ private slots:
         if (farma == 2) {
             hlavny.AktFarmaID = 2;
             hlavny.AktCisFarmy = QStringLiteral("B20002");
-            okno->NastavFarmu(2);
+            okno->ZobrazPre(2);  // the window, shown, now records onto farm 2
         }
         for (const QString &sql : priprava)
             VYKONAJ_SQL(db(), sql);
@@ -469,7 +469,7 @@ private slots:
     void bezAktualnejFarmyNeuklada()
     {
         KROK(Zvol("00"));
-        okno->NastavFarmu(0);
+        okno->ZobrazPre(0);  // the window, shown, now has no farm
         const TObsah pred = Obsah();
         KROK(VyplnAUloz(TPolia{{"cislo", "000000000555"}, {"farma", "C33333"}, {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}},
                         {}));

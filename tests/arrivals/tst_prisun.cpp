@@ -59,7 +59,7 @@ class TestPrisun : public TTestSDatabazou
                                         .value(0)
                                         .split('|');
         if (udalost.size() == 4)
-            kontext.Udalost = TUdalostPrisunu{udalost[0].toInt(), udalost[1], udalost[2], udalost[3]};
+            kontext.Udalost = TUdalost{udalost[0].toInt(), udalost[1], udalost[2], udalost[3]};
         kontext.Plemena = {QStringLiteral("CH"), QStringLiteral("HO"), QStringLiteral("SS")};
         kontext.Otazka = [this](const QString &text) {
             otazky << text;

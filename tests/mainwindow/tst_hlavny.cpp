@@ -4,9 +4,12 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "FHlavny.h"
 #include "FMajitelia.h"
 #include "FNovyPrisun.h"
+#include "FOdsun.h"
 #include "FNaseFarmy.h"
 #include "FSFarmy.h"
 #include "SkriptovaneSpravy.h"
@@ -81,6 +85,8 @@ private:
         });
         zatvor.start(0);
         prikaz->trigger();
+        // A window opened without its own event loop is closed here.
+        QCoreApplication::processEvents();
         return okno;
     }
 
@@ -284,28 +290,23 @@ private slots:
     {
         Zobraz();
         Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: B20002"));
-        QTimer::singleShot(0, this, [] {
-            auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
-            if (!okno)
-                return;
-            okno->activateWindow();
-            if (QTest::qWaitForWindowActive(okno)) {
-                using TestOkno::Ovladac;
-                auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
-                udalost->setFocus();
-                udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
-                Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
-                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
-                Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
-                Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
-                Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
-                Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
-                Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
-                QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
-            }
-            okno->reject();
-        });
         Prikaz("NovyPrisun")->trigger();
+        auto *okno = qobject_cast<TFormNovyPrisun *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        using TestOkno::Ovladac;
+        auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
+        Ovladac<QPushButton>(okno, "BitBtnKoniec")->setFocus();  // leaves the event
+        Ovladac<TLookupCombo>(okno, "DBLookupComboBoxZvieraStat")->NastavKluc("SK");
+        Ovladac<QLineEdit>(okno, "DBEditZvieraCislo")->setText("000000000555");
+        Ovladac<QLineEdit>(okno, "DBEditFarmaPrisunu")->setText("C33333");
+        Ovladac<TRadioHodnoty>(okno, "DBRadioGroupPohlavie")->NastavHodnotu("2");
+        Ovladac<TLookupCombo>(okno, "DBLookupComboBoxPlemeno1")->NastavKluc("SS");
+        Ovladac<QLineEdit>(okno, "DBEditkrv1")->setText("100");
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
+        okno->reject();
         // The window recorded the arrival onto the farm it was opened for.
         QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM pohyby WHERE JCNARV = '000000000555'").toInt(), 2);
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
@@ -313,6 +314,41 @@ private slots:
         QVERIFY(kupene);
         QCOMPARE(kupene->parent()->text(0), QStringLiteral("Farma: B20002"));
         QCOMPARE(kupene->data(0, Qt::UserRole).toInt(), static_cast<int>(TDruhUzla::Samec));
+    }
+
+    // A sale to another own farm, recorded in the departure window opened
+    // from the menu on the current farm: once the window is closed the
+    // animal is in the tree under that farm, with its arrival there.
+    void novyOdsunNaVlastnuFarmu()
+    {
+        Zobraz();
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001"));
+        Prikaz("NovyOdsun")->trigger();
+        auto *okno = qobject_cast<TFormOdsun *>(QApplication::activeModalWidget());
+        QVERIFY(okno);
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+        using TestOkno::Ovladac;
+        Ovladac<QLineEdit>(okno, "MaskEditZvieraStat")->setText("SK");
+        Ovladac<QLineEdit>(okno, "MaskEditZvieraCislo")->setText("101");
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "ButtonVyhladaj"), Qt::LeftButton);
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "ButtonVyberZviera"), Qt::LeftButton);
+        QCOMPARE(Ovladac<QListWidget>(okno, "ListBoxVyber")->count(), 1);
+        auto *udalost = Ovladac<TLookupCombo>(okno, "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText("00 ", Qt::MatchStartsWith));
+        Ovladac<QLineEdit>(okno, "EditFarmaKam")->setFocus();  // leaves the event
+        Ovladac<QLineEdit>(okno, "EditFarmaKam")->setText("B20002");
+        spravy->Odpovede << TOdpoved::Nie;  // no movement document
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnUloz"), Qt::LeftButton);
+        QTest::mouseClick(Ovladac<QPushButton>(okno, "BitBtnKoniec"), Qt::LeftButton);
+        QCOMPARE(spravy->Texty(), QStringList({"Odsun 1 zvierat bol vložený.",
+                                               "Automatický prísun 1 zvierat na vlastnú farmu bol vložený.",
+                                               "Chceš vytvoriť doklad premiestnenia  ? "}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID = 2 AND Udal_ID = 18"
+                                       " AND JCNARV = '000000000101'").toInt(), 1);
+        QTreeWidgetItem *predana = TFormHlavny::NajdiUzol(Strom(), "SK 000000000101");
+        QVERIFY(predana);
+        QCOMPARE(predana->parent()->text(0), QStringLiteral("Farma: B20002"));
     }
 
     // The commands that work on the current farm wait for one: with no farm
@@ -339,7 +375,10 @@ private slots:
         QCOMPARE(hlavny->AktFarmaID, 0);
         // The commands whose windows exist, with their toolbar buttons and windows.
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
-                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"}};
+                                                              {Prikaz("OpravaPrisunu"), "FormOpravaPrisunu"},
+                                                              {Prikaz("NovyOdsun"), "FormOdsun"},
+                                                              {Prikaz("Premiestnenie"), "FormPremiestnenie"},
+                                                              {Prikaz("Hlasenie"), "FormHlasenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
             QAction *tlacidlo = hlavny->findChild<QAction *>("ToolButton" + prikaz->objectName());
             QVERIFY(tlacidlo);
@@ -371,6 +410,49 @@ private slots:
             QVERIFY(tlacidlo->isEnabled());
             QCOMPARE(OtvoreneOkno(tlacidlo), okno);
         }
+    }
+
+    // The batch windows open on the current farm from their menu items.
+    void davkoveOkna()
+    {
+        Zobraz();
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001"));
+        QCOMPARE(OtvoreneOkno(Prikaz("PrirMajitelZviera")), QStringLiteral("FormZvieraMajitel"));
+        QCOMPARE(OtvoreneOkno(Prikaz("ZmenaUzitZam")), QStringLiteral("FormUzitZam"));
+    }
+
+    // The import from the menu: the file chosen in the installation's
+    // vstup folder, the animal on the farm the file names (not the current
+    // one) and in the tree, and without a female no overview.
+    void importZInejFarmy()
+    {
+        Zobraz();
+        const QString vstup = QDir(dm->Nastavenia().Koren).filePath("vstup");
+        QVERIFY(QDir().mkpath(vstup));
+        const QString cesta = QDir(vstup).filePath("E C33333 B20002_0_ 2024.03.10_HD_.xml");
+        QFile subor(cesta);
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write("<narv><ZDROJ_REG_CISLO>C33333</ZDROJ_REG_CISLO><CIEL_REG_CISLO>B20002</CIEL_REG_CISLO>"
+                    "<DATUM>2024-03-10</DATUM><riadky><riadok><ZVStat>SK</ZVStat><JCNARV>000000000601</JCNARV>"
+                    "<DatNar>2023-01-01</DatNar><Pohlavie>2</Pohlavie></riadok></riadky></narv>");
+        subor.close();
+        spravy->Subory << cesta;
+        spravy->Odpovede << TOdpoved::Ano << TOdpoved::Nie;
+        Prikaz("ImportzXML1")->trigger();
+        QFile::remove(cesta);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QCOMPARE(spravy->Dialogy.first().Titulok,
+                 QStringLiteral("Výber XML dokumentu pre prísun od registrovaného chovateľa"));
+        QCOMPARE(spravy->Dialogy.first().Subor, QDir(vstup).filePath("ShowReportHD.xml"));
+        QCOMPARE(spravy->Texty().mid(3),
+                 (QStringList{"Import zvierat zo súboru od registrovaného chovateľa z farmy \"C33333\" na tunajšiu "
+                              "farmu \"B20002\" prebehol v poriadku. \n\rPočet naimportovaných zvierat: 1.",
+                              "V zozname prisúvaných zvierat nie je samica.\n\rPreto nezobrazím prehľad podľa "
+                              "úžitkového zamerania."}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM RegZv WHERE JCNARV = '000000000601'").toInt(), 2);
+        QTreeWidgetItem *zviera = TFormHlavny::NajdiUzol(Strom(), "SK 000000000601");
+        QVERIFY(zviera);
+        QCOMPARE(zviera->parent()->text(0), QStringLiteral("Farma: B20002"));
     }
 
     void farmySRAMajiteliaBezVyberu()
@@ -415,12 +497,12 @@ private slots:
         QCOMPARE(menu, (QStringList{
                            "&Súbor", "-", "  &Záloha databázy", "  &Obnova databázy (x)",
                            "&Aktualizácia > &Fariem Slovenska (x)", "&Aktualizácia > &Číselníkov (x)", "-",
-                           "  &Import zvierat z inej farmy (x)", "-", "  Z&mena úžitkového zamerania (x)",
-                           "  &Priradenie majiteľa zvieratám (x)", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
+                           "  &Import zvierat z inej farmy", "-", "  Z&mena úžitkového zamerania",
+                           "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy (x)", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
-                           "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov (x)",
+                           "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov",
                            "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
-                           "&Hlásenia do NARV", "  &Hlásenie zmien  (x)", "  &Doklad k premiesteniu",
+                           "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register", "  &Prehľady pohybov",
                            "  Prehľady &zvierat", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));
         QCOMPARE(Prikaz("VyberFarmy")->toolTip(), QStringLiteral("Výber aktuálnej farmy"));

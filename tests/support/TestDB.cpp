@@ -105,7 +105,8 @@ void Obnov(const QSqlDatabase &db)
 {
     static const QStringList tabulky = {QStringLiteral("RegZv"),   QStringLiteral("pohyby"),
                                         QStringLiteral("FarlLic"), QStringLiteral("vlastnik"),
-                                        QStringLiteral("irpar"),   QStringLiteral("pohybymax")};
+                                        QStringLiteral("irpar"),   QStringLiteral("pohybymax"),
+                                        QStringLiteral("historia")};
     for (const QString &tabulka : tabulky)
         VYKONAJ_SQL(db, QStringLiteral("TRUNCATE TABLE ") + tabulka);
 

@@ -1,0 +1,686 @@
+#include "FOpravaPrisunu.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "FNovyPrisun.h"
+#include "UOvladaceDB.h"
+#include "UOvladanie.h"
+#include "USpolocne.h"
+#include "USpravy.h"
+#include "USql.h"
+
+namespace {
+
+// The farm's arrivals, newest recorded first: the grid's columns and the
+// movement's id; the movement shown is read whole by its id.
+const char *const sqlPrisuny =
+    "SELECT p.ZVStat, p.JCNARV, LEFT(k.Popis, 2) AS kod2, k.Popis, p.DatUdal, p.POCisFarmy, p.PoStat, p.DatNar,\n"
+    "  c.popis AS pohlpopis, p.OtLinia, p.Otregister, p.MaStat, p.MaJCNARV, p.DatUh, p.PL1, p.Pk1, p.PL2, p.Pk2,\n"
+    "  p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DatumEvid, p.DonorStat,\n"
+    "  p.DonorJCNARV, p.id_pohybu\n"
+    "FROM \n"
+    "   kodudal k, pohyby p \n"
+    "LEFT JOIN cpohl c on c.pohl=p.pohlavie \n"
+    "WHERE \n"
+    "   p.udal_id = k.udal_id AND\n"
+    "   k.typ = 'P' AND\n"
+    "  p.farma_id = :Farma\n"
+    "ORDER BY p.datumEvid DESC";
+// The grid's columns with a title of their own; the other columns shown keep their names.
+const QStringList titulkyStlpcov = {"Ušná značka-štát", "Ušnáznačka-číslo NARV", "Kód", "Popis udalosti",
+                                    "Dátum udalosti", "Farma-odkiaľ", "Štát-odkiaľ", "Dátum narodenia", "Pohlavie"};
+constexpr int stlpcovMriezky = 29;
+
+const QString titulokOpravy = QStringLiteral("Oprava prísunu");
+
+template <typename T>
+T *Ovladac(const char *meno, T *ovladac)
+{
+    ovladac->setObjectName(QString::fromLatin1(meno));
+    return ovladac;
+}
+
+} // namespace
+
+TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
+    : QDialog(parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
+{
+    setObjectName(QStringLiteral("FormOpravaPrisunu"));
+    VytvorOvladace();
+    VytvorRozlozenie();
+    PripojObsluhy();
+    PripravDotazy();
+    PosunNaEnter(this);
+}
+
+void TFormOpravaPrisunu::VytvorOvladace()
+{
+    const auto combo = [this](const char *meno) { return Ovladac(meno, new TLookupCombo(this)); };
+    const auto edit = [this](const char *meno, int dlzka) {
+        auto *e = Ovladac(meno, new QLineEdit(this));
+        e->setMaxLength(dlzka);
+        return e;
+    };
+    const auto maska = [this, &edit](const char *meno, int dlzka) {
+        QLineEdit *e = edit(meno, dlzka);
+        PoziciaMaskEdit(e);
+        return e;
+    };
+    const auto datum = [this](const char *meno) {
+        auto *d = Ovladac(meno, new QDateEdit(this));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(FormatZobraz.KratkyDatum);
+        d->setMinimumDate(NulovyDatum);
+        return d;
+    };
+    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
+
+    EditUdalost = edit("EditUdalost", 32767);
+    EditUdalost->setReadOnly(true);
+    DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
+    MaskEditFarmaPrisunu = maska("MaskEditFarmaPrisunu", 6);
+    SpeedButtonNajdiFarmu = Ovladac("SpeedButtonNajdiFarmu", new QToolButton(this));
+    SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
+    SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);
+    ComboBoxStatPrisunu = combo("ComboBoxStatPrisunu");
+    LabelUzHlasene = Ovladac("LabelUzHlasene", new QLabel(this));
+    LabelUzHlasene->setStyleSheet(QStringLiteral("color: red"));
+    ComboBoxZvieraStat = combo("ComboBoxZvieraStat");
+    MaskEditZvieraCislo = maska("MaskEditZvieraCislo", DlzkaCislaZvierata);
+    ComboBoxPovodnyStat = combo("ComboBoxPovodnyStat");
+    EditPovodneCislo = edit("EditPovodneCislo", DlzkaCislaZvierata);
+    DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
+    RadioGroupPohlavie = Ovladac("RadioGroupPohlavie",
+                                 new TRadioHodnoty(QStringLiteral("Pohlavie"), {"samec", "samica"}, {"2", "1"}, this));
+    const std::array<const char *, 5> menaPlemien = {"ComboBoxPlemeno1", "ComboBoxPlemeno2", "ComboBoxPlemeno3",
+                                                    "ComboBoxPlemeno4", "ComboBoxPlemeno5"};
+    const std::array<const char *, 4> menaPodielov = {"EditK1", "Editk2", "Editk3", "Editk4"};
+    for (int i = 0; i < 5; ++i) {
+        m_plemena[i] = combo(menaPlemien[i]);
+        m_plemena[i]->DeleteMaze = true;
+        if (i < 4) {
+            m_podiely[i] = edit(menaPodielov[i], 5);
+            m_podiely[i]->setValidator(podiel);
+        }
+    }
+    ComboBoxPodielKrvi = combo("ComboBoxPodielKrvi");
+    ComboBoxLinia = combo("ComboBoxLinia");
+    ComboBoxLinia->DeleteMaze = true;
+    MaskEditRegister = maska("MaskEditRegister", 3);
+    ComboBoxOtecStat = combo("ComboBoxOtecStat");
+    MaskEditOtecCislo = maska("MaskEditOtecCislo", DlzkaCislaZvierata);
+    ComboBoxMatkaStat = combo("ComboBoxMatkaStat");
+    ComboBoxMatkaStat->DeleteMaze = true;
+    MaskEditMatkaCislo = maska("MaskEditMatkaCislo", DlzkaCislaZvierata);
+    ComboBoxDonorkaStat = combo("ComboBoxDonorkaStat");
+    ComboBoxDonorkaStat->DeleteMaze = true;
+    MaskEditDonorkaCislo = maska("MaskEditDonorkaCislo", DlzkaCislaZvierata);
+    ComboBoxFarba = combo("ComboBoxFarba");
+    ComboBoxFarba->DeleteMaze = true;
+    EditUsneCisloLave = edit("EditUsneCisloLave", 5);
+    EditUsneCisloPrave = edit("EditUsneCisloPrave", 5);
+    LabelMajitel = Ovladac("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
+    DBLookupComboBoxMajitel = combo("DBLookupComboBoxMajitel");
+    DBLookupComboBoxMajitel->DeleteMaze = true;
+    RadioGroupUzitZam = Ovladac("RadioGroupUzitZam",
+                                new TRadioHodnoty(QStringLiteral("Úžitkové zameranie kravy"),
+                                                  {"dojnica", "dojčiaca krava", "nezadané"}, {"1", "2", "0"}, this));
+    BitBtnUloz = Ovladac("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
+    BitBtnZrusPrisun = Ovladac("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
+    BitBtnKoniec = Ovladac("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
+    EditZvieraStat = edit("EditZvieraStat", 2);
+    VelkePismena(EditZvieraStat);
+    EditZvieraCislo = edit("EditZvieraCislo", DlzkaCislaZvierata);
+    BitBtnVyhladaj = Ovladac("BitBtnVyhladaj", new QPushButton(QStringLiteral("Vyhľadaj"), this));
+    VelkePismena(MaskEditFarmaPrisunu);
+
+    // Carried only from the movement or the register; never typed.
+    for (QWidget *skryty : std::initializer_list<QWidget *>{ComboBoxPodielKrvi, ComboBoxOtecStat, MaskEditOtecCislo,
+                                                           EditUsneCisloLave, EditUsneCisloPrave}) {
+        skryty->hide();
+        skryty->setEnabled(false);
+    }
+
+    GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
+    DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
+    DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridPrisuny->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridPrisuny->verticalHeader()->setDefaultSectionSize(DBGridPrisuny->fontMetrics().height() + 4);
+    ADOQueryPrisuny = new QSqlQueryModel(this);
+    DBGridPrisuny->setModel(ADOQueryPrisuny);
+    StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
+    StatusBarPrisuny->setSizeGripEnabled(false);
+    StatusBarPrisuny->showMessage(QStringLiteral("Počet záznamov: "));
+}
+
+void TFormOpravaPrisunu::VytvorRozlozenie()
+{
+    auto *mriezka = new QGridLayout;
+    int riadok = 0;
+    const auto pridaj = [&](const QString &popis, std::initializer_list<QWidget *> ovladace) {
+        mriezka->addWidget(new QLabel(popis, this), riadok, 0);
+        int stlpec = 1;
+        for (QWidget *w : ovladace)
+            mriezka->addWidget(w, riadok, stlpec++);
+        ++riadok;
+    };
+    pridaj(QStringLiteral("Udalosť:"), {EditUdalost});
+    pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelUzHlasene});
+    pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu});
+    pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {ComboBoxStatPrisunu});
+    pridaj(QStringLiteral("Ušná značka NARV:"), {ComboBoxZvieraStat, MaskEditZvieraCislo});
+    pridaj(QStringLiteral("Pôvodná ušná značka:"), {ComboBoxPovodnyStat, EditPovodneCislo});
+    pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
+    pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
+    pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
+    pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
+    pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
+    pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
+    mriezka->addWidget(LabelMajitel, riadok, 0);
+    mriezka->addWidget(DBLookupComboBoxMajitel, riadok++, 1, 1, 4);
+    mriezka->addWidget(RadioGroupPohlavie, 0, 4, 3, 2);
+    for (int i = 0; i < 5; ++i) {
+        mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 3 + i, 3);
+        mriezka->addWidget(m_plemena[i], 3 + i, 4);
+        if (i < 4)
+            mriezka->addWidget(m_podiely[i], 3 + i, 5);
+    }
+    mriezka->addWidget(RadioGroupUzitZam, 8, 3, 3, 3);
+
+    auto *hladanie = new QGroupBox(QStringLiteral(" Vyhľadaj zviera "), this);
+    auto *hladanieRiadok = new QHBoxLayout(hladanie);
+    hladanieRiadok->addWidget(new QLabel(QStringLiteral("Zviera:"), hladanie));
+    hladanieRiadok->addWidget(EditZvieraStat);
+    hladanieRiadok->addWidget(EditZvieraCislo);
+    hladanieRiadok->addWidget(BitBtnVyhladaj);
+
+    auto *tlacidla = new QHBoxLayout;
+    tlacidla->addWidget(hladanie);
+    tlacidla->addStretch();
+    tlacidla->addWidget(BitBtnUloz);
+    tlacidla->addWidget(BitBtnZrusPrisun);
+    tlacidla->addWidget(BitBtnKoniec);
+
+    auto *zoznam = new QVBoxLayout(GroupBoxPrisuny);
+    zoznam->addWidget(DBGridPrisuny);
+    auto *hlavne = new QVBoxLayout(this);
+    hlavne->addLayout(mriezka);
+    hlavne->addLayout(tlacidla);
+    hlavne->addWidget(GroupBoxPrisuny, 1);
+    hlavne->addWidget(StatusBarPrisuny);
+}
+
+void TFormOpravaPrisunu::PripojObsluhy()
+{
+    const auto chranene = [this](void (TFormOpravaPrisunu::*obsluha)()) {
+        return ChranenaObsluha([this, obsluha] { (this->*obsluha)(); });
+    };
+    PriOdchode(DateTimePickerDatumPrisunu, chranene(&TFormOpravaPrisunu::DateTimePickerDatumPrisunuExit));
+    PriOdchode(DateTimePickerDatumNarodenia, chranene(&TFormOpravaPrisunu::DateTimePickerDatumNarodeniaExit));
+    PriOdchode(MaskEditZvieraCislo, chranene(&TFormOpravaPrisunu::MaskEditZvieraCisloExit));
+    PriOdchode(MaskEditMatkaCislo, chranene(&TFormOpravaPrisunu::MaskEditMatkaCisloExit));
+    PriOdchode(MaskEditDonorkaCislo, chranene(&TFormOpravaPrisunu::MaskEditDonorkaCisloExit));
+    PriOdchode(MaskEditOtecCislo, ChranenaObsluha([this] {
+        QString stat = ComboBoxOtecStat->Kluc(), cislo = MaskEditOtecCislo->text();
+        DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
+        MaskEditOtecCislo->setText(cislo);
+        ComboBoxOtecStat->NastavKluc(stat);
+    }));
+    PriOdchode(MaskEditRegister, ChranenaObsluha([this] { OpustRegisterOtca(MaskEditRegister); }));
+    PriOdchode(EditZvieraCislo, ChranenaObsluha([this] { EditZvieraCislo->setText(DoplnNuly(EditZvieraCislo->text())); }));
+    for (int n = 1; n <= 4; ++n) {
+        PriOdchode(m_plemena[n - 1], ChranenaObsluha([this, n] { m_podiely[n - 1]->setFocus(); }));
+        PriOdchode(m_podiely[n - 1], ChranenaObsluha([this, n] { PouziPravidloPodielu(OvladacePrisunu(), n); }));
+    }
+    connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { FormSFarmy.VyberDo(MaskEditFarmaPrisunu); }));
+    connect(RadioGroupPohlavie, &TRadioHodnoty::Click, this, chranene(&TFormOpravaPrisunu::RadioGroupPohlavieClick));
+    connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, chranene(&TFormOpravaPrisunu::RadioGroupUzitZamClick));
+    connect(BitBtnUloz, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnUlozClick));
+    connect(BitBtnZrusPrisun, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnZrusPrisunClick));
+    connect(BitBtnVyhladaj, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnVyhladajClick));
+    // The grid keeps its selection model while the list is reopened.
+    connect(DBGridPrisuny->selectionModel(), &QItemSelectionModel::currentRowChanged, this, ChranenaObsluha([this] {
+                if (!BezZobrazenia)
+                    ZobrazPrisun();
+            }));
+    connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::finished, this, &TFormOpravaPrisunu::FormClose);
+}
+
+void TFormOpravaPrisunu::PripravDotazy()
+{
+    const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
+    const auto priprav = [&db](QSqlQuery &dotaz, const QString &sql) {
+        dotaz = QSqlQuery(db);
+        dotaz.prepare(sql);
+    };
+    priprav(ADOQueryPUdalosti, "SELECT *\nFROM kodudal\nWHERE typ='P'");
+    m_zoznamy.Priprav(db);
+    priprav(ADOQueryFarLic3, "SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID");
+    priprav(ADOQueryPohyb, "SELECT p.*, k.Kod, k.PreEdit, k.Popis, k.Poznamka AS PoznamkaUdalosti\n"
+                           "FROM pohyby p, kodudal k\n"
+                           "WHERE p.udal_id = k.udal_id AND p.id_pohybu = :id");
+}
+
+int TFormOpravaPrisunu::ZobrazPre(int farmaId)
+{
+    NastavFarmu(farmaId);
+    return exec();
+}
+
+void TFormOpravaPrisunu::NastavFarmu(int farmaId)
+{
+    FarmaID = farmaId;
+}
+
+void TFormOpravaPrisunu::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    if (!udalost->spontaneous())
+        Chranene([this] { FormShow(); });
+}
+
+void TFormOpravaPrisunu::FormShow()
+{
+    setWindowTitle(QStringLiteral("Oprava/prezeranie prísunu na farme ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
+                   m_hlavny.AktNazovFarmy);
+    const QDate zajtra = QDate::currentDate().addDays(1);
+    DateTimePickerDatumPrisunu->setMaximumDate(zajtra);
+    DateTimePickerDatumNarodenia->setMaximumDate(zajtra);
+    OtvorZoznamy();
+    IdPohybu = 0;
+    ADOQueryFarLic3.bindValue(QStringLiteral(":FarmaID"), FarmaID);
+    Otvor(ADOQueryFarLic3);
+    HlasDo = ADOQueryFarLic3.first() ? ADOQueryFarLic3.value(QStringLiteral("HlasDo")) : QVariant();
+    BezZobrazenia = true;
+    OtvorPrisuny();
+    BezZobrazenia = false;
+    ZobrazPrisun();
+}
+
+void TFormOpravaPrisunu::OtvorZoznamy()
+{
+    Otvor(ADOQueryPUdalosti);
+    m_udalosti = NacitajUdalosti(ADOQueryPUdalosti);
+    JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
+    LabelMajitel->setEnabled(JeMajitel);
+}
+
+void TFormOpravaPrisunu::OtvorPrisuny()
+{
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    dotaz.prepare(QString::fromUtf8(sqlPrisuny));
+    dotaz.bindValue(QStringLiteral(":Farma"), FarmaID);
+    Otvor(dotaz);
+    // The model knows the result's size: the grid reads only the rows it shows.
+    ADOQueryPrisuny->setQuery(std::move(dotaz));
+    for (int i = 0; i < titulkyStlpcov.size(); ++i)
+        ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
+    for (int i = stlpcovMriezky; i < ADOQueryPrisuny->columnCount(); ++i)
+        DBGridPrisuny->setColumnHidden(i, true);
+    GroupBoxPrisuny->setEnabled(true);
+    if (ADOQueryPrisuny->rowCount() > 0)
+        DBGridPrisuny->setCurrentIndex(ADOQueryPrisuny->index(0, 0));
+}
+
+void TFormOpravaPrisunu::FormClose()
+{
+    m_hlavny.NacitajStrom();
+}
+
+void TFormOpravaPrisunu::ZobrazPrisun()
+{
+    StatusBarPrisuny->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(ADOQueryPrisuny->rowCount()));
+    const QModelIndex aktualny = DBGridPrisuny->currentIndex();
+    // With no arrival there is nothing to save or delete.
+    BitBtnUloz->setEnabled(aktualny.isValid());
+    BitBtnZrusPrisun->setEnabled(aktualny.isValid());
+    if (!aktualny.isValid()) {
+        IdPohybu = 0;
+        return;
+    }
+    const int id = ADOQueryPrisuny->index(aktualny.row(), stlpcovMriezky).data().toInt();
+    if (id == IdPohybu)
+        return;
+    ADOQueryPohyb.bindValue(QStringLiteral(":id"), id);
+    Otvor(ADOQueryPohyb);
+    if (!ADOQueryPohyb.first())
+        throw TChybaSql(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+    const QSqlRecord r = ADOQueryPohyb.record();
+    ADOQueryPohyb.finish();
+    const auto text = [&r](const char *stlpec) { return r.value(QString::fromLatin1(stlpec)).toString(); };
+    DatumEvid = r.value(QStringLiteral("DatumEvid")).toDateTime();
+    LabelUzHlasene->setText(UzHlasene(HlasDo, DatumEvid)
+                                ? QStringLiteral("Prísun už bol hlásený do NARV, nemali by ste robiť zmeny !")
+                                : QString());
+    Udalost = TUdalost{r.value(QStringLiteral("Udal_ID")).toInt(), text("Kod"), text("PoznamkaUdalosti"),
+                       text("PreEdit")};
+    AktSkupina = Udalost.PreEdit;
+    AktKod = Udalost.Kod;
+    EditUdalost->setText(text("Popis"));
+    DateTimePickerDatumPrisunu->setDate(DatumZRegistra(r.value(QStringLiteral("DatUdal"))));
+    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(r.value(QStringLiteral("DatNar"))));
+    MaskEditFarmaPrisunu->setText(text("POCisFarmy"));
+    ZvStatPrisunu = text("ZVStat");
+    CisloPrisunu = text("JCNARV");
+    MaskEditZvieraCislo->setText(CisloPrisunu);
+    ComboBoxZvieraStat->NastavKluc(ZvStatPrisunu);
+    ComboBoxStatPrisunu->NastavKluc(text("PoStat"));
+    EditUsneCisloLave->setText(text("LUC"));
+    EditUsneCisloPrave->setText(text("PUC"));
+    ComboBoxPovodnyStat->NastavKluc(text("PovStat"));
+    EditPovodneCislo->setText(text("PovNARV"));
+    RadioGroupPohlavie->NastavHodnotu(text("Pohlavie") == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
+    const std::array<const char *, 5> plemena = {"PL1", "PL2", "PL3", "PL4", "PL5"};
+    const std::array<const char *, 4> podiely = {"Pk1", "Pk2", "Pk3", "Pk4"};
+    for (int i = 0; i < 5; ++i) {
+        m_plemena[i]->NastavKluc(text(plemena[i]));
+        if (i < 4)
+            m_podiely[i]->setText(TextPodielu(r.value(QString::fromLatin1(podiely[i])).toDouble()));
+    }
+    ComboBoxPodielKrvi->NastavKluc(text("KodPKrvi"));
+    ComboBoxLinia->NastavKluc(text("OtLinia"));
+    const QString farba = text("KodFarby").trimmed();
+    ComboBoxFarba->NastavKluc(farba.size() == 1 ? QLatin1Char('0') + farba : farba);
+    ComboBoxOtecStat->NastavKluc(text("OtStat"));
+    MaskEditOtecCislo->setText(text("OtJCNARV"));
+    // No register number (0) shows as an empty field.
+    const int register_ = r.value(QStringLiteral("Otregister")).toInt();
+    MaskEditRegister->setText(register_ > 0 ? QString::number(register_).rightJustified(3, QLatin1Char('0')) : QString());
+    ComboBoxMatkaStat->NastavKluc(text("MaStat"));
+    MaskEditMatkaCislo->setText(text("MaJCNARV"));
+    ComboBoxDonorkaStat->NastavKluc(text("DonorStat"));
+    MaskEditDonorkaCislo->setText(text("DonorJCNARV"));
+    MatkaVRegistri = !text("MaJCNARV").isEmpty();
+    DBLookupComboBoxMajitel->NastavKluc(JeMajitel ? text("Vlastnik_ID") : QString());
+    NastavEdit();
+    if (RadioGroupUzitZam->isEnabled())
+        RadioGroupUzitZam->NastavHodnotu(JeUzitZam(text("UzitZam")) ? text("UzitZam") : QStringLiteral("0"));
+    IdPohybu = id;
+    EditUdalost->setFocus();
+}
+
+void TFormOpravaPrisunu::NastavEdit()
+{
+    PouziNastavenie(OvladacePrisunu(), NastavenieOvladacov(AktSkupina, AktKod, JeMajitel));
+}
+
+TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const
+{
+    return {EditUdalost, DateTimePickerDatumPrisunu, MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu, ComboBoxStatPrisunu,
+            ComboBoxZvieraStat, MaskEditZvieraCislo, ComboBoxPovodnyStat, EditPovodneCislo,
+            DateTimePickerDatumNarodenia, RadioGroupPohlavie, m_plemena, m_podiely, ComboBoxPodielKrvi, ComboBoxFarba,
+            ComboBoxLinia, MaskEditRegister, ComboBoxOtecStat, MaskEditOtecCislo, ComboBoxMatkaStat,
+            MaskEditMatkaCislo, ComboBoxDonorkaStat, MaskEditDonorkaCislo, EditUsneCisloLave, EditUsneCisloPrave,
+            DBLookupComboBoxMajitel, RadioGroupUzitZam};
+}
+
+TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
+{
+    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
+    kontext.Udalost = Udalost;
+    kontext.TextRegistraOtca = MaskEditRegister->text();
+    kontext.Plemena = m_plemena[0]->Kluce();
+    // The sex of a recorded arrival is not put right by a question: a wrong one is refused.
+    kontext.Otazka = [](const QString &) { return false; };
+    return kontext;
+}
+
+void TFormOpravaPrisunu::Odmietni(const TOdmietnutie &odmietnutie)
+{
+    OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
+}
+
+bool TFormOpravaPrisunu::PotvrdHlasene()
+{
+    return !UzHlasene(HlasDo, DatumEvid) ||
+           UkazSpravu(QStringLiteral("Prísun už bol hlásený do NARV. Opravu hláseného prísunu by si mal robiť pohybom "
+                                     "rušenie.... Ak potvrdíš zápis tejto zmeny, musíš si sám ošetriť hlásenie tejto "
+                                     "opravy do NARV. Chceš zmenu skutočne vykonať ?"),
+                      TitulokZmenyPrisunov + QLatin1Char(' '), TIkona::Varovanie, TTlacidla::AnoNie,
+                      TOdpoved::Nie) == TOdpoved::Ano;
+}
+
+void TFormOpravaPrisunu::MaskEditZvieraCisloExit()
+{
+    if (IdPohybu == 0)
+        return;
+    if (!JeKladneCislo(MaskEditZvieraCislo->text())) {
+        ChybovyBoxPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"));
+        return;
+    }
+    QString stat = ComboBoxZvieraStat->Kluc(), cislo = MaskEditZvieraCislo->text();
+    DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
+    MaskEditZvieraCislo->setText(cislo);
+    ComboBoxZvieraStat->NastavKluc(stat);
+    const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
+    ZvStatPrisunu = oprava.ZvStatPrisunu;
+    CisloPrisunu = oprava.CisloPrisunu;
+    const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, KontextPrisunu(), stat, cislo);
+    StavZvierata = zmena.Zviera.Stav;
+    if (zmena.Odmietnutie) {
+        Odmietni(*zmena.Odmietnutie);
+        ComboBoxZvieraStat->NastavKluc(ZvStatPrisunu);
+        MaskEditZvieraCislo->setText(CisloPrisunu);
+        return;
+    }
+    // The shares stay those of the movement being corrected.
+    if (zmena.Prevziat)
+        ZobrazZRegistra(OvladacePrisunu(), zmena.Zviera, false);
+    if (!zmena.Pohlavie.isEmpty())
+        RadioGroupPohlavie->NastavHodnotu(zmena.Pohlavie);
+}
+
+void TFormOpravaPrisunu::DateTimePickerDatumPrisunuExit()
+{
+    if (JeSkupina(AktSkupina, "14"))
+        DateTimePickerDatumNarodenia->setDate(DateTimePickerDatumPrisunu->date());
+}
+
+void TFormOpravaPrisunu::DateTimePickerDatumNarodeniaExit()
+{
+    if (JeSkupina(AktSkupina, "14"))
+        DateTimePickerDatumPrisunu->setDate(DateTimePickerDatumNarodenia->date());
+    if (DateTimePickerDatumNarodenia->date() > DateTimePickerDatumPrisunu->date()) {
+        ChybovyBoxPrisunu(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"));
+        DateTimePickerDatumNarodenia->setFocus();
+    }
+}
+
+void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
+{
+    QString stat = ComboBoxMatkaStat->Kluc(), cislo = MaskEditMatkaCislo->text();
+    DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
+    MaskEditMatkaCislo->setText(cislo);
+    ComboBoxMatkaStat->NastavKluc(stat);
+    if (cislo.isEmpty())
+        return;
+    const TNajdeneZviera matka = m_dm.NajdiZviera2(stat, cislo);
+    if (JeSkupina(AktSkupina, "147") && !PotvrdMatku(m_dm, matka, titulokOpravy))
+        MaskEditMatkaCislo->setFocus();
+    if (const std::optional<TOdmietnutie> odmietnutie = KontrolaPohlaviaMatky(matka, KontextPrisunu()))
+        Odmietni(*odmietnutie);
+    MatkaVRegistri = matka.VRegistri();
+    if (MatkaVRegistri && (JeSkupina(AktSkupina, "14") || AktKod == QLatin1String("22"))) {
+        const QString uzitZam = matka.Hodnota(QStringLiteral("UzitZam")).toString();
+        RadioGroupUzitZam->NastavHodnotu(JeUzitZam(uzitZam) ? uzitZam : QStringLiteral("0"));
+    }
+}
+
+void TFormOpravaPrisunu::MaskEditDonorkaCisloExit()
+{
+    QString stat = ComboBoxDonorkaStat->Kluc(), cislo = MaskEditDonorkaCislo->text();
+    DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
+    MaskEditDonorkaCislo->setText(cislo);
+    ComboBoxDonorkaStat->NastavKluc(stat);
+    bool naFarme = false;
+    if (!cislo.isEmpty())
+        if (const std::optional<TOdmietnutie> odmietnutie = KontrolaDonorky(m_dm, stat, cislo, KontextPrisunu(), naFarme))
+            Odmietni(*odmietnutie);
+}
+
+void TFormOpravaPrisunu::RadioGroupPohlavieClick()
+{
+    if (JeKodBitunku(AktKod)) {
+        BitBtnUloz->setFocus();
+        return;
+    }
+    m_plemena[0]->setEnabled(true);
+    m_plemena[0]->setFocus();
+}
+
+void TFormOpravaPrisunu::RadioGroupUzitZamClick()
+{
+    KontrolaUzitZamMatky(OvladacePrisunu(), AktSkupina, MatkaVRegistri);
+}
+
+void TFormOpravaPrisunu::BitBtnVyhladajClick()
+{
+    const QString stat = EditZvieraStat->text().isEmpty() ? m_hlavny.DomaciStat : EditZvieraStat->text();
+    EditZvieraStat->setText(stat);
+    const QString cislo = EditZvieraCislo->text();
+    for (int i = 0; i < ADOQueryPrisuny->rowCount(); ++i) {
+        if (ADOQueryPrisuny->index(i, 0).data().toString().startsWith(stat) &&
+            ADOQueryPrisuny->index(i, 1).data().toString().startsWith(cislo)) {
+            DBGridPrisuny->setCurrentIndex(ADOQueryPrisuny->index(i, 0));
+            return;
+        }
+    }
+    UkazSpravu(QStringLiteral("Nenašiel som zviera so zadaným číslom."), QString(), TIkona::Informacia);
+}
+
+TPrisun TFormOpravaPrisunu::NacitajOpravu() const
+{
+    TPrisun prisun;
+    TZviera &z = prisun.Zviera;
+    prisun.Udal_ID = Udalost.Id;
+    prisun.DatUdal = DateTimePickerDatumPrisunu->date();
+    // The origin only when the event has one: a value recorded against the
+    // event's rules (a home state on a birth) would make the arrival unsaveable.
+    prisun.POCisFarmy = MaskEditFarmaPrisunu->isEnabled() ? MaskEditFarmaPrisunu->text() : QString();
+    prisun.POStat = ComboBoxStatPrisunu->isEnabled() ? ComboBoxStatPrisunu->Kluc() : QString();
+    z.ZVStat = ComboBoxZvieraStat->Kluc();
+    z.JCNARV = MaskEditZvieraCislo->text();
+    z.LUC = EditUsneCisloLave->text();
+    z.PUC = EditUsneCisloPrave->text();
+    z.PovZVStat = ComboBoxPovodnyStat->Kluc();
+    z.PovJCNARV = EditPovodneCislo->text();
+    z.DatNar = DateTimePickerDatumNarodenia->date();
+    z.Pohlavie = RadioGroupPohlavie->Hodnota();
+    const TPodielyKrvi podiely = PodielyKrvi(OvladacePrisunu());
+    z.PL1 = podiely.Plemena[0];
+    z.PL2 = podiely.Plemena[1];
+    z.PL3 = podiely.Plemena[2];
+    z.PL4 = podiely.Plemena[3];
+    z.PL5 = m_plemena[4]->Kluc();
+    z.Pk1 = podiely.Podiely[0];
+    z.Pk2 = podiely.Podiely[1];
+    z.Pk3 = podiely.Podiely[2];
+    z.Pk4 = podiely.Podiely[3];
+    z.KodFarby = ComboBoxFarba->Kluc();
+    z.KodPKrvi = ComboBoxPodielKrvi->Kluc();
+    z.OtLinia = ComboBoxLinia->Kluc();
+    z.OtRegister = CisloRegistraOtca(MaskEditRegister->text()).value_or(0);
+    z.OtStat = ComboBoxOtecStat->Kluc();
+    z.OtJCNARV = MaskEditOtecCislo->text();
+    z.MaStat = ComboBoxMatkaStat->Kluc();
+    z.MaJCNARV = MaskEditMatkaCislo->text();
+    z.DonorStat = ComboBoxDonorkaStat->Kluc();
+    z.DonorJCNARV = MaskEditDonorkaCislo->text();
+    z.Vlastnik_ID = DBLookupComboBoxMajitel->Kluc().toInt();
+    const QString uzitZam = RadioGroupUzitZam->Hodnota();
+    z.UzitZam = RadioGroupUzitZam->isEnabled() && JeUzitZam(uzitZam) ? uzitZam : QStringLiteral("0");
+    return prisun;
+}
+
+void TFormOpravaPrisunu::BitBtnUlozClick()
+{
+    if (IdPohybu == 0)
+        return;
+    // The save puts the focus on a refused field: no field is left by the user meanwhile.
+    const TBezOdchodov bezOdchodov(this);
+    TPrisun prisun = NacitajOpravu();
+    if (!PotvrdHlasene())
+        return;
+    const TKontextPrisunu kontext = KontextPrisunu();
+    try {
+        TZviera &z = prisun.Zviera;
+        if (!JeKladneCislo(z.JCNARV)) {
+            Odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"), TPolePrisunu::ZvieraCislo));
+            return;
+        }
+        DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
+        const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
+        const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
+        std::optional<TOdmietnutie> odmietnutie = zmena.Odmietnutie;
+        if (!odmietnutie && prisun.DatUdal != oprava.DatUdal)
+            odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
+        if (!odmietnutie)
+            odmietnutie = KontrolaPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
+        if (odmietnutie) {
+            Odmietni(*odmietnutie);
+            return;
+        }
+        UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena);
+    } catch (const TChybaSql &chyba) {
+        ChybaDatabazyPrisunu(chyba);
+        return;
+    }
+    UkazSpravu(QStringLiteral("Prísun bol zmenený."), QString(), TIkona::Informacia);
+    ObnovPoZmene();
+}
+
+void TFormOpravaPrisunu::BitBtnZrusPrisunClick()
+{
+    if (IdPohybu == 0)
+        return;
+    if (AktKod == QLatin1String("39")) {
+        UkazSpravu(QStringLiteral("Udalosť 39 (oprava evidovaných údajov) nemôžete vymazať !"), TitulokZmenyPrisunov,
+                   TIkona::Chyba);
+        return;
+    }
+    if (UkazSpravu(QStringLiteral("Skutočne chcete zrušiť prísun ?"), TitulokZmenyPrisunov + QLatin1Char(' '),
+                   TIkona::Informacia, TTlacidla::AnoNie, TOdpoved::Nie) != TOdpoved::Ano ||
+        !PotvrdHlasene())
+        return;
+    try {
+        const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
+        if (const std::optional<TOdmietnutie> odmietnutie = KontrolaZrusenia(m_dm, oprava, AktKod)) {
+            Odmietni(*odmietnutie);
+            return;
+        }
+        ZrusPrisun(m_dm, KontextPrisunu(), oprava);
+    } catch (const TChybaSql &chyba) {
+        ChybaDatabazyPrisunu(chyba);
+        return;
+    }
+    UkazSpravu(QStringLiteral("Prísun bol vymazaný."), QString(), TIkona::Informacia);
+    ObnovPoZmene();
+}
+
+void TFormOpravaPrisunu::ObnovPoZmene()
+{
+    IdPohybu = 0;
+    BezZobrazenia = true;
+    OtvorPrisuny();
+    BezZobrazenia = false;
+    ZobrazPrisun();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+#include "UZvieraMajitel.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class TDataModuleHlavny;
+class TSpolocneUdaje;
+class TVyberZvierat;
+
+// Gives an owner to many animals of the current farm that have none: the
+// animals are picked from the offer on the left into the list on the right,
+// an owner and a date are chosen below, and the save records the change
+// of owner for each of them.
+class TFormZvieraMajitel : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFormZvieraMajitel(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
+
+    // Opens the window, modal over its parent, for the animals of this farm;
+    // returns at once.
+    void ZobrazPre(int farmaId);
+
+protected:
+    void showEvent(QShowEvent *udalost) override;
+
+private:
+    void VytvorOvladace();
+    void VytvorRozlozenie();
+    void PripojObsluhy();
+    void FormShow();
+    void OtvorPonuku();
+    void CheckBoxFilterClick();
+    void BitBtnUlozClick();
+    void Odmietni(const TOdmietnutieMajitela &odmietnutie, int polozka);
+
+    TDataModuleHlavny &m_dm;
+    TSpolocneUdaje &m_hlavny;
+    int m_farmaId = 0;
+    // The whole offer, or only the arrivals of the filter.
+    bool m_vsetky = true;
+    QList<TMajitel> m_majitelia;
+
+    QGroupBox *GroupBoxZvierataBezMajitela;
+    QTableView *DBGridPonuka;
+    QLabel *LabelPocetvponuke;
+    QLabel *LabelPocet1;
+    QGroupBox *GroupBoxFilter;
+    QLabel *LabelDatumPrisunu;
+    QDateEdit *DateTimePicker1;
+    QLabel *LabelFarma;
+    QLineEdit *MaskEditFarma;
+    QCheckBox *CheckBoxFilter;
+    QGroupBox *GroupBoxHladaj;
+    QLineEdit *MaskEditZvieraStat;
+    QLineEdit *MaskEditZvieraCislo;
+    QPushButton *ButtonVyhladaj;
+    QGroupBox *GroupBoxVyber;
+    QPushButton *ButtonVyberZviera;
+    QPushButton *ButtonOdoberZviera;
+    QPushButton *ButtonVyberVsetky;
+    QPushButton *ButtonOdoberVsetky;
+    QLabel *LabelStat;
+    QLineEdit *EditStat;
+    QLabel *LabelOd;
+    QLineEdit *MaskEditCisloMin;
+    QLabel *LabelDo;
+    QLineEdit *MaskEditCisloMax;
+    QPushButton *ButtonVyberCisRada;
+    QGroupBox *GroupBoxZoznam;
+    QListWidget *ListBoxVybraneZvierata;
+    QLabel *LabelpocetVyberu;
+    QLabel *LabelPocet2;
+    QGroupBox *GroupBoxMajitel;
+    QLabel *LabelVlastnik;
+    QComboBox *ComboBoxVlastnik;
+    QLabel *LabelDatumZapisu;
+    QDateEdit *DateTimePicker2;
+    QPushButton *BitBtnUloz;
+
+    TVyberZvierat *m_vyber;
+};

@@ -1,0 +1,644 @@
+// The arrival correction window against the test database: a recorded
+// movement shown in the controls, the identity check of a corrected ear tag,
+// the correction save and the deletion with what they write into pohyby,
+// RegZv and the history, and the reported period.
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlQueryModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+#include "DMHlavny.h"
+#include "FOpravaPrisunu.h"
+#include "ObsahPrisunu.h"
+#include "SkriptovaneSpravy.h"
+#include "TestDB.h"
+#include "TestOkno.h"
+#include "TestSDatabazou.h"
+#include "UHistoria.h"
+#include "UOvladaceDB.h"
+#include "ZaznamHlavneho.h"
+
+// Changes of a case by short names: the controls it types into.
+using TPolia = QMap<QString, QString>;
+// What a case expects changed: the movement's columns, the register rows' columns.
+struct TZmeny
+{
+    TRiadok pohyb;
+    TZmenyRegistra zvierata;
+};
+Q_DECLARE_METATYPE(TZmeny)
+
+class TestOpravaPrisunu : public TTestSDatabazou
+{
+    Q_OBJECT
+
+    TZaznamHlavneho hlavny;
+    std::unique_ptr<TFormOpravaPrisunu> okno;
+
+    // A control of this window by its name; the farms picker it owns has
+    // controls of the same names.
+    template <typename T>
+    T *Ovladac(const char *meno) const
+    {
+        for (T *ovladac : okno->findChildren<T *>(QString::fromLatin1(meno)))
+            if (ovladac->window() == okno.get())
+                return ovladac;
+        return TestOkno::Ovladac<T>(okno.get(), meno);
+    }
+    QLineEdit *Edit(const char *meno) const { return Ovladac<QLineEdit>(meno); }
+    TLookupCombo *Combo(const char *meno) const { return Ovladac<TLookupCombo>(meno); }
+    QDateEdit *Datum(const char *meno) const { return Ovladac<QDateEdit>(meno); }
+    TRadioHodnoty *Radio(const char *meno) const { return Ovladac<TRadioHodnoty>(meno); }
+    QPushButton *Tlacidlo(const char *meno) const { return Ovladac<QPushButton>(meno); }
+    QTableView *Zoznam() const { return Ovladac<QTableView>("DBGridPrisuny"); }
+
+    // Shows the window on the farm as the main window does.
+    void Zobraz(int farma = 1)
+    {
+        okno->hide();
+        okno->NastavFarmu(farma);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    }
+    // Makes the movement the list's current row, as a click into the grid does.
+    void Vyber(int idPohybu)
+    {
+        const QAbstractItemModel *model = Zoznam()->model();
+        const int stlpec = 29;  // id_pohybu, hidden
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (model->index(r, stlpec).data().toInt() == idPohybu) {
+                Zoznam()->setCurrentIndex(model->index(r, 0));
+                return;
+            }
+        }
+        QFAIL(qPrintable(QString("movement %1 not listed").arg(idPohybu)));
+    }
+    void Opusti() { Tlacidlo("BitBtnKoniec")->setFocus(); }
+    // Types the fields, each left as the user leaves it.
+    void Zadaj(const TPolia &polia)
+    {
+        const QDate dnes = QDate::currentDate();
+        for (auto it = polia.begin(); it != polia.end(); ++it) {
+            const QString &k = it.key(), &v = it.value();
+            if (k == "cislo") { Edit("MaskEditZvieraCislo")->setFocus(); Edit("MaskEditZvieraCislo")->setText(v); }
+            else if (k == "datum") { Datum("DateTimePickerDatumPrisunu")->setFocus(); Datum("DateTimePickerDatumPrisunu")->setDate(dnes.addDays(-v.toInt())); }
+            else if (k == "datnar") { Datum("DateTimePickerDatumNarodenia")->setFocus(); Datum("DateTimePickerDatumNarodenia")->setDate(dnes.addDays(-v.toInt())); }
+            else if (k == "farma") { Edit("MaskEditFarmaPrisunu")->setFocus(); Edit("MaskEditFarmaPrisunu")->setText(v); }
+            else if (k == "matka") { Edit("MaskEditMatkaCislo")->setFocus(); Edit("MaskEditMatkaCislo")->setText(v); }
+            else if (k == "pl1") Combo("ComboBoxPlemeno1")->NastavKluc(v);
+            else if (k == "pl2") Combo("ComboBoxPlemeno2")->NastavKluc(v);
+            else if (k == "pk1") { Edit("EditK1")->setFocus(); Edit("EditK1")->setText(v); }
+            else if (k == "pk2") { Edit("Editk2")->setFocus(); Edit("Editk2")->setText(v); }
+            else if (k == "farba") Combo("ComboBoxFarba")->NastavKluc(v);
+            else if (k == "povcislo") { Edit("EditPovodneCislo")->setFocus(); Edit("EditPovodneCislo")->setText(v); }
+            else if (k == "uzit") Radio("RadioGroupUzitZam")->NastavHodnotu(v);
+            else QFAIL(qPrintable("unknown field " + k));
+            Opusti();
+        }
+    }
+    void Uloz(const QList<TOdpoved> &odpovede = {})
+    {
+        spravy->Vymaz();
+        spravy->Odpovede = odpovede;
+        QTest::mouseClick(Tlacidlo("BitBtnUloz"), Qt::LeftButton);
+    }
+    void Zrus(const QList<TOdpoved> &odpovede)
+    {
+        spravy->Vymaz();
+        spravy->Odpovede = odpovede;
+        QTest::mouseClick(Tlacidlo("BitBtnZrusPrisun"), Qt::LeftButton);
+    }
+    // The tables with the history, every row and column; a history row's
+    // time reads "<teraz>" when within a minute of the server's clock.
+    struct TStav
+    {
+        TObsah obsah;
+        QList<TRiadok> historia;
+    };
+    TStav Stav()
+    {
+        QList<TRiadok> historia = TestDB::RiadkyPodlaStlpcov(
+            db(), "SELECT *, ABS(TIMESTAMPDIFF(SECOND, Kedy, NOW())) <= 60 AS teraz FROM historia ORDER BY Historia_ID");
+        for (TRiadok &r : historia) {
+            r["Kedy"] = r.take("teraz") == "1" ? "<teraz>" : r["Kedy"];
+            r.remove("Historia_ID");
+        }
+        return {ObsahTabuliek(db()), historia};
+    }
+    static QString TextHistorie(const QList<TRiadok> &historia) { return TestDB::Text(historia).join('\n'); }
+    // The movement row now as the history keeps it.
+    QString RiadokPohybuTeraz(int id) { return TextRiadku(RiadokPohybu(db(), id).value()); }
+    static TObsah Zmenene(TObsah obsah, int idPohybu, const TZmeny &zmeny)
+    {
+        for (TRiadok &p : obsah.pohyby)
+            if (p.value("id_pohybu") == QString::number(idPohybu))
+                p.insert(zmeny.pohyb);
+        return Ocakavany(obsah, {}, zmeny.zvierata);
+    }
+    static TObsah BezPohybu(TObsah obsah, int idPohybu, const TZmenyRegistra &zvierata)
+    {
+        obsah.pohyby.removeIf([&](const TRiadok &p) { return p.value("id_pohybu") == QString::number(idPohybu); });
+        return Ocakavany(obsah, {}, zvierata);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PripravDatabazu();
+        hlavny.AktFarmaID = 1;
+        hlavny.AktCisFarmy = "A10001";
+        hlavny.AktNazovFarmy = "PD Dolný Háj";
+        dm->NastavSpolocne(&hlavny);
+        okno = std::make_unique<TFormOpravaPrisunu>(*dm, hlavny);
+    }
+    void init()
+    {
+        KROK(ZacniTest());
+        // Cow 104 of the farm; cow 101 with an abortion, a change of production
+        // type and a correction of her data; a stillbirth and a change of type
+        // of cow 104; an import (105) and an embryo transfer (106), each with a
+        // sex correction.
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatNar, "
+                          "Pohlavie, PL1, Pk1, UzitZam, ET, Import) VALUES (1, 1, 'SK', '000000000104', '', '', "
+                          "'2018-02-02', '1', 'HO', 100.0, '2', 0, 0)");
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                          "POCisFarmy, PoStat, Pohlavie, DatNar, PL1, Pk1, KodFarby, PovStat, PovNARV, DonorStat, "
+                          "DonorJCNARV, UzitZam, DatumEvid) VALUES "
+                          "(10, 1, 0, 33, 'SK', '000000000101', '2025-06-01', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', '1', '2025-06-02 10:00:00'),"
+                          "(11, 1, 0, 37, 'SK', '000000000101', '2025-07-01', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', '2', '2025-07-02 10:00:00'),"
+                          "(12, 1, 0, 30, 'SK', '000000000104', '2025-08-01', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', NULL, '2025-08-02 10:00:00'),"
+                          "(13, 1, 1, 35, 'SK', '000000000105', '2025-09-01', '', 'AT', '1', '2024-01-01', 'SS', 100, "
+                          "'01', 'AT', '123', '', '', NULL, '2025-09-02 10:00:00'),"
+                          "(14, 1, 1, 28, 'SK', '000000000106', '2025-10-01', '', '', '1', '2025-10-01', 'SS', 100, "
+                          "'01', '', '', 'SK', '000000000104', '2', '2025-10-02 10:00:00'),"
+                          "(15, 1, 0, 8, 'SK', '000000000106', '2025-10-05', '', '', '2', NULL, '', 0, '', '', '', "
+                          "'', '', NULL, '2025-10-05 10:00:00'),"
+                          "(16, 1, 0, 9, 'SK', '000000000105', '2025-09-05', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', NULL, '2025-09-05 10:00:00'),"
+                          "(17, 1, 0, 10, 'SK', '000000000101', '2025-05-01', '', '', '1', '2019-03-14', '', 0, '', "
+                          "'', '', '', '', '1', '2025-05-01 10:00:00'),"
+                          "(18, 1, 0, 37, 'SK', '000000000104', '2025-08-10', '', '', '1', NULL, '', 0, '', '', '', "
+                          "'', '', '2', '2025-08-10 10:00:00')");
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET MaStat = 'SK', MaJCNARV = '000000000101', KodFarby = '01', UzitZam = '1' "
+                          "WHERE id_pohybu = 3");
+        // Every movement with the empty texts a save writes, the purchases with a breed.
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET PoStat = IF(Udal_ID = 35, PoStat, ''), LUC = '', PUC = '', "
+                          "OtLinia = '', OtStat = '', OtJCNARV = '', Otregister = 0, MaStat = COALESCE(MaStat, ''), "
+                          "MaJCNARV = COALESCE(MaJCNARV, ''), PL1 = COALESCE(PL1, 'SS'), Pk1 = COALESCE(Pk1, 100), "
+                          "PL2 = '', Pk2 = 0, PL3 = '', Pk3 = 0, PL4 = '', Pk4 = 0, PL5 = '', KodPKrvi = '', "
+                          "KodFarby = COALESCE(KodFarby, ''), PovStat = COALESCE(PovStat, ''), "
+                          "PovNARV = COALESCE(PovNARV, ''), DonorStat = COALESCE(DonorStat, ''), "
+                          "DonorJCNARV = COALESCE(DonorJCNARV, '')");
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET PL1 = '', Pk1 = 0 WHERE Udal_ID IN (8, 9, 30, 33, 37)");
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, DatNar, "
+                          "Pohlavie, PL1, Pk1, UzitZam, ET, Import) VALUES "
+                          "(1, 1, 'SK', '000000000105', '', '', '2024-01-01', '1', 'SS', 100.0, '0', 0, 1),"
+                          "(1, 1, 'SK', '000000000106', 'SK', '000000000104', '2025-10-01', '2', 'SS', 100.0, '0', 1, 0)");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET UzitZam = '2' WHERE JCNARV = '000000000101'");
+        KROK(Zobraz());
+    }
+    void cleanup()
+    {
+        okno->hide();
+        SkonciTest();
+    }
+    void cleanupTestCase()
+    {
+        okno.reset();
+        dm.reset();
+    }
+
+    // Showing a movement of each edit group: the event, the values as
+    // recorded, which controls the event leaves open, the production type's
+    // caption; the list newest recorded first with its count.
+    void zobrazeniePohybu_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<QString>("hodnoty");
+        QTest::addColumn<QString>("otvorene");
+        QTest::newRow("narodenie 02") << 3
+            << "02 - narodenie samice|2025-11-20|2025-11-20||SK000000000103|1|SS 100||01|SK000000000101|1|1"
+            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie matky";
+        QTest::newRow("kúpa 00") << 1
+            << "00 - prísun od registrovaného držiteľa (kúpa, presun)|2021-04-01|2019-03-14|C33333|SK000000000101|1|"
+               "SS 100||||1|"
+            << "pohlavie=1 udaje=1 farma=1 stat=0 povodna=0 donorka=0 majitel=1 uzit=";
+        QTest::newRow("import 92") << 13
+            << "92 - dovoz (import) samice|2025-09-01|2024-01-01||SK000000000105|1|SS 100|AT123|01||1|"
+            << "pohlavie=0 udaje=1 farma=0 stat=1 povodna=1 donorka=0 majitel=1 uzit=";
+        QTest::newRow("embryotransfer 12") << 14
+            << "12 - narodenie samice z embryotransferu|2025-10-01|2025-10-01||SK000000000106|1|SS 100||01||1|2"
+            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=1 majitel=1 uzit=Úžitkové zameranie matky";
+        QTest::newRow("zmena úžit. zamerania A1") << 11
+            << "A1 - zmena úžitkového zamerania kravy|2025-07-01|1899-12-30||SK000000000101|1| 0|||||2"
+            << "pohlavie=0 udaje=0 farma=0 stat=0 povodna=0 donorka=0 majitel=0 uzit=Úžitkové zameranie kravy";
+    }
+    void zobrazeniePohybu()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(QString, hodnoty);
+        QFETCH(QString, otvorene);
+        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), "Počet prísunov: 13");
+        QCOMPARE(Zoznam()->model()->index(0, 29).data().toInt(), 3);  // recorded last
+        KROK(Vyber(idPohybu));
+        const QStringList skutocne = {
+            Edit("EditUdalost")->text(),
+            Datum("DateTimePickerDatumPrisunu")->date().toString(Qt::ISODate),
+            Datum("DateTimePickerDatumNarodenia")->date().toString(Qt::ISODate),
+            Edit("MaskEditFarmaPrisunu")->text(),
+            Combo("ComboBoxZvieraStat")->Kluc() + Edit("MaskEditZvieraCislo")->text(),
+            Radio("RadioGroupPohlavie")->Hodnota(),
+            Combo("ComboBoxPlemeno1")->Kluc() + " " + Edit("EditK1")->text(),
+            Combo("ComboBoxPovodnyStat")->Kluc() + Edit("EditPovodneCislo")->text(),
+            Combo("ComboBoxFarba")->Kluc(),
+            Combo("ComboBoxMatkaStat")->Kluc() + Edit("MaskEditMatkaCislo")->text(),
+            Combo("DBLookupComboBoxMajitel")->Kluc(),
+            Radio("RadioGroupUzitZam")->isEnabled() ? Radio("RadioGroupUzitZam")->Hodnota() : QString()};
+        QCOMPARE(skutocne.join('|'), hodnoty);
+        const auto zap = [](QWidget *w) { return QString(w->isEnabled() ? "1" : "0"); };
+        auto *uzit = Radio("RadioGroupUzitZam");
+        const QString stav = "pohlavie=" + zap(Radio("RadioGroupPohlavie")) + " udaje=" + zap(Combo("ComboBoxPlemeno1")) +
+                             " farma=" + zap(Edit("MaskEditFarmaPrisunu")) + " stat=" + zap(Combo("ComboBoxStatPrisunu")) +
+                             " povodna=" + zap(Edit("EditPovodneCislo")) + " donorka=" + zap(Edit("MaskEditDonorkaCislo")) +
+                             " majitel=" + zap(Combo("DBLookupComboBoxMajitel")) +
+                             " uzit=" + (uzit->isEnabled() ? uzit->title() : QString());
+        QCOMPARE(stav, otvorene);
+        QCOMPARE(Ovladac<QLabel>("LabelUzHlasene")->text(), QString());
+    }
+
+    // Corrections saved: the movement row rewritten (its event and recording
+    // time kept), the register brought in line, one row of history with the
+    // row before and after; "Prísun bol zmenený." once committed.
+    void oprava_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TPolia>("polia");
+        QTest::addColumn<TZmeny>("zmeny");
+        const QString den10 = Den(10);
+        QTest::newRow("narodenie: dátum, matka, plemená s bodkou a čiarkou")
+            << 3 << TPolia{{"datnar", "10"}, {"matka", "104"}, {"pl2", "HO"}, {"pk1", "50.5"}, {"pk2", "49,5"}}
+            << TZmeny{{{"DatUdal", den10}, {"DatNar", den10}, {"MaJCNARV", "000000000104"}, {"Pk1", "50.5"},
+                       {"PL2", "HO"}, {"Pk2", "49.5"}, {"UzitZam", "2"}},
+                      {{"SK000000000103", Prepis({{"DatNar", den10}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "50.5"},
+                                                  {"PL2", "HO"}, {"Pk2", "49.5"}, {"KodFarby", "01"}, {"MaStat", "SK"},
+                                                  {"MaJCNARV", "000000000104"}, {"Vlastnik_ID", "1"}})}}};
+        QTest::newRow("narodenie: typ matky dojčiaca k matke")
+            << 3 << TPolia{{"uzit", "2"}}
+            << TZmeny{{{"UzitZam", "2"}},
+                      {{"SK000000000103", Prepis({{"DatNar", "2025-11-20"}, {"Pohlavie", "1"}, {"PL1", "SS"},
+                                                  {"Pk1", "100"}, {"KodFarby", "01"}, {"MaStat", "SK"},
+                                                  {"MaJCNARV", "000000000101"}, {"Vlastnik_ID", "1"}})},
+                       {"SK000000000101", {{"UzitZam", "2"}}}}};
+        QTest::newRow("kúpa: nová značka mimo registra")
+            << 2 << TPolia{{"cislo", "555"}, {"farma", "C44444"}}
+            << TZmeny{{{"JCNARV", "000000000555"}, {"POCisFarmy", "C44444"}, {"Pohlavie", "1"}},
+                      {{"SK000000000102", {{"Farma_ID", "0"}}},
+                       {"SK000000000555", {{"Vlastnik_ID", "1"}, {"DatNar", "2021-05-02"}, {"Pohlavie", "1"},
+                                           {"PL1", "SS"}, {"Pk1", "100"}}}}};
+        QTest::newRow("import: pôvodná značka s apostrofom")
+            << 13 << TPolia{{"povcislo", "O'12"}}
+            << TZmeny{{{"PovNARV", "O'12"}},
+                      {{"SK000000000105", Prepis({{"DatNar", "2024-01-01"}, {"Pohlavie", "1"}, {"PL1", "SS"},
+                                                  {"Pk1", "100"}, {"KodFarby", "01"}, {"PovZVStat", "AT"},
+                                                  {"PovJCNARV", "O'12"}, {"Vlastnik_ID", "1"}, {"Import", "1"}})}}};
+        QTest::newRow("kúpa zvieraťa, ktoré odišlo: register bez farmy")
+            << 5 << TPolia{{"farba", "02"}}
+            << TZmeny{{{"KodFarby", "02"}},
+                      {{"SK000000000301", Prepis({{"Farma_ID", "0"}, {"Vlastnik_ID", "1"}, {"DatNar", "2020-01-10"},
+                                                  {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"},
+                                                  {"KodFarby", "02"}})}}};
+        QTest::newRow("mŕtve teľa: do registra len úžit. zameranie")
+            << 12 << TPolia{{"datum", "5"}, {"uzit", "1"}}
+            << TZmeny{{{"DatUdal", Den(5)}, {"DatNar", "1899-12-30"}, {"UzitZam", "1"}},
+                      {{"SK000000000104", {{"UzitZam", "1"}}}}};
+    }
+    void oprava()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(TPolia, polia);
+        QFETCH(TZmeny, zmeny);
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        const QString riadokPred = RiadokPohybuTeraz(idPohybu);
+        KROK(Zadaj(polia));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
+        const QString riadokPo = RiadokPohybuTeraz(idPohybu);
+        QCOMPARE(TextHistorie(po.historia),
+                 TextHistorie({TRiadok{{"Kedy", "<teraz>"}, {"id_pohybu", QString::number(idPohybu)},
+                                       {"Farma_ID", "1"}, {"Akcia", "oprava"},
+                                       {"ZVStat", "SK"},
+                                       {"JCNARV", riadokPred.section("JCNARV=", 1).section('\n', 0, 0)},
+                                       {"NoveZVStat", "SK"},
+                                       {"NoveJCNARV", riadokPo.section("JCNARV=", 1).section('\n', 0, 0)},
+                                       {"Povodne", riadokPred}, {"Nove", riadokPo}}}));
+        QVERIFY(riadokPred != riadokPo);
+        QCOMPARE(hlavny.Volania, QStringList());
+    }
+
+    // Leaving the ear tag when it names another animal: a refused one puts
+    // the recorded tag back and changes nothing; one allowed takes the
+    // register's data (the shares stay the movement's) or a new animal's sex.
+    void zmenaZnacky_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<QString>("cislo");
+        QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QString>("znacka");
+        QTest::newRow("31 sa dá len zrušiť") << 15 << "106"
+            << "Pri tomto kóde udalosti nemôžete opravovať prísun. Môžete ho len zrušiť !" << "000000000106";
+        QTest::newRow("39 bez zmeny zvieraťa") << 17 << "104"
+            << "Pri tomto kóde prísunu nemôžete meniť číslo zvieraťa !" << "000000000101";
+        QTest::newRow("pôvodné zviera odišlo") << 5 << "555"
+            << "Pôvodné zviera už nie je na farme. Nemôžete meniť číslo zvieraťa !" << "000000000301";
+        QTest::newRow("kúpa: zviera na inej farme") << 2 << "201"
+            << "Dané zviera je už prisunuté na farme B20002. Nemôžem ho prisunuť!" << "000000000102";
+        QTest::newRow("kúpa: zviera na tejto farme") << 2 << "104"
+            << "Dané zviera je už prisunuté na farme A10001. Nemôžem ho prisunuť!" << "000000000102";
+        QTest::newRow("zmetanie: krava na inej farme") << 10 << "201"
+            << "Zviera nie je na aktuál.farme. Nemôžeš mu hlásiť zmetanie/nar.mŕtv.teľ./zmenu úžit.zam.!"
+            << "000000000101";
+        QTest::newRow("zmetanie: zviera mimo registra") << 10 << "555"
+            << "Zviera nie je na farme. Nemôžeš mu hlásiť zmetanie/narod.mŕtv.teľ./zmenu úžit.zam.!"
+            << "000000000101";
+        QTest::newRow("kúpa 101 po ďalšom pohybe") << 1 << "555"
+            << "Zviera má po tomto prísune zapísaný ďalší pohyb. Prísun nemôžete zrušiť, zmeniť jeho dátum ani "
+               "zviera, kým neopravíte neskorší pohyb !" << "000000000101";
+        QTest::newRow("kúpa: zviera mimo fariem prevezme register") << 2 << "301" << "" << "000000000301";
+        QTest::newRow("zmetanie: iná krava farmy") << 10 << "104" << "" << "000000000104";
+        QTest::newRow("kúpa: nové zviera") << 2 << "777" << "" << "000000000777";
+    }
+    void zmenaZnacky()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(QString, cislo);
+        QFETCH(QString, sprava);
+        QFETCH(QString, znacka);
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        spravy->Vymaz();
+        KROK(Zadaj({{"cislo", cislo}}));
+        QCOMPARE(spravy->Texty(), sprava.isEmpty() ? QStringList() : QStringList{sprava});
+        QCOMPARE(Edit("MaskEditZvieraCislo")->text(), znacka);
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), TextHistorie(pred.historia));
+        if (cislo == "301") {  // its register row: a bull born 2020-01-10; the movement's share stays
+            QCOMPARE(Datum("DateTimePickerDatumNarodenia")->date(), QDate(2020, 1, 10));
+            QCOMPARE(Radio("RadioGroupPohlavie")->Hodnota(), "2");
+            QCOMPARE(Edit("EditK1")->text(), "100");
+        }
+        if (cislo == "777")  // a purchase gives a new animal no sex of its own
+            QCOMPARE(Radio("RadioGroupPohlavie")->Hodnota(), "1");
+    }
+
+    // A refused correction: its message (after any field's own) and focus;
+    // nothing written, no history.
+    void kontrolyUlozenia_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TPolia>("polia");
+        // A field refused keeps the focus: the click on "&Ulož" leaves it again.
+        QTest::addColumn<QStringList>("spravy");
+        QTest::addColumn<QString>("fokus");
+        const QString redatovanie = "Zviera má po tomto prísune zapísaný ďalší pohyb. Prísun nemôžete zrušiť, zmeniť "
+                                    "jeho dátum ani zviera, kým neopravíte neskorší pohyb !";
+        QTest::newRow("31 sa dá len zrušiť") << 15 << TPolia{}
+            << QStringList{"Pri tomto kóde udalosti nemôžete opravovať prísun. Môžete ho len zrušiť !"}
+            << "MaskEditZvieraCislo";
+        QTest::newRow("nový dátum kúpy po ďalšom pohybe") << 1 << TPolia{{"datum", "3"}}
+            << QStringList{redatovanie} << "MaskEditZvieraCislo";
+        QTest::newRow("narodenie po prísune") << 2 << TPolia{{"datnar", "0"}}
+            << QStringList(3, "Dátum narodenia je väčší ako dátum prísunu!")
+            << "DateTimePickerDatumNarodenia";
+        QTest::newRow("kúpa bez farmy") << 2 << TPolia{{"farma", ""}}
+            << QStringList{"Nie je zadaná farma prísunu !"} << "MaskEditFarmaPrisunu";
+        QTest::newRow("narodenie bez farby") << 3 << TPolia{{"farba", ""}}
+            << QStringList{"Nezadaná farba zvieraťa !"} << "ComboBoxFarba";
+        QTest::newRow("súčet podielov pod 100") << 3 << TPolia{{"pk1", "60"}}
+            << QStringList{"Súčet podielu krvi je menší ako 100%!"} << "EditK1";
+        QTest::newRow("matka je samec") << 3 << TPolia{{"matka", "102"}}
+            << QStringList(3, "Zviera uvedené ako matka je samec !")
+            << "MaskEditMatkaCislo";
+        QTest::newRow("zmena typu kravy bez typu") << 11 << TPolia{{"uzit", "0"}}
+            << QStringList{"Nezadané úžitkové zameranie kravy !"} << "RadioGroupUzitZam";
+    }
+    void kontrolyUlozenia()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(TPolia, polia);
+        QFETCH(QStringList, spravy);
+        QFETCH(QString, fokus);
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        this->spravy->Vymaz();
+        KROK(Zadaj(polia));
+        const QStringList poleSpravy = this->spravy->Texty();
+        Uloz();
+        QCOMPARE(poleSpravy + this->spravy->Texty(), spravy);
+        QWidget *w = okno->focusWidget();
+        while (w && w->parentWidget() != okno.get())
+            w = w->parentWidget();
+        QCOMPARE(w ? w->objectName() : QString(), fokus);
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), QString());
+    }
+
+    // "&Zrušiť prísun": the movement deleted, the register by the event, a
+    // row of history with the deleted row; "Prísun bol vymazaný." once committed.
+    void zrusenie_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TZmenyRegistra>("zvierata");
+        QTest::newRow("narodenie: zviera odchádza") << 3 << TZmenyRegistra{{"SK000000000103", {{"Farma_ID", "0"}}}};
+        QTest::newRow("kúpa: zviera odchádza") << 2 << TZmenyRegistra{{"SK000000000102", {{"Farma_ID", "0"}}}};
+        QTest::newRow("zmetanie: register ostáva") << 10 << TZmenyRegistra{};
+        QTest::newRow("mŕtve teľa: register ostáva") << 12 << TZmenyRegistra{};
+        QTest::newRow("A1: typ z predošlého zmetania") << 11 << TZmenyRegistra{{"SK000000000101", {{"UzitZam", "1"}}}};
+        QTest::newRow("A1: bez iného typu nezadané") << 18 << TZmenyRegistra{{"SK000000000104", {{"UzitZam", "0"}}}};
+        QTest::newRow("oprava pohlavia 31: späť samica") << 15 << TZmenyRegistra{{"SK000000000106", {{"Pohlavie", "1"}}}};
+        QTest::newRow("oprava pohlavia 32: späť samec") << 16 << TZmenyRegistra{{"SK000000000105", {{"Pohlavie", "2"}}}};
+    }
+    void zrusenie()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(TZmenyRegistra, zvierata);
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        const QString riadok = RiadokPohybuTeraz(idPohybu);
+        Zrus({TOdpoved::Ano});
+        QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", "Prísun bol vymazaný."}));
+        QCOMPARE(spravy->Zaznam.value(0).Titulok, "Zmena už zapísaných prísunov ");
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, BezPohybu(pred.obsah, idPohybu, zvierata));
+        QCOMPARE(TextHistorie(po.historia),
+                 TextHistorie({TRiadok{{"Kedy", "<teraz>"}, {"id_pohybu", QString::number(idPohybu)},
+                                       {"Farma_ID", "1"}, {"Akcia", "zrušenie"}, {"ZVStat", "SK"},
+                                       {"JCNARV", riadok.section("JCNARV=", 1).section('\n', 0, 0)},
+                                       {"NoveZVStat", "<NULL>"}, {"NoveJCNARV", "<NULL>"}, {"Povodne", riadok},
+                                       {"Nove", "<NULL>"}}}));
+        // The list shows its new first row.
+        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), "Počet prísunov: 12");
+        QCOMPARE(Zoznam()->currentIndex().row(), 0);
+    }
+
+    // A deletion refused or declined changes nothing.
+    void zrusenieOdmietnute_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<QList<TOdpoved>>("odpovede");
+        QTest::addColumn<QStringList>("spravy");
+        const QString otazka = "Skutočne chcete zrušiť prísun ?";
+        QTest::newRow("39") << 17 << QList<TOdpoved>{}
+            << QStringList{"Udalosť 39 (oprava evidovaných údajov) nemôžete vymazať !"};
+        QTest::newRow("Nie") << 3 << QList<TOdpoved>{TOdpoved::Nie} << QStringList{otazka};
+        QTest::newRow("zviera odišlo") << 5 << QList<TOdpoved>{TOdpoved::Ano}
+            << QStringList{otazka, "Zviera už nie je na farme. Nemôžete vymazať jeho prísun !"};
+        QTest::newRow("zviera má ďalší pohyb") << 1 << QList<TOdpoved>{TOdpoved::Ano}
+            << QStringList{otazka, "Zviera má po tomto prísune zapísaný ďalší pohyb. Prísun nemôžete zrušiť, zmeniť "
+                                   "jeho dátum ani zviera, kým neopravíte neskorší pohyb !"};
+    }
+    void zrusenieOdmietnute()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(QList<TOdpoved>, odpovede);
+        QFETCH(QStringList, spravy);
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        Zrus(odpovede);
+        QCOMPARE(this->spravy->Texty(), spravy);
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), QString());
+    }
+
+    // A movement recorded on or before the last reported day: the label, and
+    // the question before a correction or after the deletion's; No changes nothing.
+    void hlaseneObdobie_data()
+    {
+        QTest::addColumn<QString>("hlasDo");
+        QTest::addColumn<QString>("stitok");
+        QTest::newRow("v deň zápisu") << "2025-11-21"
+            << "Prísun už bol hlásený do NARV, nemali by ste robiť zmeny !";
+        QTest::newRow("deň pred zápisom") << "2025-11-20" << "";
+    }
+    void hlaseneObdobie()
+    {
+        QFETCH(QString, hlasDo);
+        QFETCH(QString, stitok);
+        VYKONAJ_SQL(db(), "UPDATE FarlLic SET HlasDo = '" + hlasDo + "' WHERE Farma_ID = 1");
+        KROK(Zobraz());
+        KROK(Vyber(3));
+        QCOMPARE(Ovladac<QLabel>("LabelUzHlasene")->text(), stitok);
+        const QString otazka = "Prísun už bol hlásený do NARV. Opravu hláseného prísunu by si mal robiť pohybom "
+                               "rušenie.... Ak potvrdíš zápis tejto zmeny, musíš si sám ošetriť hlásenie tejto opravy "
+                               "do NARV. Chceš zmenu skutočne vykonať ?";
+        const TStav pred = Stav();
+        if (stitok.isEmpty()) {
+            Zrus({TOdpoved::Nie});
+            QCOMPARE(spravy->Texty(), QStringList{"Skutočne chcete zrušiť prísun ?"});
+            return;
+        }
+        KROK(Zadaj({{"farba", "02"}}));
+        Uloz({TOdpoved::Nie});
+        QCOMPARE(spravy->Texty(), QStringList{otazka});
+        QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Varovanie);
+        Zrus({TOdpoved::Ano, TOdpoved::Nie});
+        QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", otazka}));
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), QString());
+        Uloz({TOdpoved::Ano});
+        QCOMPARE(spravy->Texty(), (QStringList{otazka, "Prísun bol zmenený."}));
+    }
+
+    // The register's statement failing after the movement's: the movement,
+    // the register and the history stay as they were; "Chyba: " and the server's text.
+    void chybaDatabazy()
+    {
+        VYKONAJ_SQL(db(), "CREATE TRIGGER test_regzv BEFORE UPDATE ON RegZv FOR EACH ROW "
+                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'register zamknutý'");
+        const auto zrusTrigger = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP TRIGGER IF EXISTS test_regzv"); });
+        KROK(Vyber(3));
+        const TStav pred = Stav();
+        Zrus({TOdpoved::Ano});
+        QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", "Chyba: register zamknutý"}));
+        KROK(Zadaj({{"farba", "02"}}));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: register zamknutý"});
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), QString());
+    }
+
+    // A farm with no arrival: nothing shown, nothing to save or delete.
+    void bezPrisunov()
+    {
+        KROK(Zobraz(3));
+        QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), "Počet prísunov: 0");
+        QVERIFY(!Tlacidlo("BitBtnUloz")->isEnabled());
+        QVERIFY(!Tlacidlo("BitBtnZrusPrisun")->isEnabled());
+        QTest::keyClick(okno.get(), Qt::Key_Z, Qt::AltModifier);
+        QTest::keyClick(okno.get(), Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(spravy->Texty(), QStringList());
+    }
+
+    // The search: a number found becomes the current row; one not listed
+    // leaves the row and says so.
+    void hladanie()
+    {
+        KROK(Vyber(2));
+        Edit("EditZvieraCislo")->setFocus();
+        Edit("EditZvieraCislo")->setText("999");
+        Opusti();
+        QTest::mouseClick(Tlacidlo("BitBtnVyhladaj"), Qt::LeftButton);
+        QCOMPARE(spravy->Texty(), QStringList{"Nenašiel som zviera so zadaným číslom."});
+        QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000000102");
+        Edit("EditZvieraCislo")->setFocus();
+        Edit("EditZvieraCislo")->setText("105");
+        Opusti();
+        QTest::mouseClick(Tlacidlo("BitBtnVyhladaj"), Qt::LeftButton);
+        QCOMPARE(Edit("EditZvieraStat")->text(), "SK");
+        QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000000105");
+        QCOMPARE(Edit("EditUdalost")->text(), "32 - oprava pohlavia na samicu");  // its newest arrival
+    }
+
+    // The history of an animal: a purchase moved to a new ear tag, then
+    // deleted; each tag lists the changes that concern it, oldest first.
+    void historiaZvierata()
+    {
+        KROK(Vyber(2));
+        KROK(Zadaj({{"cislo", "555"}}));
+        Uloz();
+        KROK(Vyber(2));
+        Zrus({TOdpoved::Ano});
+        QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", "Prísun bol vymazaný."}));
+        const auto akcie = [this](const QString &cislo) {
+            QStringList texty;
+            for (const TZmenaPohybu &z : HistoriaZvierata(db(), "SK", cislo))
+                texty << QString::number(z.IdPohybu) + " " + z.Akcia + " " +
+                             z.Povodne.section("JCNARV=", 1).section('\n', 0, 0) + ">" +
+                             z.Nove.section("JCNARV=", 1).section('\n', 0, 0);
+            return texty;
+        };
+        QCOMPARE(akcie("000000000102"), QStringList{"2 oprava 000000000102>000000000555"});
+        QCOMPARE(akcie("000000000555"),
+                 (QStringList{"2 oprava 000000000102>000000000555", "2 zrušenie 000000000555>"}));
+    }
+};
+
+QTEST_MAIN(TestOpravaPrisunu)
+#include "tst_opravaPrisunu.moc"
