@@ -60,20 +60,29 @@ int main(int argc, char *argv[])
     const auto klikni = [&](const char *skupina, const QString &hodnota) {
         static_cast<TRadioHodnoty *>(ovladac(skupina))->Polozka(hodnota)->click();
     };
+    // Each filter as the user switches it, in this order, five times over.
+    const QList<QPair<QString, std::function<void()>>> zmeny = {
+        {QStringLiteral("animals: samice"), [&] { klikni("RadioGroupVyberPohlavie", QStringLiteral("1")); }},
+        {QStringLiteral("animals: nezadané"), [&] { klikni("RadioGroupUzitZam", QStringLiteral("3")); }},
+        {QStringLiteral("animals: všetky"), [&] { klikni("RadioGroupVyberPohlavie", QStringLiteral("0")); }},
+        {QStringLiteral("movements: odsun"), [&] { klikni("RadioGroupTyp", QStringLiteral("O")); }},
+        {QStringLiteral("movements: všetky (40000 rows)"), [&] { klikni("RadioGroupTyp", QString()); }},
+        {QStringLiteral("movements: date from 2020"), [&] {
+             static_cast<QDateEdit *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
+             static_cast<QCheckBox *>(ovladac("CheckBoxDatUdal"))->click();
+         }},
+        {QStringLiteral("movements: code 00 on/off"), [&] {
+             static_cast<QComboBox *>(ovladac("ComboBoxKodUdal"))->setEditText(QStringLiteral("00"));
+             static_cast<QCheckBox *>(ovladac("CheckBoxKodUdal"))->click();
+         }}};
     QList<double> filtre;
-    for (int i = 0; i < 5; ++i) {
-        filtre << Cas([&] { klikni("RadioGroupVyberPohlavie", QStringLiteral("1")); });
-        filtre << Cas([&] { klikni("RadioGroupUzitZam", QStringLiteral("3")); });
-        filtre << Cas([&] { klikni("RadioGroupVyberPohlavie", QStringLiteral("0")); });
-        filtre << Cas([&] { static_cast<QComboBox *>(ovladac("ComboBoxMajitel"))->setEditText(QString());
-                            static_cast<QCheckBox *>(ovladac("CheckBoxMajitel"))->click(); });
-        filtre << Cas([&] { klikni("RadioGroupTyp", QStringLiteral("O")); });
-        filtre << Cas([&] { klikni("RadioGroupTyp", QString()); });
-        filtre << Cas([&] { static_cast<QDateEdit *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
-                            static_cast<QCheckBox *>(ovladac("CheckBoxDatUdal"))->click(); });
-        filtre << Cas([&] { static_cast<QComboBox *>(ovladac("ComboBoxKodUdal"))->setEditText(QStringLiteral("00"));
-                            static_cast<QCheckBox *>(ovladac("CheckBoxKodUdal"))->click(); });
-    }
+    QList<QList<double>> podlaFiltra(zmeny.size());
+    for (int i = 0; i < 5; ++i)
+        for (int z = 0; z < zmeny.size(); ++z) {
+            const double cas = Cas(zmeny[z].second);
+            filtre << cas;
+            podlaFiltra[z] << cas;
+        }
 
     auto *zalozky = static_cast<QTabWidget *>(ovladac("PageControlFarma"));
     QList<double> register_;
@@ -111,5 +120,7 @@ int main(int argc, char *argv[])
                 qPrintable(Suhrn(QStringLiteral("individual register tab shown, work table rebuilt"), register_)),
                 qPrintable(Suhrn(QStringLiteral("register sort key changed"), triedenie)),
                 qPrintable(Suhrn(QStringLiteral("4000 animals' printout from the click to the preview"), nahlad)));
+    for (int z = 0; z < zmeny.size(); ++z)
+        std::printf("  %s\n", qPrintable(Suhrn(zmeny[z].first, podlaFiltra[z])));
     return 0;
 }

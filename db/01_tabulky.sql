@@ -109,6 +109,7 @@ CREATE TABLE IF NOT EXISTS pohyby (
   UzitZam      char(1)     DEFAULT NULL,
   PRIMARY KEY (id_pohybu),
   KEY pohyby_farma (Farma_ID, DatUdal),
+  KEY pohyby_farma_udalost (Farma_ID, Udal_ID, DatUdal),
   KEY pohyby_zviera (ZVStat, JCNARV, DatUdal),
   KEY pohyby_matka (MaStat, MaJCNARV),
   KEY pohyby_udalost (Udal_ID, DatUdal),

@@ -16,6 +16,7 @@
 
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
+#include "StavPriSprave.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
@@ -455,7 +456,12 @@ private slots:
         KROK(Napis(F<QLineEdit>("DBEditFax"), "037 111", dalej));
         KROK(Napis(F<QLineEdit>("DBEditEMail"), "jan@farma.sk", F<QLineEdit>("DBEditNazov")));
         QVERIFY(spravy->Zaznam.isEmpty());
-        F<QPushButton>("BitBtnUloz")->click();
+        {
+            // The message comes when the change is committed.
+            TStavPriSprave stav(db(), "SELECT Nazov FROM FarlLic WHERE Farma_ID = 1");
+            F<QPushButton>("BitBtnUloz")->click();
+            QCOMPARE(stav.Stav, QStringList{"Farma 'U Jána' \\ 1"});
+        }
         QCOMPARE(spravy->Texty(), QStringList{"Zmeny boli uložené."});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Informacia);
         const QString stlpce = "CisFarmy, Nazov, Ulica, PCislo, Obec, PSC, PPosta, DFirma, DrICO, DTitulPred, DMeno, "

@@ -118,6 +118,23 @@ private slots:
                  TestDB::Hodnota(db(), "SELECT Vlastnik_ID FROM RegZv WHERE CONCAT(ZVStat, ' ', JCNARV) = '" + uzol + "'").toInt());
     }
 
+    // An animal that left the register after the tree was built opens an
+    // empty view: no data, no owner to give, its movements still listed.
+    void zvieraMimoRegistra()
+    {
+        okno = std::make_unique<TOknoPohladov>(*dm);
+        VYKONAJ_SQL(db(), "DELETE FROM RegZv WHERE JCNARV = '000000000103'");
+        KROK(okno->Vyber("SK 000000000103"));
+        QVERIFY(Z<QWidget>("GroupBoxZviera")->isVisible());
+        QCOMPARE(Z<QGroupBox>("GroupBoxZviera")->title(), QStringLiteral(" Zviera SK 000000000103"));
+        for (const char *pole : {"DBEditZvStat", "DBEditZvieraCislo", "EditDatumNarodenia", "DBEdit4", "DBEditMatkaCislo"})
+            QVERIFY2(Z<QLineEdit>(pole)->text().isEmpty(), pole);
+        QCOMPARE(Z<QComboBox>("DBLookupComboBoxPlemeno1")->currentIndex(), -1);
+        QVERIFY(!Z<QComboBox>("DBLookupComboBoxMajitel")->isEnabled());
+        QCOMPARE(Pohyby(), QStringList{"A10001 02 2025-11-20 "});
+        QVERIFY(spravy->Zaznam.isEmpty());
+    }
+
     // The movements on both own farms, oldest first, and the two filters
     // alone and together, their bounds included.
     void pohybyNaDvochFarmach_data()
