@@ -172,7 +172,7 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         subor = Spravy().VyberSubor(
             {true, QStringLiteral("Uložiť zostavu"),
              QDir(adresar).filePath(zostava + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
-             pdf ? QStringLiteral("Adobe Acrobat (PDF) (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)")});
+             pdf ? QStringLiteral("Adobe Acrobat (PDF) (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"), {}});
         if (subor.isEmpty())
             return false;
     }

@@ -704,7 +704,7 @@ void TFrameFarma::BitBtnKontrolaClick()
     const QString subor = Spravy().VyberSubor(
         {true, QStringLiteral("Podklady pre kontrolu"),
          QDir(adresar).filePath(QStringLiteral("Kontrola_") + m_hlavny.AktCisFarmy + QStringLiteral(".pdf")),
-         QStringLiteral("Adobe Acrobat (PDF) (*.pdf)")});
+         QStringLiteral("Adobe Acrobat (PDF) (*.pdf)"), {}});
     if (subor.isEmpty())
         return;
     {

@@ -215,7 +215,7 @@ void TFormHlavny::ImportzXML1Click()
     const QString vstup = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("vstup"));
     const QString cesta = Spravy().VyberSubor(
         {false, QStringLiteral("Výber XML dokumentu pre prísun od registrovaného chovateľa"),
-         QDir(vstup).filePath(QStringLiteral("ShowReportHD.xml")), QStringLiteral("súbory pre import zvierat (*.xml)")});
+         QDir(vstup).filePath(QStringLiteral("ShowReportHD.xml")), QStringLiteral("súbory pre import zvierat (*.xml)"), {}});
     if (cesta.isEmpty())
         return;
     QFrame Panel1(this);

@@ -20,7 +20,7 @@ void TFormHlavny::ZalohaDatabazy1Click()
     QDir().mkpath(adresar);
     const QString subor = Spravy().VyberSubor({true, QStringLiteral("Záloha databázy programu VuradeDE"),
                                               QDir(adresar).filePath(QStringLiteral("*.sql")),
-                                              QStringLiteral("SQL script (*.sql);;všetky súbory (*.*)")});
+                                              QStringLiteral("SQL script (*.sql);;všetky súbory (*.*)"), {}});
     if (subor.isEmpty()) {
         QApplication::restoreOverrideCursor();
         return;
@@ -76,7 +76,7 @@ void TFormHlavny::NacitajZoSuboru(TDruhSkriptu druh)
     const QString adresar = AdresarZaloh(m_dm.Nastavenia());
     QDir().mkpath(adresar);
     TSuborovyDialog dialog{false, nacitanie.TitulokDialogu, QDir(adresar).filePath(nacitanie.PredvolenySubor),
-                           nacitanie.Filter};
+                           nacitanie.Filter, {}};
     // A restore offers the automatic backups too.
     if (druh == TDruhSkriptu::Zaloha)
         dialog.Miesta << AdresarAutomatickychZaloh(m_dm.Nastavenia());
