@@ -191,7 +191,10 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         return false;
     }
     if (vystup == TVystupZostavy::Nahlad) {
+        // The resolution of the PDF: the preview lays every page out at it,
+        // and the printer's highest one makes a long report slow to open.
         QPrinter tlaciaren(QPrinter::HighResolution);
+        tlaciaren.setResolution(300);
         NastavTlaciaren(tlaciaren, *dokument);
         QPrintPreviewDialog nahlad(&tlaciaren, okno);
         nahlad.setObjectName(QStringLiteral("NahladTlace"));

@@ -530,8 +530,6 @@ private slots:
             .arg(dnes.addDays(-8).toString(Qt::ISODate), dnes.addDays(-7).toString(Qt::ISODate),
                  dnes.addDays(-9).toString(Qt::ISODate)));
         // 603, the birth of 501 and the export of 101 are in a confirmed report; the birth of 103 is not.
-        // The history of reports is this test's own, whatever other programs left in it.
-        VYKONAJ_SQL(db(), "DELETE FROM hlaszmien");
         VYKONAJ_SQL(db(), "INSERT INTO hlaszmien (id_pohybu, Farma_id, vlastnik_id, KOD) "
                           "SELECT id_pohybu, Farma_ID, 0, 1 FROM pohyby WHERE id_pohybu IN (11, 7, 23)");
         KROK(ZobrazFarmu());

@@ -106,7 +106,7 @@ void Obnov(const QSqlDatabase &db)
     static const QStringList tabulky = {QStringLiteral("RegZv"),   QStringLiteral("pohyby"),
                                         QStringLiteral("FarlLic"), QStringLiteral("vlastnik"),
                                         QStringLiteral("irpar"),   QStringLiteral("pohybymax"),
-                                        QStringLiteral("historia")};
+                                        QStringLiteral("historia"), QStringLiteral("hlaszmien")};
     for (const QString &tabulka : tabulky)
         VYKONAJ_SQL(db, QStringLiteral("TRUNCATE TABLE ") + tabulka);
 

@@ -35,8 +35,9 @@ QString AdresarServera();
 QString SuborNastaveni();
 TNastavenia Nastavenia();
 
-// Empties the tables the tests change and loads the data set again: two own
-// farms, their animals and movements, owners, the installation parameters.
+// Empties the tables the tests change (the history of changes and of
+// reports too) and loads the data set again: two own farms, their animals
+// and movements, owners, the installation parameters.
 void Obnov(const QSqlDatabase &db);
 
 // Runs a statement and fails the running test with the server's message when it fails.
