@@ -186,17 +186,8 @@ void TFrameVyberZvierat::VytvorRozlozenie()
 
 void TFrameVyberZvierat::PripojObsluhy()
 {
-    const auto pri = [this](QPushButton *tlacidlo, void (TVyberZvierat::*akcia)()) {
-        connect(tlacidlo, &QPushButton::clicked, this, ChranenaObsluha([this, akcia] { (m_vyber->*akcia)(); }));
-    };
-    pri(ButtonVyhladaj, &TVyberZvierat::Vyhladaj);
-    pri(ButtonVyberZviera, &TVyberZvierat::PridajZviera);
-    pri(ButtonOdoberZviera, &TVyberZvierat::OdoberZviera);
-    pri(ButtonVyberCisRada, &TVyberZvierat::PridajCiselnuRadu);
-    pri(ButtonVyberRocnik, &TVyberZvierat::PridajRocnik);
-    pri(ButtonOdoberVsetky, &TVyberZvierat::Vyprazdni);
-    pri(ButtonDatumPrisunu, &TVyberZvierat::PridajDatumPrisunu);
-    connect(ButtonVyberCelaFarma, &QPushButton::clicked, this, ChranenaObsluha([this] { m_vyber->PridajVsetky(); }));
+    m_vyber->PripojTlacidla({ButtonVyhladaj, ButtonVyberZviera, ButtonOdoberZviera, ButtonVyberCelaFarma,
+                             ButtonVyberCisRada, ButtonVyberRocnik, ButtonOdoberVsetky, ButtonDatumPrisunu});
 }
 
 void TFrameVyberZvierat::PostavPonuku(int farmaId)

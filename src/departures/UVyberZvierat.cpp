@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -238,4 +239,20 @@ void TVyberZvierat::StatRadyExit()
     }
     UkazSpravu(QStringLiteral("Nenašiel som štát so zadanou skratkou"), QString(), TIkona::Informacia);
     pole->setFocus();
+}
+
+void TVyberZvierat::PripojTlacidla(const TTlacidlaVyberu &t)
+{
+    const auto pri = [this](QPushButton *tlacidlo, auto akcia) {
+        if (tlacidlo)
+            connect(tlacidlo, &QPushButton::clicked, this, ChranenaObsluha([this, akcia] { akcia(*this); }));
+    };
+    pri(t.Vyhladaj, std::mem_fn(&TVyberZvierat::Vyhladaj));
+    pri(t.PridajZviera, std::mem_fn(&TVyberZvierat::PridajZviera));
+    pri(t.OdoberZviera, std::mem_fn(&TVyberZvierat::OdoberZviera));
+    pri(t.PridajVsetky, [](TVyberZvierat &v) { v.PridajVsetky(); });
+    pri(t.CiselnaRada, std::mem_fn(&TVyberZvierat::PridajCiselnuRadu));
+    pri(t.Rocnik, std::mem_fn(&TVyberZvierat::PridajRocnik));
+    pri(t.OdoberVsetky, std::mem_fn(&TVyberZvierat::Vyprazdni));
+    pri(t.DatumPrisunu, std::mem_fn(&TVyberZvierat::PridajDatumPrisunu));
 }

@@ -9,6 +9,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QSqlQueryModel;
 class QSqlRecord;
 class QTableView;
@@ -32,6 +33,20 @@ struct TOvladaceVyberu
     QDateEdit *PrisunDo = nullptr;     // arrival range: last day
 };
 
+// The buttons of the picker's operations that a window has; a window
+// without an operation leaves its button null.
+struct TTlacidlaVyberu
+{
+    QPushButton *Vyhladaj = nullptr;
+    QPushButton *PridajZviera = nullptr;
+    QPushButton *OdoberZviera = nullptr;
+    QPushButton *PridajVsetky = nullptr;  // every offered animal not chosen yet
+    QPushButton *CiselnaRada = nullptr;
+    QPushButton *Rocnik = nullptr;
+    QPushButton *OdoberVsetky = nullptr;
+    QPushButton *DatumPrisunu = nullptr;
+};
+
 // The offer's query, prepared on the shared connection with its parameters
 // bound, not yet run; asked for anew each time the offer opens.
 using TDotazPonuky = std::function<QSqlQuery()>;
@@ -52,6 +67,9 @@ class TVyberZvierat : public QObject
 public:
     TVyberZvierat(TDataModuleHlavny &dm, const TOvladaceVyberu &ovladace, TDotazPonuky dotazPonuky,
                   QObject *parent = nullptr);
+
+    // Each button runs its operation through the error boundary.
+    void PripojTlacidla(const TTlacidlaVyberu &tlacidla);
 
     // Opens (or reopens) the offer; the grid stands on its first row.
     void OtvorPonuku();

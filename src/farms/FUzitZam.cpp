@@ -229,14 +229,14 @@ void TFormUzitZam::VytvorRozlozenie()
 
 void TFormUzitZam::PripojObsluhy()
 {
-    const auto pri = [this](QPushButton *tlacidlo, void (TVyberZvierat::*akcia)()) {
-        connect(tlacidlo, &QPushButton::clicked, this, ChranenaObsluha([this, akcia] { (m_vyber->*akcia)(); }));
-    };
-    pri(ButtonVyhladaj, &TVyberZvierat::Vyhladaj);
-    pri(ButtonVyberZviera, &TVyberZvierat::PridajZviera);
-    pri(ButtonOdoberZviera, &TVyberZvierat::OdoberZviera);
-    pri(ButtonVyberCisRada, &TVyberZvierat::PridajCiselnuRadu);
-    pri(ButtonOdoberVsetky, &TVyberZvierat::Vyprazdni);
+    TTlacidlaVyberu tlacidla;
+    tlacidla.Vyhladaj = ButtonVyhladaj;
+    tlacidla.PridajZviera = ButtonVyberZviera;
+    tlacidla.OdoberZviera = ButtonOdoberZviera;
+    tlacidla.CiselnaRada = ButtonVyberCisRada;
+    tlacidla.OdoberVsetky = ButtonOdoberVsetky;
+    m_vyber->PripojTlacidla(tlacidla);
+    // "All cows": only the offered animals marked K.
     connect(ButtonVyberVsetky, &QPushButton::clicked, this, ChranenaObsluha([this] {
         m_vyber->PridajVsetky([](const QSqlRecord &r) { return r.value(QStringLiteral("krava")) == QLatin1String("K"); });
     }));

@@ -208,15 +208,14 @@ void TFormZvieraMajitel::VytvorRozlozenie()
 
 void TFormZvieraMajitel::PripojObsluhy()
 {
-    const auto pri = [this](QPushButton *tlacidlo, void (TVyberZvierat::*akcia)()) {
-        connect(tlacidlo, &QPushButton::clicked, this, ChranenaObsluha([this, akcia] { (m_vyber->*akcia)(); }));
-    };
-    pri(ButtonVyhladaj, &TVyberZvierat::Vyhladaj);
-    pri(ButtonVyberZviera, &TVyberZvierat::PridajZviera);
-    pri(ButtonOdoberZviera, &TVyberZvierat::OdoberZviera);
-    pri(ButtonVyberCisRada, &TVyberZvierat::PridajCiselnuRadu);
-    pri(ButtonOdoberVsetky, &TVyberZvierat::Vyprazdni);
-    connect(ButtonVyberVsetky, &QPushButton::clicked, this, ChranenaObsluha([this] { m_vyber->PridajVsetky(); }));
+    TTlacidlaVyberu tlacidla;
+    tlacidla.Vyhladaj = ButtonVyhladaj;
+    tlacidla.PridajZviera = ButtonVyberZviera;
+    tlacidla.OdoberZviera = ButtonOdoberZviera;
+    tlacidla.PridajVsetky = ButtonVyberVsetky;
+    tlacidla.CiselnaRada = ButtonVyberCisRada;
+    tlacidla.OdoberVsetky = ButtonOdoberVsetky;
+    m_vyber->PripojTlacidla(tlacidla);
     connect(CheckBoxFilter, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxFilterClick(); }));
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }));
 }
