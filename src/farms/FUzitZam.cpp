@@ -23,6 +23,7 @@
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
+#include "UOvladaceDavky.h"
 #include "UVyberZvierat.h"
 #include "UZvieraMajitel.h"
 
@@ -38,16 +39,7 @@ TFormUzitZam::TFormUzitZam(TDataModuleHlavny &dm, QWidget *parent) : QDialog(par
     setWindowTitle(titulokUzitZam);
     VytvorOvladace();
     VytvorRozlozenie();
-    TOvladaceVyberu ovladace;
-    ovladace.Ponuka = DBGridPonuka;
-    ovladace.Vyber = ListBoxVybraneZvierata;
-    ovladace.Pocet = LabelPocet2;
-    ovladace.HladajStat = MaskEditZvieraStat;
-    ovladace.HladajCislo = MaskEditZvieraCislo;
-    ovladace.RadaStat = EditStat;
-    ovladace.RadaMin = MaskEditCisloMin;
-    ovladace.RadaMax = MaskEditCisloMax;
-    m_vyber = new TVyberZvierat(m_dm, ovladace, [this] {
+    m_vyber = new TVyberZvierat(m_dm, OvladaceVyberu(m_o), [this] {
         QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
         dotaz.prepare(SqlSamic);
         dotaz.bindValue(QStringLiteral(":pFarmaID"), m_farmaId);
@@ -84,16 +76,9 @@ void TFormUzitZam::VytvorOvladace()
         return d;
     };
 
-    GroupBoxZvierataBezMajitela = skupina("GroupBoxZvierataBezMajitela",
-                                          QStringLiteral("Samice na aktuálnej farme (K=krava, J=jalovica , - neviem "
-                                                         "určiť)"));
-    DBGridPonuka = Pomenovany("DBGridPonuka", new QTableView(this));
-    DBGridPonuka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridPonuka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridPonuka->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridPonuka->verticalHeader()->hide();
-    LabelPocetvponuke = popis("LabelPocetvponuke", QStringLiteral("Počet zvierat v ponuke : "));
-    LabelPocet1 = popis("LabelPocet1", QStringLiteral("0"));
+    m_o = VytvorOvladaceDavky(this, {QStringLiteral("Samice na aktuálnej farme (K=krava, J=jalovica , - neviem určiť)"),
+                                     QStringLiteral("Filter - prísun zvierat"), QStringLiteral("Dát.prís.: "),
+                                     QStringLiteral("Všetky kravy  > > >")});
     RadioGroupFilter = Pomenovany("RadioGroupFilter",
                                   new TRadioHodnoty(QString(), {QStringLiteral("Všetky samice"),
                                                                 QStringLiteral("Bez úžit.zam.")},
@@ -104,50 +89,14 @@ void TFormUzitZam::VytvorOvladace()
     LabelRokNar = popis("LabelRokNar", QStringLiteral("Rok nar.: "));
     MaskEditRokNar = cislice("MaskEditRokNar", 4);
     CheckBoxFilter = Pomenovany("CheckBoxFilter", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
-
-    GroupBoxHladaj = skupina("GroupBoxHladaj", QStringLiteral("Vyhľadaj zviera"));
-    MaskEditZvieraStat = Pomenovany("MaskEditZvieraStat", new QLineEdit(this));
-    MaskEditZvieraStat->setMaxLength(2);
-    VelkePismena(MaskEditZvieraStat);
-    PoziciaMaskEdit(MaskEditZvieraStat);
-    MaskEditZvieraCislo = cislice("MaskEditZvieraCislo", 12);
-    ButtonVyhladaj = tlacidlo("ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
-
-    GroupBoxFilter = skupina("GroupBoxFilter", QStringLiteral("Filter - prísun zvierat"));
-    LabelDatumPrisunu = popis("LabelDatumPrisunu", QStringLiteral("Dát.prís.: "));
-    DateTimePicker1 = datum("DateTimePicker1");
-    LabelFarma = popis("LabelFarma", QStringLiteral("Z farmy :"));
-    MaskEditFarma = Pomenovany("MaskEditFarma", new QLineEdit(this));
-    MaskEditFarma->setMaxLength(6);
-    VelkePismena(MaskEditFarma);
-    PoziciaMaskEdit(MaskEditFarma);
     CheckBox1 = Pomenovany("CheckBox1", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
 
-    GroupBoxVyber = skupina("GroupBoxVyber", QStringLiteral("Výber zvierat"));
-    ButtonVyberZviera = tlacidlo("ButtonVyberZviera", QStringLiteral("Pridaj zviera > > >"));
-    ButtonOdoberZviera = tlacidlo("ButtonOdoberZviera", QStringLiteral("< < < Odober zviera"));
-    ButtonVyberVsetky = tlacidlo("ButtonVyberVsetky", QStringLiteral("Všetky kravy  > > >"));
-    ButtonOdoberVsetky = tlacidlo("ButtonOdoberVsetky", QStringLiteral("< < < Odober všetky "));
     RadioGroup1 = Pomenovany("RadioGroup1", new TRadioHodnoty(QStringLiteral("Výber zvierat podľa ich úžit.zam."),
                                                               {QStringLiteral("Dojnica"),
                                                                QStringLiteral("Dojčiaca krava")},
                                                               {QStringLiteral("1"), QStringLiteral("2")}, this));
     RadioGroup1->NastavHodnotu(QStringLiteral("1"));
     Button1 = tlacidlo("Button1", QStringLiteral("Kravy  vybraného úžit.zam.> > >"));
-    LabelStat = popis("LabelStat", QStringLiteral("Štát :"));
-    EditStat = Pomenovany("EditStat", new QLineEdit(this));
-    EditStat->setMaxLength(2);
-    VelkePismena(EditStat);
-    LabelOd = popis("LabelOd", QStringLiteral("Od : "));
-    MaskEditCisloMin = cislice("MaskEditCisloMin", 12);
-    LabelDo = popis("LabelDo", QStringLiteral("Do : "));
-    MaskEditCisloMax = cislice("MaskEditCisloMax", 12);
-    ButtonVyberCisRada = tlacidlo("ButtonVyberCisRada", QStringLiteral("Čiselná rada >>>"));
-
-    GroupBoxZoznam = skupina("GroupBoxZoznam", QStringLiteral("Zoznam vybraných zvierat"));
-    ListBoxVybraneZvierata = Pomenovany("ListBoxVybraneZvierata", new QListWidget(this));
-    LabelpocetVyberu = popis("LabelpocetVyberu", QStringLiteral("Počet vybraných zvierat : "));
-    LabelPocet2 = popis("LabelPocet2", QStringLiteral("0"));
 
     RadioGroupUzitZam = Pomenovany("RadioGroupUzitZam",
                                    new TRadioHodnoty(QStringLiteral("Zadaj nové úžitkové zameranie"),
@@ -164,47 +113,47 @@ void TFormUzitZam::VytvorRozlozenie()
     auto *rok = new QHBoxLayout(GroupBox1);
     for (QWidget *w : std::initializer_list<QWidget *>{LabelRokNar, MaskEditRokNar, CheckBoxFilter})
         rok->addWidget(w);
-    auto *hladaj = new QHBoxLayout(GroupBoxHladaj);
-    MaskEditZvieraStat->setFixedWidth(40);
-    for (QWidget *w : std::initializer_list<QWidget *>{MaskEditZvieraStat, MaskEditZvieraCislo, ButtonVyhladaj})
+    auto *hladaj = new QHBoxLayout(m_o.GroupBoxHladaj);
+    m_o.MaskEditZvieraStat->setFixedWidth(40);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_o.MaskEditZvieraStat, m_o.MaskEditZvieraCislo, m_o.ButtonVyhladaj})
         hladaj->addWidget(w);
-    auto *filter = new QGridLayout(GroupBoxFilter);
-    filter->addWidget(LabelDatumPrisunu, 0, 0);
-    filter->addWidget(DateTimePicker1, 0, 1);
-    filter->addWidget(LabelFarma, 1, 0);
-    filter->addWidget(MaskEditFarma, 1, 1);
+    auto *filter = new QGridLayout(m_o.GroupBoxFilter);
+    filter->addWidget(m_o.LabelDatumPrisunu, 0, 0);
+    filter->addWidget(m_o.DateTimePicker1, 0, 1);
+    filter->addWidget(m_o.LabelFarma, 1, 0);
+    filter->addWidget(m_o.MaskEditFarma, 1, 1);
     filter->addWidget(CheckBox1, 2, 0, 1, 2);
     auto *pocet1 = new QHBoxLayout;
-    pocet1->addWidget(LabelPocetvponuke);
-    pocet1->addWidget(LabelPocet1);
+    pocet1->addWidget(m_o.LabelPocetvponuke);
+    pocet1->addWidget(m_o.LabelPocet1);
     pocet1->addStretch();
-    auto *ponuka = new QVBoxLayout(GroupBoxZvierataBezMajitela);
-    ponuka->addWidget(DBGridPonuka, 1);
+    auto *ponuka = new QVBoxLayout(m_o.GroupBoxZvierataBezMajitela);
+    ponuka->addWidget(m_o.DBGridPonuka, 1);
     ponuka->addLayout(pocet1);
-    for (QWidget *w : std::initializer_list<QWidget *>{RadioGroupFilter, GroupBox1, GroupBoxHladaj, GroupBoxFilter})
+    for (QWidget *w : std::initializer_list<QWidget *>{RadioGroupFilter, GroupBox1, m_o.GroupBoxHladaj, m_o.GroupBoxFilter})
         ponuka->addWidget(w);
 
     auto *rada = new QGridLayout;
-    rada->addWidget(LabelStat, 0, 0);
-    rada->addWidget(EditStat, 0, 1);
-    rada->addWidget(LabelOd, 1, 0);
-    rada->addWidget(MaskEditCisloMin, 1, 1);
-    rada->addWidget(LabelDo, 2, 0);
-    rada->addWidget(MaskEditCisloMax, 2, 1);
-    rada->addWidget(ButtonVyberCisRada, 3, 0, 1, 2);
-    auto *vyber = new QVBoxLayout(GroupBoxVyber);
-    for (QWidget *w : std::initializer_list<QWidget *>{ButtonVyberZviera, ButtonOdoberZviera, ButtonVyberVsetky,
-                                                       ButtonOdoberVsetky, RadioGroup1, Button1})
+    rada->addWidget(m_o.LabelStat, 0, 0);
+    rada->addWidget(m_o.EditStat, 0, 1);
+    rada->addWidget(m_o.LabelOd, 1, 0);
+    rada->addWidget(m_o.MaskEditCisloMin, 1, 1);
+    rada->addWidget(m_o.LabelDo, 2, 0);
+    rada->addWidget(m_o.MaskEditCisloMax, 2, 1);
+    rada->addWidget(m_o.ButtonVyberCisRada, 3, 0, 1, 2);
+    auto *vyber = new QVBoxLayout(m_o.GroupBoxVyber);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_o.ButtonVyberZviera, m_o.ButtonOdoberZviera, m_o.ButtonVyberVsetky,
+                                                       m_o.ButtonOdoberVsetky, RadioGroup1, Button1})
         vyber->addWidget(w);
     vyber->addLayout(rada);
     vyber->addStretch();
 
     auto *pocet2 = new QHBoxLayout;
-    pocet2->addWidget(LabelpocetVyberu);
-    pocet2->addWidget(LabelPocet2);
+    pocet2->addWidget(m_o.LabelpocetVyberu);
+    pocet2->addWidget(m_o.LabelPocet2);
     pocet2->addStretch();
-    auto *zoznam = new QVBoxLayout(GroupBoxZoznam);
-    zoznam->addWidget(ListBoxVybraneZvierata, 1);
+    auto *zoznam = new QVBoxLayout(m_o.GroupBoxZoznam);
+    zoznam->addWidget(m_o.ListBoxVybraneZvierata, 1);
     zoznam->addLayout(pocet2);
     zoznam->addWidget(RadioGroupUzitZam);
     auto *zmena = new QHBoxLayout;
@@ -214,30 +163,25 @@ void TFormUzitZam::VytvorRozlozenie()
     zoznam->addWidget(BitBtnUloz);
 
     auto *hlavne = new QHBoxLayout(this);
-    hlavne->addWidget(GroupBoxZvierataBezMajitela, 3);
-    hlavne->addWidget(GroupBoxVyber, 2);
-    hlavne->addWidget(GroupBoxZoznam, 2);
+    hlavne->addWidget(m_o.GroupBoxZvierataBezMajitela, 3);
+    hlavne->addWidget(m_o.GroupBoxVyber, 2);
+    hlavne->addWidget(m_o.GroupBoxZoznam, 2);
 
-    const QList<QWidget *> poradie{DBGridPonuka, MaskEditRokNar, CheckBoxFilter, MaskEditZvieraStat,
-                                   MaskEditZvieraCislo, ButtonVyhladaj, DateTimePicker1, MaskEditFarma, CheckBox1,
-                                   ButtonVyberZviera, ButtonOdoberZviera, ButtonVyberVsetky, ButtonOdoberVsetky,
-                                   Button1, EditStat, MaskEditCisloMin, MaskEditCisloMax, ButtonVyberCisRada,
-                                   ListBoxVybraneZvierata, DateTimePickerDatZmeny, BitBtnUloz};
+    const QList<QWidget *> poradie{m_o.DBGridPonuka, MaskEditRokNar, CheckBoxFilter, m_o.MaskEditZvieraStat,
+                                   m_o.MaskEditZvieraCislo, m_o.ButtonVyhladaj, m_o.DateTimePicker1, m_o.MaskEditFarma, CheckBox1,
+                                   m_o.ButtonVyberZviera, m_o.ButtonOdoberZviera, m_o.ButtonVyberVsetky, m_o.ButtonOdoberVsetky,
+                                   Button1, m_o.EditStat, m_o.MaskEditCisloMin, m_o.MaskEditCisloMax, m_o.ButtonVyberCisRada,
+                                   m_o.ListBoxVybraneZvierata, DateTimePickerDatZmeny, BitBtnUloz};
     for (qsizetype i = 1; i < poradie.size(); ++i)
         setTabOrder(poradie[i - 1], poradie[i]);
 }
 
 void TFormUzitZam::PripojObsluhy()
 {
-    TTlacidlaVyberu tlacidla;
-    tlacidla.Vyhladaj = ButtonVyhladaj;
-    tlacidla.PridajZviera = ButtonVyberZviera;
-    tlacidla.OdoberZviera = ButtonOdoberZviera;
-    tlacidla.CiselnaRada = ButtonVyberCisRada;
-    tlacidla.OdoberVsetky = ButtonOdoberVsetky;
+    TTlacidlaVyberu tlacidla = TlacidlaVyberu(m_o);
     m_vyber->PripojTlacidla(tlacidla);
     // "All cows": only the offered animals marked K.
-    connect(ButtonVyberVsetky, &QPushButton::clicked, this, ChranenaObsluha([this] {
+    connect(m_o.ButtonVyberVsetky, &QPushButton::clicked, this, ChranenaObsluha([this] {
         m_vyber->PridajVsetky([](const QSqlRecord &r) { return r.value(QStringLiteral("krava")) == QLatin1String("K"); });
     }));
     connect(Button1, &QPushButton::clicked, this, ChranenaObsluha([this] { Button1Click(); }));
@@ -261,8 +205,8 @@ void TFormUzitZam::ZobrazPrePrisun(int farmaId, const QDate &datum, const QStrin
 {
     m_farmaId = farmaId;
     m_prisun = true;
-    DateTimePicker1->setDate(datum);
-    MaskEditFarma->setText(zFarmy);
+    m_o.DateTimePicker1->setDate(datum);
+    m_o.MaskEditFarma->setText(zFarmy);
     open();
 }
 
@@ -287,8 +231,8 @@ void TFormUzitZam::FormShow()
         CheckBox1Click();
     } else {
         m_vsetkySamice = RadioGroupFilter->Hodnota() != QLatin1String("1");
-        MaskEditFarma->clear();
-        DateTimePicker1->setDate(QDate::currentDate());
+        m_o.MaskEditFarma->clear();
+        m_o.DateTimePicker1->setDate(QDate::currentDate());
         CheckBox1->setChecked(false);
         CheckBox1Click();
     }
@@ -297,7 +241,7 @@ void TFormUzitZam::FormShow()
 void TFormUzitZam::OtvorPonuku()
 {
     m_vyber->OtvorPonuku();
-    LabelPocet1->setText(QString::number(DBGridPonuka->model()->rowCount()));
+    m_o.LabelPocet1->setText(QString::number(m_o.DBGridPonuka->model()->rowCount()));
 }
 
 void TFormUzitZam::CheckBoxFilterClick()
@@ -311,8 +255,8 @@ void TFormUzitZam::CheckBox1Click()
     m_filterPrisunu = CheckBox1->isChecked();
     if (m_filterPrisunu) {
         CheckBox1->setText(QStringLiteral("Zapnutý filter"));
-        NaplnFilterPrisunu(m_dm, m_farmaId, DateTimePicker1->date(), MaskEditFarma->text());
-        DateTimePickerDatZmeny->setDate(DateTimePicker1->date());
+        NaplnFilterPrisunu(m_dm, m_farmaId, m_o.DateTimePicker1->date(), m_o.MaskEditFarma->text());
+        DateTimePickerDatZmeny->setDate(m_o.DateTimePicker1->date());
     } else {
         CheckBox1->setText(QStringLiteral("Vypnutý filter"));
         DateTimePickerDatZmeny->setDate(QDate::currentDate());
@@ -333,8 +277,8 @@ void TFormUzitZam::BitBtnUlozClick()
     if (ulozenie.Odmietnutie) {
         UkazSpravu(ulozenie.Odmietnutie->Sprava, ulozenie.Odmietnutie->Titulok, ulozenie.Odmietnutie->Ikona);
         if (ulozenie.ChybnaPolozka >= 0) {
-            ListBoxVybraneZvierata->setCurrentRow(ulozenie.ChybnaPolozka);
-            ListBoxVybraneZvierata->setFocus();
+            m_o.ListBoxVybraneZvierata->setCurrentRow(ulozenie.ChybnaPolozka);
+            m_o.ListBoxVybraneZvierata->setFocus();
         }
         return;
     }

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDialog>
 
+#include "UOvladaceDavky.h"
+
 #include "UUzitZam.h"
 
 class QCheckBox;
@@ -56,47 +58,19 @@ private:
     bool m_vsetkyRoky = true;
     bool m_filterPrisunu = false;
 
-    QGroupBox *GroupBoxZvierataBezMajitela;
-    QTableView *DBGridPonuka;
-    QLabel *LabelPocetvponuke;
-    QLabel *LabelPocet1;
     TRadioHodnoty *RadioGroupFilter;
     QGroupBox *GroupBox1;
     QLabel *LabelRokNar;
     QLineEdit *MaskEditRokNar;
     QCheckBox *CheckBoxFilter;
-    QGroupBox *GroupBoxHladaj;
-    QLineEdit *MaskEditZvieraStat;
-    QLineEdit *MaskEditZvieraCislo;
-    QPushButton *ButtonVyhladaj;
-    QGroupBox *GroupBoxFilter;
-    QLabel *LabelDatumPrisunu;
-    QDateEdit *DateTimePicker1;
-    QLabel *LabelFarma;
-    QLineEdit *MaskEditFarma;
     QCheckBox *CheckBox1;
-    QGroupBox *GroupBoxVyber;
-    QPushButton *ButtonVyberZviera;
-    QPushButton *ButtonOdoberZviera;
-    QPushButton *ButtonVyberVsetky;
-    QPushButton *ButtonOdoberVsetky;
     TRadioHodnoty *RadioGroup1;
     QPushButton *Button1;
-    QLabel *LabelStat;
-    QLineEdit *EditStat;
-    QLabel *LabelOd;
-    QLineEdit *MaskEditCisloMin;
-    QLabel *LabelDo;
-    QLineEdit *MaskEditCisloMax;
-    QPushButton *ButtonVyberCisRada;
-    QGroupBox *GroupBoxZoznam;
-    QListWidget *ListBoxVybraneZvierata;
-    QLabel *LabelpocetVyberu;
-    QLabel *LabelPocet2;
     TRadioHodnoty *RadioGroupUzitZam;
     QLabel *LabelDatZmeny;
     QDateEdit *DateTimePickerDatZmeny;
     QPushButton *BitBtnUloz;
 
+    TOvladaceDavky m_o;
     TVyberZvierat *m_vyber;
 };

@@ -22,6 +22,7 @@
 #include "UOvladanie.h"
 #include "USpolocne.h"
 #include "USpravy.h"
+#include "UOvladaceDavky.h"
 #include "UVyberZvierat.h"
 
 TFormZvieraMajitel::TFormZvieraMajitel(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
@@ -31,16 +32,7 @@ TFormZvieraMajitel::TFormZvieraMajitel(TDataModuleHlavny &dm, TSpolocneUdaje &hl
     setWindowTitle(QStringLiteral("FormZvieraMajitel"));
     VytvorOvladace();
     VytvorRozlozenie();
-    TOvladaceVyberu ovladace;
-    ovladace.Ponuka = DBGridPonuka;
-    ovladace.Vyber = ListBoxVybraneZvierata;
-    ovladace.Pocet = LabelPocet2;
-    ovladace.HladajStat = MaskEditZvieraStat;
-    ovladace.HladajCislo = MaskEditZvieraCislo;
-    ovladace.RadaStat = EditStat;
-    ovladace.RadaMin = MaskEditCisloMin;
-    ovladace.RadaMax = MaskEditCisloMax;
-    m_vyber = new TVyberZvierat(m_dm, ovladace, [this] {
+    m_vyber = new TVyberZvierat(m_dm, OvladaceVyberu(m_o), [this] {
         QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
         dotaz.prepare(SqlZvieratBezMajitela);
         dotaz.bindValue(QStringLiteral(":pFarmaID"), m_farmaId);
@@ -60,14 +52,6 @@ void TFormZvieraMajitel::VytvorOvladace()
     const auto tlacidlo = [this](const char *meno, const QString &text) {
         return Pomenovany(meno, new QPushButton(text, this));
     };
-    // A masked edit of digits: its mask becomes a length and a validator.
-    const auto cislice = [this](const char *meno, int dlzka) {
-        auto *e = Pomenovany(meno, new QLineEdit(this));
-        e->setMaxLength(dlzka);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
-        PoziciaMaskEdit(e);
-        return e;
-    };
     const auto datum = [this](const char *meno) {
         auto *d = Pomenovany(meno, new QDateEdit(this));
         d->setCalendarPopup(true);
@@ -75,57 +59,10 @@ void TFormZvieraMajitel::VytvorOvladace()
         return d;
     };
 
-    GroupBoxZvierataBezMajitela = skupina("GroupBoxZvierataBezMajitela",
-                                          QStringLiteral("Zvieratá na aktuálnej farme bez majiteľa"));
-    DBGridPonuka = Pomenovany("DBGridPonuka", new QTableView(this));
-    DBGridPonuka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridPonuka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridPonuka->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridPonuka->verticalHeader()->hide();
-    LabelPocetvponuke = popis("LabelPocetvponuke", QStringLiteral("Počet zvierat v ponuke : "));
-    LabelPocet1 = popis("LabelPocet1", QStringLiteral("0"));
-
-    GroupBoxFilter = skupina("GroupBoxFilter", QStringLiteral("Filter zvierat bez majiteľa"));
-    LabelDatumPrisunu = popis("LabelDatumPrisunu", QStringLiteral("Dátum prísunu : "));
-    DateTimePicker1 = datum("DateTimePicker1");
-    LabelFarma = popis("LabelFarma", QStringLiteral("Z farmy :"));
-    MaskEditFarma = Pomenovany("MaskEditFarma", new QLineEdit(this));
-    MaskEditFarma->setMaxLength(6);
-    MaskEditFarma->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,3}[0-9]{0,3}")), MaskEditFarma));
-    VelkePismena(MaskEditFarma);
-    PoziciaMaskEdit(MaskEditFarma);
+    m_o = VytvorOvladaceDavky(this, {QStringLiteral("Zvieratá na aktuálnej farme bez majiteľa"),
+                                     QStringLiteral("Filter zvierat bez majiteľa"), QStringLiteral("Dátum prísunu : "),
+                                     QStringLiteral("Všetky zvieratá  > > >")});
     CheckBoxFilter = Pomenovany("CheckBoxFilter", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
-
-    GroupBoxHladaj = skupina("GroupBoxHladaj", QStringLiteral("Vyhľadaj zviera"));
-    MaskEditZvieraStat = Pomenovany("MaskEditZvieraStat", new QLineEdit(this));
-    MaskEditZvieraStat->setMaxLength(2);
-    MaskEditZvieraStat->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), MaskEditZvieraStat));
-    VelkePismena(MaskEditZvieraStat);
-    PoziciaMaskEdit(MaskEditZvieraStat);
-    MaskEditZvieraCislo = cislice("MaskEditZvieraCislo", 12);
-    ButtonVyhladaj = tlacidlo("ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
-
-    GroupBoxVyber = skupina("GroupBoxVyber", QStringLiteral("Výber zvierat"));
-    ButtonVyberZviera = tlacidlo("ButtonVyberZviera", QStringLiteral("Pridaj zviera > > >"));
-    ButtonOdoberZviera = tlacidlo("ButtonOdoberZviera", QStringLiteral("< < < Odober zviera"));
-    ButtonVyberVsetky = tlacidlo("ButtonVyberVsetky", QStringLiteral("Všetky zvieratá  > > >"));
-    ButtonOdoberVsetky = tlacidlo("ButtonOdoberVsetky", QStringLiteral("< < < Odober všetky "));
-    LabelStat = popis("LabelStat", QStringLiteral("Štát :"));
-    EditStat = Pomenovany("EditStat", new QLineEdit(this));
-    EditStat->setMaxLength(2);
-    VelkePismena(EditStat);
-    LabelOd = popis("LabelOd", QStringLiteral("Od : "));
-    MaskEditCisloMin = cislice("MaskEditCisloMin", 12);
-    LabelDo = popis("LabelDo", QStringLiteral("Do : "));
-    MaskEditCisloMax = cislice("MaskEditCisloMax", 12);
-    ButtonVyberCisRada = tlacidlo("ButtonVyberCisRada", QStringLiteral("Čiselná rada >>>"));
-
-    GroupBoxZoznam = skupina("GroupBoxZoznam", QStringLiteral("Zoznam vybraných zvierat"));
-    ListBoxVybraneZvierata = Pomenovany("ListBoxVybraneZvierata", new QListWidget(this));
-    LabelpocetVyberu = popis("LabelpocetVyberu", QStringLiteral("Počet vybraných zvierat : "));
-    LabelPocet2 = popis("LabelPocet2", QStringLiteral("0"));
 
     GroupBoxMajitel = skupina("GroupBoxMajitel", QString());
     LabelVlastnik = popis("LabelVlastnik", QStringLiteral("Majiteľ: "));
@@ -139,47 +76,47 @@ void TFormZvieraMajitel::VytvorOvladace()
 
 void TFormZvieraMajitel::VytvorRozlozenie()
 {
-    auto *filter = new QGridLayout(GroupBoxFilter);
-    filter->addWidget(LabelDatumPrisunu, 0, 0);
-    filter->addWidget(DateTimePicker1, 0, 1);
-    filter->addWidget(LabelFarma, 1, 0);
-    filter->addWidget(MaskEditFarma, 1, 1);
+    auto *filter = new QGridLayout(m_o.GroupBoxFilter);
+    filter->addWidget(m_o.LabelDatumPrisunu, 0, 0);
+    filter->addWidget(m_o.DateTimePicker1, 0, 1);
+    filter->addWidget(m_o.LabelFarma, 1, 0);
+    filter->addWidget(m_o.MaskEditFarma, 1, 1);
     filter->addWidget(CheckBoxFilter, 2, 0, 1, 2);
-    auto *hladaj = new QHBoxLayout(GroupBoxHladaj);
-    MaskEditZvieraStat->setFixedWidth(40);
-    for (QWidget *w : std::initializer_list<QWidget *>{MaskEditZvieraStat, MaskEditZvieraCislo, ButtonVyhladaj})
+    auto *hladaj = new QHBoxLayout(m_o.GroupBoxHladaj);
+    m_o.MaskEditZvieraStat->setFixedWidth(40);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_o.MaskEditZvieraStat, m_o.MaskEditZvieraCislo, m_o.ButtonVyhladaj})
         hladaj->addWidget(w);
     auto *pocet1 = new QHBoxLayout;
-    pocet1->addWidget(LabelPocetvponuke);
-    pocet1->addWidget(LabelPocet1);
+    pocet1->addWidget(m_o.LabelPocetvponuke);
+    pocet1->addWidget(m_o.LabelPocet1);
     pocet1->addStretch();
-    auto *ponuka = new QVBoxLayout(GroupBoxZvierataBezMajitela);
-    ponuka->addWidget(DBGridPonuka, 1);
+    auto *ponuka = new QVBoxLayout(m_o.GroupBoxZvierataBezMajitela);
+    ponuka->addWidget(m_o.DBGridPonuka, 1);
     ponuka->addLayout(pocet1);
-    ponuka->addWidget(GroupBoxFilter);
-    ponuka->addWidget(GroupBoxHladaj);
+    ponuka->addWidget(m_o.GroupBoxFilter);
+    ponuka->addWidget(m_o.GroupBoxHladaj);
 
     auto *rada = new QGridLayout;
-    rada->addWidget(LabelStat, 0, 0);
-    rada->addWidget(EditStat, 0, 1);
-    rada->addWidget(LabelOd, 1, 0);
-    rada->addWidget(MaskEditCisloMin, 1, 1);
-    rada->addWidget(LabelDo, 2, 0);
-    rada->addWidget(MaskEditCisloMax, 2, 1);
-    rada->addWidget(ButtonVyberCisRada, 3, 0, 1, 2);
-    auto *vyber = new QVBoxLayout(GroupBoxVyber);
-    for (QWidget *w : std::initializer_list<QWidget *>{ButtonVyberZviera, ButtonOdoberZviera, ButtonVyberVsetky,
-                                                       ButtonOdoberVsetky})
+    rada->addWidget(m_o.LabelStat, 0, 0);
+    rada->addWidget(m_o.EditStat, 0, 1);
+    rada->addWidget(m_o.LabelOd, 1, 0);
+    rada->addWidget(m_o.MaskEditCisloMin, 1, 1);
+    rada->addWidget(m_o.LabelDo, 2, 0);
+    rada->addWidget(m_o.MaskEditCisloMax, 2, 1);
+    rada->addWidget(m_o.ButtonVyberCisRada, 3, 0, 1, 2);
+    auto *vyber = new QVBoxLayout(m_o.GroupBoxVyber);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_o.ButtonVyberZviera, m_o.ButtonOdoberZviera, m_o.ButtonVyberVsetky,
+                                                       m_o.ButtonOdoberVsetky})
         vyber->addWidget(w);
     vyber->addLayout(rada);
     vyber->addStretch();
 
     auto *pocet2 = new QHBoxLayout;
-    pocet2->addWidget(LabelpocetVyberu);
-    pocet2->addWidget(LabelPocet2);
+    pocet2->addWidget(m_o.LabelpocetVyberu);
+    pocet2->addWidget(m_o.LabelPocet2);
     pocet2->addStretch();
-    auto *zoznam = new QVBoxLayout(GroupBoxZoznam);
-    zoznam->addWidget(ListBoxVybraneZvierata, 1);
+    auto *zoznam = new QVBoxLayout(m_o.GroupBoxZoznam);
+    zoznam->addWidget(m_o.ListBoxVybraneZvierata, 1);
     zoznam->addLayout(pocet2);
 
     auto *majitel = new QHBoxLayout(GroupBoxMajitel);
@@ -190,17 +127,17 @@ void TFormZvieraMajitel::VytvorRozlozenie()
     majitel->addWidget(BitBtnUloz);
 
     auto *horne = new QHBoxLayout;
-    horne->addWidget(GroupBoxZvierataBezMajitela, 3);
-    horne->addWidget(GroupBoxVyber, 2);
-    horne->addWidget(GroupBoxZoznam, 2);
+    horne->addWidget(m_o.GroupBoxZvierataBezMajitela, 3);
+    horne->addWidget(m_o.GroupBoxVyber, 2);
+    horne->addWidget(m_o.GroupBoxZoznam, 2);
     auto *hlavne = new QVBoxLayout(this);
     hlavne->addLayout(horne, 1);
     hlavne->addWidget(GroupBoxMajitel);
 
-    const QList<QWidget *> poradie{DBGridPonuka, DateTimePicker1, MaskEditFarma, CheckBoxFilter, MaskEditZvieraStat,
-                                   MaskEditZvieraCislo, ButtonVyhladaj, ButtonVyberZviera, ButtonOdoberZviera,
-                                   ButtonVyberVsetky, ButtonOdoberVsetky, EditStat, MaskEditCisloMin,
-                                   MaskEditCisloMax, ButtonVyberCisRada, ListBoxVybraneZvierata, ComboBoxVlastnik,
+    const QList<QWidget *> poradie{m_o.DBGridPonuka, m_o.DateTimePicker1, m_o.MaskEditFarma, CheckBoxFilter, m_o.MaskEditZvieraStat,
+                                   m_o.MaskEditZvieraCislo, m_o.ButtonVyhladaj, m_o.ButtonVyberZviera, m_o.ButtonOdoberZviera,
+                                   m_o.ButtonVyberVsetky, m_o.ButtonOdoberVsetky, m_o.EditStat, m_o.MaskEditCisloMin,
+                                   m_o.MaskEditCisloMax, m_o.ButtonVyberCisRada, m_o.ListBoxVybraneZvierata, ComboBoxVlastnik,
                                    DateTimePicker2, BitBtnUloz};
     for (qsizetype i = 1; i < poradie.size(); ++i)
         setTabOrder(poradie[i - 1], poradie[i]);
@@ -208,13 +145,8 @@ void TFormZvieraMajitel::VytvorRozlozenie()
 
 void TFormZvieraMajitel::PripojObsluhy()
 {
-    TTlacidlaVyberu tlacidla;
-    tlacidla.Vyhladaj = ButtonVyhladaj;
-    tlacidla.PridajZviera = ButtonVyberZviera;
-    tlacidla.OdoberZviera = ButtonOdoberZviera;
-    tlacidla.PridajVsetky = ButtonVyberVsetky;
-    tlacidla.CiselnaRada = ButtonVyberCisRada;
-    tlacidla.OdoberVsetky = ButtonOdoberVsetky;
+    TTlacidlaVyberu tlacidla = TlacidlaVyberu(m_o);
+    tlacidla.PridajVsetky = m_o.ButtonVyberVsetky;
     m_vyber->PripojTlacidla(tlacidla);
     connect(CheckBoxFilter, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxFilterClick(); }));
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }));
@@ -246,14 +178,14 @@ void TFormZvieraMajitel::FormShow()
         ComboBoxVlastnik->addItem(m.Meno);
     ComboBoxVlastnik->setCurrentIndex(m_majitelia.isEmpty() ? -1 : 0);
     const QDate dnes = QDate::currentDate();
-    DateTimePicker1->setDate(dnes);
+    m_o.DateTimePicker1->setDate(dnes);
     DateTimePicker2->setDate(dnes);
 }
 
 void TFormZvieraMajitel::OtvorPonuku()
 {
     m_vyber->OtvorPonuku();
-    LabelPocet1->setText(QString::number(DBGridPonuka->model()->rowCount()));
+    m_o.LabelPocet1->setText(QString::number(m_o.DBGridPonuka->model()->rowCount()));
 }
 
 void TFormZvieraMajitel::CheckBoxFilterClick()
@@ -264,8 +196,8 @@ void TFormZvieraMajitel::CheckBoxFilterClick()
         DateTimePicker2->setDate(QDate::currentDate());
     } else {
         CheckBoxFilter->setText(QStringLiteral("Zapnutý filter"));
-        NaplnFilterPrisunu(m_dm, m_farmaId, DateTimePicker1->date(), MaskEditFarma->text());
-        DateTimePicker2->setDate(DateTimePicker1->date());
+        NaplnFilterPrisunu(m_dm, m_farmaId, m_o.DateTimePicker1->date(), m_o.MaskEditFarma->text());
+        DateTimePicker2->setDate(m_o.DateTimePicker1->date());
     }
     OtvorPonuku();
 }
@@ -276,8 +208,8 @@ void TFormZvieraMajitel::Odmietni(const TOdmietnutieMajitela &odmietnutie, int p
     if (odmietnutie.Fokus == TPoleMajitela::Majitel) {
         ComboBoxVlastnik->setFocus();
     } else if (odmietnutie.Fokus == TPoleMajitela::Zoznam) {
-        ListBoxVybraneZvierata->setCurrentRow(polozka);
-        ListBoxVybraneZvierata->setFocus();
+        m_o.ListBoxVybraneZvierata->setCurrentRow(polozka);
+        m_o.ListBoxVybraneZvierata->setFocus();
     }
 }
 

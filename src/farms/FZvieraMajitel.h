@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "UOvladaceDavky.h"
 #include <QList>
 
 #include "UZvieraMajitel.h"
@@ -53,36 +55,7 @@ private:
     bool m_vsetky = true;
     QList<TMajitel> m_majitelia;
 
-    QGroupBox *GroupBoxZvierataBezMajitela;
-    QTableView *DBGridPonuka;
-    QLabel *LabelPocetvponuke;
-    QLabel *LabelPocet1;
-    QGroupBox *GroupBoxFilter;
-    QLabel *LabelDatumPrisunu;
-    QDateEdit *DateTimePicker1;
-    QLabel *LabelFarma;
-    QLineEdit *MaskEditFarma;
     QCheckBox *CheckBoxFilter;
-    QGroupBox *GroupBoxHladaj;
-    QLineEdit *MaskEditZvieraStat;
-    QLineEdit *MaskEditZvieraCislo;
-    QPushButton *ButtonVyhladaj;
-    QGroupBox *GroupBoxVyber;
-    QPushButton *ButtonVyberZviera;
-    QPushButton *ButtonOdoberZviera;
-    QPushButton *ButtonVyberVsetky;
-    QPushButton *ButtonOdoberVsetky;
-    QLabel *LabelStat;
-    QLineEdit *EditStat;
-    QLabel *LabelOd;
-    QLineEdit *MaskEditCisloMin;
-    QLabel *LabelDo;
-    QLineEdit *MaskEditCisloMax;
-    QPushButton *ButtonVyberCisRada;
-    QGroupBox *GroupBoxZoznam;
-    QListWidget *ListBoxVybraneZvierata;
-    QLabel *LabelpocetVyberu;
-    QLabel *LabelPocet2;
     QGroupBox *GroupBoxMajitel;
     QLabel *LabelVlastnik;
     QComboBox *ComboBoxVlastnik;
@@ -90,5 +63,6 @@ private:
     QDateEdit *DateTimePicker2;
     QPushButton *BitBtnUloz;
 
+    TOvladaceDavky m_o;
     TVyberZvierat *m_vyber;
 };
