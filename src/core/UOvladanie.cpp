@@ -5,11 +5,16 @@
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "UFormaty.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 
@@ -168,4 +173,36 @@ void DoplnNuly(QLineEdit *edit)
     const QString doplnene = DoplnNuly(edit->text());
     if (doplnene != edit->text())
         edit->setText(doplnene);
+}
+
+QGroupBox *NovaSkupina(QWidget *okno, const char *meno, const QString &titulok)
+{
+    return Pomenovany(meno, new QGroupBox(titulok, okno));
+}
+
+QLabel *NovyPopis(QWidget *okno, const char *meno, const QString &text)
+{
+    return Pomenovany(meno, new QLabel(text, okno));
+}
+
+QPushButton *NoveTlacidlo(QWidget *okno, const char *meno, const QString &text)
+{
+    return Pomenovany(meno, new QPushButton(text, okno));
+}
+
+QDateEdit *NovyDatum(QWidget *okno, const char *meno)
+{
+    auto *d = Pomenovany(meno, new QDateEdit(okno));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(FormatZobraz.KratkyDatum);
+    return d;
+}
+
+QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
+{
+    auto *e = Pomenovany(meno, new QLineEdit(okno));
+    e->setMaxLength(dlzka);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
+    PoziciaMaskEdit(e);
+    return e;
 }

@@ -4,7 +4,11 @@
 #include <QString>
 #include <functional>
 
+class QDateEdit;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // A window's control with its object name, the name tests and the window's
@@ -15,6 +19,16 @@ T *Pomenovany(const char *meno, T *ovladac)
     ovladac->setObjectName(QString::fromLatin1(meno));
     return ovladac;
 }
+
+// Makers of a window's named controls, as most windows build them.
+QGroupBox *NovaSkupina(QWidget *okno, const char *meno, const QString &titulok);
+QLabel *NovyPopis(QWidget *okno, const char *meno, const QString &text);
+QPushButton *NoveTlacidlo(QWidget *okno, const char *meno, const QString &text);
+// A date picker with its calendar, showing dd.mm.yyyy.
+QDateEdit *NovyDatum(QWidget *okno, const char *meno);
+// A masked edit of digits: its mask becomes a length and a validator, with
+// the caret rule.
+QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
 
 // Enter moves the focus to the next control of the window in tab order,
 // skipping controls that take no tab focus and wrapping after the last.

@@ -48,16 +48,13 @@ TFormOdsun::TFormOdsun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TFormPremi
 
 void TFormOdsun::VytvorOvladace()
 {
-    const auto popis = [this](const char *meno, const QString &text) { return Pomenovany(meno, new QLabel(text, this)); };
     const auto edit = [this](const char *meno, int dlzka) {
         auto *e = Pomenovany(meno, new QLineEdit(this));
         e->setMaxLength(dlzka);
         return e;
     };
     const auto datum = [this](const char *meno) {
-        auto *d = Pomenovany(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FormatZobraz.KratkyDatum);
+        auto *d = NovyDatum(this, meno);
         d->setMinimumDate(NulovyDatum);
         return d;
     };
@@ -68,31 +65,31 @@ void TFormOdsun::VytvorOvladace()
         return t;
     };
     m_vyber = Pomenovany("FrameVyberZvierat", new TFrameVyberZvierat(m_dm, this));
-    GroupBoxUdalost = Pomenovany("GroupBoxUdalost", new QGroupBox(QStringLiteral(" Udalosť "), this));
-    LabelUdalost = popis("LabelUdalost", QStringLiteral("Udalosť:"));
+    GroupBoxUdalost = NovaSkupina(this, "GroupBoxUdalost", QStringLiteral(" Udalosť "));
+    LabelUdalost = NovyPopis(this, "LabelUdalost", QStringLiteral("Udalosť:"));
     DBLookupComboBoxUdalost = Pomenovany("DBLookupComboBoxUdalost", new TLookupCombo(this));
-    LabelDatumOdsunu = popis("LabelDatumOdsunu", QStringLiteral("Dátum odsunu:"));
+    LabelDatumOdsunu = NovyPopis(this, "LabelDatumOdsunu", QStringLiteral("Dátum odsunu:"));
     DateTimePickerDatumOdsunu = datum("DateTimePickerDatumOdsunu");
-    LabelFarmaKam = popis("LabelFarmaKam", QStringLiteral("Farma kam / Exportná farma:"));
+    LabelFarmaKam = NovyPopis(this, "LabelFarmaKam", QStringLiteral("Farma kam / Exportná farma:"));
     EditFarmaKam = edit("EditFarmaKam", 6);
     VelkePismena(EditFarmaKam);
     SpeedButtonVyberFarmu = vyber("SpeedButtonVyberFarmu");
-    LabelSkupina1 = popis("LabelSkupina1", QStringLiteral("Poradie skupiny zvierat: "));
-    LabelSkupina2 = popis("LabelSkupina2", QStringLiteral("(v rámci dňa  a farmy kam) "));
+    LabelSkupina1 = NovyPopis(this, "LabelSkupina1", QStringLiteral("Poradie skupiny zvierat: "));
+    LabelSkupina2 = NovyPopis(this, "LabelSkupina2", QStringLiteral("(v rámci dňa  a farmy kam) "));
     EditSkupina = edit("EditSkupina", 1);
     EditSkupina->setText(QStringLiteral("0"));
-    LabelStatKam = popis("LabelStatKam", QStringLiteral("Štát kam:"));
+    LabelStatKam = NovyPopis(this, "LabelStatKam", QStringLiteral("Štát kam:"));
     DBLookupComboBoxStatKam = Pomenovany("DBLookupComboBoxStatKam", new TLookupCombo(this));
     DBLookupComboBoxStatKam->DeleteMaze = true;
-    LabelICO = popis("LabelICO", QStringLiteral("IČO kam: "));
+    LabelICO = NovyPopis(this, "LabelICO", QStringLiteral("IČO kam: "));
     MaskEditICO = edit("MaskEditICO", 10);
     MaskEditICO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
     PoziciaMaskEdit(MaskEditICO);
     SpeedButtonVyberMaj = vyber("SpeedButtonVyberMaj");
-    Label1 = popis("Label1", QStringLiteral("Dátum úhynu:"));
+    Label1 = NovyPopis(this, "Label1", QStringLiteral("Dátum úhynu:"));
     DateTimePickerDatUh = datum("DateTimePickerDatUh");
-    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
-    BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("Koniec"), this));
+    BitBtnUloz = NoveTlacidlo(this, "BitBtnUloz", QStringLiteral("&Ulož"));
+    BitBtnKoniec = NoveTlacidlo(this, "BitBtnKoniec", QStringLiteral("Koniec"));
 }
 
 void TFormOdsun::VytvorRozlozenie()

@@ -55,27 +55,6 @@ TFormUzitZam::TFormUzitZam(TDataModuleHlavny &dm, QWidget *parent) : QDialog(par
 
 void TFormUzitZam::VytvorOvladace()
 {
-    const auto skupina = [this](const char *meno, const QString &titulok) {
-        return Pomenovany(meno, new QGroupBox(titulok, this));
-    };
-    const auto popis = [this](const char *meno, const QString &text) { return Pomenovany(meno, new QLabel(text, this)); };
-    const auto tlacidlo = [this](const char *meno, const QString &text) {
-        return Pomenovany(meno, new QPushButton(text, this));
-    };
-    const auto cislice = [this](const char *meno, int dlzka) {
-        auto *e = Pomenovany(meno, new QLineEdit(this));
-        e->setMaxLength(dlzka);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
-        PoziciaMaskEdit(e);
-        return e;
-    };
-    const auto datum = [this](const char *meno) {
-        auto *d = Pomenovany(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FormatZobraz.KratkyDatum);
-        return d;
-    };
-
     m_o = VytvorOvladaceDavky(this, {QStringLiteral("Samice na aktuálnej farme (K=krava, J=jalovica , - neviem určiť)"),
                                      QStringLiteral("Filter - prísun zvierat"), QStringLiteral("Dát.prís.: "),
                                      QStringLiteral("Všetky kravy  > > >")});
@@ -85,9 +64,9 @@ void TFormUzitZam::VytvorOvladace()
                                                     {QStringLiteral("0"), QStringLiteral("1")}, this));
     RadioGroupFilter->NastavHodnotu(QStringLiteral("0"));
 
-    GroupBox1 = skupina("GroupBox1", QStringLiteral("Filter - rok narodenia"));
-    LabelRokNar = popis("LabelRokNar", QStringLiteral("Rok nar.: "));
-    MaskEditRokNar = cislice("MaskEditRokNar", 4);
+    GroupBox1 = NovaSkupina(this, "GroupBox1", QStringLiteral("Filter - rok narodenia"));
+    LabelRokNar = NovyPopis(this, "LabelRokNar", QStringLiteral("Rok nar.: "));
+    MaskEditRokNar = NoveCislice(this, "MaskEditRokNar", 4);
     CheckBoxFilter = Pomenovany("CheckBoxFilter", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
     CheckBox1 = Pomenovany("CheckBox1", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
 
@@ -96,16 +75,16 @@ void TFormUzitZam::VytvorOvladace()
                                                                QStringLiteral("Dojčiaca krava")},
                                                               {QStringLiteral("1"), QStringLiteral("2")}, this));
     RadioGroup1->NastavHodnotu(QStringLiteral("1"));
-    Button1 = tlacidlo("Button1", QStringLiteral("Kravy  vybraného úžit.zam.> > >"));
+    Button1 = NoveTlacidlo(this, "Button1", QStringLiteral("Kravy  vybraného úžit.zam.> > >"));
 
     RadioGroupUzitZam = Pomenovany("RadioGroupUzitZam",
                                    new TRadioHodnoty(QStringLiteral("Zadaj nové úžitkové zameranie"),
                                                      {QStringLiteral("Dojnica"), QStringLiteral("Dojčiaca krava")},
                                                      {QStringLiteral("1"), QStringLiteral("2")}, this));
     RadioGroupUzitZam->NastavHodnotu(QStringLiteral("1"));
-    LabelDatZmeny = popis("LabelDatZmeny", QStringLiteral("Dátum zmeny úžit.zam.: "));
-    DateTimePickerDatZmeny = datum("DateTimePickerDatZmeny");
-    BitBtnUloz = tlacidlo("BitBtnUloz", QStringLiteral("&Zapíš úžitkové zameranie"));
+    LabelDatZmeny = NovyPopis(this, "LabelDatZmeny", QStringLiteral("Dátum zmeny úžit.zam.: "));
+    DateTimePickerDatZmeny = NovyDatum(this, "DateTimePickerDatZmeny");
+    BitBtnUloz = NoveTlacidlo(this, "BitBtnUloz", QStringLiteral("&Zapíš úžitkové zameranie"));
 }
 
 void TFormUzitZam::VytvorRozlozenie()

@@ -45,33 +45,19 @@ TFormZvieraMajitel::TFormZvieraMajitel(TDataModuleHlavny &dm, TSpolocneUdaje &hl
 
 void TFormZvieraMajitel::VytvorOvladace()
 {
-    const auto skupina = [this](const char *meno, const QString &titulok) {
-        return Pomenovany(meno, new QGroupBox(titulok, this));
-    };
-    const auto popis = [this](const char *meno, const QString &text) { return Pomenovany(meno, new QLabel(text, this)); };
-    const auto tlacidlo = [this](const char *meno, const QString &text) {
-        return Pomenovany(meno, new QPushButton(text, this));
-    };
-    const auto datum = [this](const char *meno) {
-        auto *d = Pomenovany(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FormatZobraz.KratkyDatum);
-        return d;
-    };
-
     m_o = VytvorOvladaceDavky(this, {QStringLiteral("Zvieratá na aktuálnej farme bez majiteľa"),
                                      QStringLiteral("Filter zvierat bez majiteľa"), QStringLiteral("Dátum prísunu : "),
                                      QStringLiteral("Všetky zvieratá  > > >")});
     CheckBoxFilter = Pomenovany("CheckBoxFilter", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
 
-    GroupBoxMajitel = skupina("GroupBoxMajitel", QString());
-    LabelVlastnik = popis("LabelVlastnik", QStringLiteral("Majiteľ: "));
+    GroupBoxMajitel = NovaSkupina(this, "GroupBoxMajitel", QString());
+    LabelVlastnik = NovyPopis(this, "LabelVlastnik", QStringLiteral("Majiteľ: "));
     ComboBoxVlastnik = Pomenovany("ComboBoxVlastnik", new QComboBox(this));
     ComboBoxVlastnik->setEditable(true);
     ComboBoxVlastnik->setInsertPolicy(QComboBox::NoInsert);
-    LabelDatumZapisu = popis("LabelDatumZapisu", QStringLiteral("Dátum zápisu majiteľa: "));
-    DateTimePicker2 = datum("DateTimePicker2");
-    BitBtnUloz = tlacidlo("BitBtnUloz", QStringLiteral("&Zapíš majiteľa vybraným zvieratám"));
+    LabelDatumZapisu = NovyPopis(this, "LabelDatumZapisu", QStringLiteral("Dátum zápisu majiteľa: "));
+    DateTimePicker2 = NovyDatum(this, "DateTimePicker2");
+    BitBtnUloz = NoveTlacidlo(this, "BitBtnUloz", QStringLiteral("&Zapíš majiteľa vybraným zvieratám"));
 }
 
 void TFormZvieraMajitel::VytvorRozlozenie()
