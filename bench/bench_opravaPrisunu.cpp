@@ -44,17 +44,16 @@ int main(int argc, char *argv[])
     NastavSpravy(&spravy);
 
     TFormOpravaPrisunu okno(dm, farma);
-    okno.NastavFarmu(1);
     auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridPrisuny");
     QList<double> zobrazenia;
     for (int i = 0; i < 7; ++i) {
         QElapsedTimer cas;
         cas.start();
-        okno.show();  // lists the farm's arrivals and shows the newest
+        okno.ZobrazPre(1);  // lists the farm's arrivals and shows the newest
         zobrazenia << cas.nsecsElapsed() / 1e6;
         okno.hide();
     }
-    okno.show();
+    okno.ZobrazPre(1);
     const int riadkov = zoznam->model()->rowCount();
     QList<double> pohyby;
     for (int i = 0; i < 25; ++i) {

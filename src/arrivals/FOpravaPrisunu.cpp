@@ -280,15 +280,10 @@ void TFormOpravaPrisunu::PripravDotazy()
                            "WHERE p.udal_id = k.udal_id AND p.id_pohybu = :id");
 }
 
-int TFormOpravaPrisunu::ZobrazPre(int farmaId)
-{
-    NastavFarmu(farmaId);
-    return exec();
-}
-
-void TFormOpravaPrisunu::NastavFarmu(int farmaId)
+void TFormOpravaPrisunu::ZobrazPre(int farmaId)
 {
     FarmaID = farmaId;
+    open();
 }
 
 void TFormOpravaPrisunu::showEvent(QShowEvent *udalost)

@@ -37,11 +37,9 @@ class TFormOpravaPrisunu : public QDialog
 public:
     TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // Shows the window modally for the arrivals of this farm.
-    int ZobrazPre(int farmaId);
-    // The farm whose arrivals are listed. ZobrazPre sets it; whoever shows
-    // the window modelessly (the tests, the benchmark) sets it first.
-    void NastavFarmu(int farmaId);
+    // Opens the window, modal over its parent, for the arrivals of this
+    // farm; returns at once.
+    void ZobrazPre(int farmaId);
 
 protected:
     void showEvent(QShowEvent *udalost) override;

@@ -62,8 +62,7 @@ class TestOpravaPrisunu : public TTestSDatabazou
     void Zobraz(int farma = 1)
     {
         okno->hide();
-        okno->NastavFarmu(farma);
-        okno->show();
+        okno->ZobrazPre(farma);
         QApplication::setActiveWindow(okno.get());
         QVERIFY(QTest::qWaitForWindowActive(okno.get()));
     }
