@@ -212,19 +212,10 @@ void TFormOdsun::DBLookupComboBoxUdalostExit()
 {
     if (m_udalosti.isEmpty())
         return;
-    // While no event is chosen the list stands on the catalogue's first row.
+    // While no event is chosen the list stands on the catalogue's first row;
+    // the list offers only the catalogue's events, so the code is always one of them.
     const int index = DBLookupComboBoxUdalost->currentIndex();
-    const TUdalost &podKurzorom = m_udalosti.value(index < 0 ? 0 : index);
-    const TUdalost *udalost = nullptr;
-    for (const TUdalost &u : m_udalosti)
-        if (!udalost && u.Kod == podKurzorom.Kod)
-            udalost = &u;
-    if (!udalost) {
-        UkazSpravu(QStringLiteral("Nekorektne uvedený kód udalosti !"), titulokOdsun, TIkona::Chyba);
-        DBLookupComboBoxUdalost->setFocus();
-        return;
-    }
-    m_udalost = {podKurzorom.Id, podKurzorom.Kod, udalost->Poznamka, udalost->PreEdit};
+    m_udalost = m_udalosti.value(index < 0 ? 0 : index);
     NastavPolia();
     if (m_udalost.PreEdit != QLatin1String("0"))
         EditFarmaKam->clear();
