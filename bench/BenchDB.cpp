@@ -37,6 +37,19 @@ void Vykonaj(const QSqlDatabase &db, const QString &sql)
 
 } // namespace
 
+int PocetFariem(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--farmy") {
+            bool cislo = false;
+            const int farmy = QByteArray(argv[i + 1]).toInt(&cislo);
+            if (!cislo || farmy < 1)
+                throw std::invalid_argument("--farmy needs a positive number");
+            return farmy;
+        }
+    return 5;
+}
+
 void NaplnStado(const QSqlDatabase &db, int farmy, int zvierat, int pohybov)
 {
     const int spolu = farmy * zvierat;

@@ -39,6 +39,10 @@ public:
     void NacitajStrom() override {}
 };
 
+// The number of own farms of the benchmark database, from the arguments
+// "--farmy N": 5 when not given, 50 for ten times the herd.
+int PocetFariem(int argc, char *argv[]);
+
 // Fills a database with `farmy` own farms of `zvierat` animals each, every
 // animal with `pohybov` movements (its arrival first), in a few statements.
 void NaplnStado(const QSqlDatabase &db, int farmy, int zvierat, int pohybov);

@@ -3,6 +3,7 @@
 // the real window (the period, the work tables, the snapshot, the grid and
 // the check before sending) and the Z file (the lines read from the
 // snapshot, the file built and written into Vystup/).
+// "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     nastavenia.Koren = koren.path();
     TDataModuleHlavny dm(nastavenia);
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-    NaplnStado(db, 5, 4000, 10);
+    NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
     // The last report of farm 1 ended with 2019; the year 2020 is reported.
     QSqlQuery priprava(db);
     Otvor(priprava, QStringLiteral("UPDATE FarlLic SET HlasOd = '2019-01-01 00:00:00', HlasDo = '2019-12-31 23:59:59', "

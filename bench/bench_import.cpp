@@ -4,6 +4,7 @@
 // an owner given to 1,000 animals, and the showing of the production-type
 // window for a farm of 4,000 animals (its work tables rebuilt, its offer of
 // females filled).
+// "--farmy 50" runs it at ten times the herd.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-    NaplnStado(db, 5, 4000, 10);
+    NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
     Vykonaj(db, QStringLiteral("INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (7, '12345678', 'Odberateľ')"));
     const int poslednyPohyb = Hodnota(db, QStringLiteral("SELECT MAX(id_pohybu) FROM pohyby"));
     TOdpovede odpovede;

@@ -3,6 +3,7 @@
 // a database of 5 own farms with 4,000 animals each and 200,000 movements,
 // beside the same statements sent as one script through the database's
 // command-line client on the same server.
+// "--farmy 50" runs it at ten times the herd.
 #include <QCoreApplication>
 #include <algorithm>
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-    NaplnStado(db, 5, 4000, 10);
+    NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
     Vykonaj(db, QStringLiteral("INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (7, '12345678', 'Odberateľ')"));
     QSqlQuery posledny(db);
     Otvor(posledny, QStringLiteral("SELECT MAX(id_pohybu) FROM pohyby"));

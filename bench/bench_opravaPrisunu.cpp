@@ -1,6 +1,7 @@
 // Times the arrival correction window on a farm with 40,000 arrivals (5 own
 // farms of 4,000 animals, 200,000 movements): the window shown with its
 // arrival list, and a movement of the list shown in the controls.
+// "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
-    NaplnStado(dm.ADOConnectionVuradeDE(), 5, 4000, 10);
+    NaplnStado(dm.ADOConnectionVuradeDE(), PocetFariem(argc, argv), 4000, 10);
     TBenchFarma farma;
     dm.NastavSpolocne(&farma);
     TSpravy spravy;

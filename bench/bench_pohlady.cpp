@@ -2,6 +2,7 @@
 // movements: selecting a farm (every list opened), each filter change, the
 // individual register tab (its work table rebuilt), and the preview of the
 // 4,000 animals' printout up to the preview window, as the user meets them.
+// "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
-    NaplnStado(dm.ADOConnectionVuradeDE(), 5, 4000, 10);
+    NaplnStado(dm.ADOConnectionVuradeDE(), PocetFariem(argc, argv), 4000, 10);
     TFormHlavny::KoniecBezZalohy = true;
     TFormHlavny hlavny(dm);
     hlavny.show();

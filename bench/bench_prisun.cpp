@@ -1,6 +1,7 @@
 // Times one save of the new-arrival window (a birth to a cow of the herd:
 // checks, movement, register row, dam update, refreshed arrival list) on a
 // database of 5 own farms with 4,000 animals each and 200,000 movements.
+// "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
-    NaplnStado(dm.ADOConnectionVuradeDE(), 5, 4000, 10);
+    NaplnStado(dm.ADOConnectionVuradeDE(), PocetFariem(argc, argv), 4000, 10);
     TBenchFarma farma;
     dm.NastavSpolocne(&farma);
     TPotvrdenia potvrdenia;

@@ -2,6 +2,7 @@
 // animals each and 200,000 movements, as the menu runs them: the backup
 // through the dump tool into a temporary file renamed over the chosen one,
 // the restore with its file check and safety backup before the load.
+// "--farmy 50" runs it at ten times the herd.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-    NaplnStado(db, 5, 4000, 10);
+    NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
     const QString povodne = Pocty(db);
     const TNastrojeDB nastroje = TNastrojeDB::Najdi();
     QTemporaryDir adresar;
