@@ -8,8 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("TOLVA"));
-    QApplication::setApplicationName(QStringLiteral("VuradeDE"));
+    PripravProgram();
     PouziDialogySprav();
-    return SpustiVuradeDE(TNastavenia::CestaSuboru(), CestaIni(QApplication::applicationFilePath()));
+    return SpustiVuradeDE(TNastavenia::CestaSuboru(), CestaIniProgramu());
 }

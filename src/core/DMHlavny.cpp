@@ -1,12 +1,12 @@
 #include "DMHlavny.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QMap>
 #include <QSqlError>
 
 #include "UIni.h"
 #include "UNastrojeDB.h"
+#include "UProgram.h"
 #include "USpolocne.h"
 #include "USukromnyServer.h"
 
@@ -102,7 +102,7 @@ void TDataModuleHlavny::Pripoj()
         break;
     case TNastavenia::Sposob::SukromnyServer:
         m_server = std::make_unique<TSukromnyServer>(
-            TSukromnyServer::PredvolenyAdresar(), QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("db")));
+            TSukromnyServer::PredvolenyAdresar(), QDir(AdresarDat()).filePath(QStringLiteral("db")));
         try {
             m_server->Spusti();
         } catch (const TChybaServera &chyba) {

@@ -10,6 +10,17 @@
 #include "USql.h"
 #include "UTitulky.h"
 
+QPixmap ObrazokUvodu(qreal pomerPixelov, int sirka)
+{
+    const QSize velkost = (QSizeF(sirka, sirka / 2) * pomerPixelov).toSize();
+    // The smallest source with enough pixels, scaled down smoothly when it has more.
+    QPixmap obrazok(velkost.width() > 520 ? QStringLiteral(":/obrazky/uvod@2x.jpg") : QStringLiteral(":/obrazky/uvod.jpg"));
+    if (obrazok.size() != velkost)
+        obrazok = obrazok.scaled(velkost, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    obrazok.setDevicePixelRatio(pomerPixelov);
+    return obrazok;
+}
+
 TFormUvodny::TFormUvodny(TDataModuleHlavny &dm, const QString &cestaIni, QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_dm(dm), m_cestaIni(cestaIni)
 {
@@ -18,7 +29,7 @@ TFormUvodny::TFormUvodny(TDataModuleHlavny &dm, const QString &cestaIni, QWidget
 
     ImageUvod = new QLabel(this);
     ImageUvod->setObjectName(QStringLiteral("ImageUvod"));
-    ImageUvod->setPixmap(QPixmap(QStringLiteral(":/obrazky/uvod.jpg")));
+    ImageUvod->setPixmap(ObrazokUvodu(devicePixelRatioF()));
     ImageUvod->setAlignment(Qt::AlignCenter);
 
     LabelNazov = new QLabel(QStringLiteral("VuradeDE"), this);

@@ -1,10 +1,12 @@
 #include "UIni.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "UProgram.h"
 #include "USpravy.h"
 
 QString CestaIni(const QString &cestaProgramu)
@@ -12,6 +14,11 @@ QString CestaIni(const QString &cestaProgramu)
     const QFileInfo program(cestaProgramu);
     const QString meno = program.suffix().isEmpty() ? program.fileName() : program.completeBaseName();
     return program.dir().filePath(meno + QStringLiteral(".ini"));
+}
+
+QString CestaIniProgramu()
+{
+    return CestaIni(QDir(AdresarDat()).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 namespace {

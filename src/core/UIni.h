@@ -17,6 +17,8 @@ class TChybaIni
 // The ini file beside a program file: its path with the extension replaced
 // by ".ini" (a program without an extension gets ".ini" appended).
 QString CestaIni(const QString &cestaProgramu);
+// The ini file of the running program, in its data folder (AdresarDat()).
+QString CestaIniProgramu();
 
 // Reads the two version values; a missing file, section or key gives empty
 // values. Section and key names are compared without regard to case.

@@ -97,21 +97,22 @@ void TFormOdsun::VytvorRozlozenie()
     auto *mriezka = new QGridLayout(GroupBoxUdalost);
     mriezka->addWidget(LabelUdalost, 0, 0);
     mriezka->addWidget(DBLookupComboBoxUdalost, 0, 1, 1, 4);
+    // Two columns of fields, so that the window fits a laptop's screen.
     mriezka->addWidget(LabelDatumOdsunu, 1, 0);
     mriezka->addWidget(DateTimePickerDatumOdsunu, 1, 1);
+    mriezka->addWidget(Label1, 1, 3);
+    mriezka->addWidget(DateTimePickerDatUh, 1, 4);
     mriezka->addWidget(LabelFarmaKam, 2, 0);
     mriezka->addWidget(EditFarmaKam, 2, 1);
     mriezka->addWidget(SpeedButtonVyberFarmu, 2, 2);
     mriezka->addWidget(LabelSkupina1, 2, 3);
     mriezka->addWidget(EditSkupina, 2, 4);
+    mriezka->addWidget(LabelStatKam, 3, 0);
+    mriezka->addWidget(DBLookupComboBoxStatKam, 3, 1, 1, 2);
     mriezka->addWidget(LabelSkupina2, 3, 3, 1, 2);
-    mriezka->addWidget(LabelStatKam, 4, 0);
-    mriezka->addWidget(DBLookupComboBoxStatKam, 4, 1, 1, 2);
-    mriezka->addWidget(LabelICO, 5, 0);
-    mriezka->addWidget(MaskEditICO, 5, 1);
-    mriezka->addWidget(SpeedButtonVyberMaj, 5, 2);
-    mriezka->addWidget(Label1, 6, 0);
-    mriezka->addWidget(DateTimePickerDatUh, 6, 1);
+    mriezka->addWidget(LabelICO, 4, 0);
+    mriezka->addWidget(MaskEditICO, 4, 1);
+    mriezka->addWidget(SpeedButtonVyberMaj, 4, 2);
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addStretch();

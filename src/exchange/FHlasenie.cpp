@@ -162,7 +162,7 @@ void TFormHlasenie::VytvorRozlozenie()
     okno->addWidget(vybrane, 3);
     okno->addWidget(kontrola, 1);
     okno->addLayout(dole);
-    resize(1000, 700);
+    resize(1000, 660);
 }
 
 void TFormHlasenie::PripojObsluhy()

@@ -1,6 +1,5 @@
 #include "UProjektZostav.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <functional>
 
 #include "UFormaty.h"
+#include "UProgram.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TProjektZostav::TProjektZostav(const QString &adresar) : m_adresar(adresar) {}
 
 QString TProjektZostav::PredvolenyAdresar()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reports"));
+    return QDir(AdresarDat()).filePath(QStringLiteral("reports"));
 }
 
 QString TProjektZostav::Citaj(const QString &subor) const

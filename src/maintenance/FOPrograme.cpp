@@ -1,11 +1,11 @@
 #include "FOPrograme.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "FUvodny.h"
 #include "UIni.h"
 #include "USpravy.h"
 
@@ -16,7 +16,7 @@ TFormOPrograme::TFormOPrograme(const QString &cestaIni, QWidget *parent) : QDial
 
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
-    ImageLogo->setPixmap(QPixmap(QStringLiteral(":/obrazky/uvod.jpg")).scaledToWidth(320, Qt::SmoothTransformation));
+    ImageLogo->setPixmap(ObrazokUvodu(devicePixelRatioF(), 320));
     ImageLogo->setAlignment(Qt::AlignCenter);
 
     LabelNazov = new QLabel(QStringLiteral("VuradeDE"), this);

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -19,6 +18,7 @@
 #include "FFarma.h"
 #include "FHlavnyDialogy.h"
 #include "FPrvaFarma.h"
+#include "FUvodny.h"
 #include "FZviera.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
@@ -111,7 +111,7 @@ void TFormHlavny::VytvorRozlozenie()
     ImageOvecka = new QLabel(this);
     ImageOvecka->setObjectName(QStringLiteral("ImageOvecka"));
     ImageOvecka->setAlignment(Qt::AlignCenter);
-    ImageOvecka->setPixmap(QPixmap(QStringLiteral(":/obrazky/uvod.jpg")));
+    ImageOvecka->setPixmap(ObrazokUvodu(devicePixelRatioF()));
     ImageOvecka->setStyleSheet(QStringLiteral("background: #f4f1e6;"));
 
     PanelPravy = new QWidget(this);

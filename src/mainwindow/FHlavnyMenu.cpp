@@ -1,6 +1,5 @@
 // The main window's menu, toolbar and the handlers that open other windows.
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "UImportZvierat.h"
 #include "UIni.h"
 #include "UOvladanie.h"
+#include "UProgram.h"
 #include "USpravy.h"
 
 namespace {
@@ -37,8 +37,7 @@ bool JePripravovany(const QAction *prikaz)
 TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
     : FormNaseFarmy(dm, hlavny, &hlavny), FormSFarmy(dm, &hlavny), FormMajitelia(dm, hlavny, &hlavny),
       FormCiselniky(dm, &hlavny), FormCistenieDatabazy(hlavny, &hlavny),
-      FormOPrograme(CestaIni(QCoreApplication::applicationFilePath()), &hlavny),
-      FormPrirucka(CestaPrirucky(QCoreApplication::applicationDirPath()), &hlavny),
+      FormOPrograme(CestaIniProgramu(), &hlavny), FormPrirucka(CestaPrirucky(AdresarDat()), &hlavny),
       FormNovyPrisun(dm, hlavny, &hlavny), FormOpravaPrisunu(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
       FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
       FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),

@@ -1,26 +1,41 @@
 #include "UIkony.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <set>
 
 namespace {
 
-// A square icon painted by `kresba` on a transparent ground with a pen and
-// brush of the given colour.
-QIcon Namaluj(int velkost, const QColor &farba, const std::function<void(QPainter &)> &kresba)
+// A square icon painted by `kresba` on a `navrh`-pixel grid, on a transparent
+// ground with a pen and brush of the given colour. It is painted in every
+// pixel size that a tree (16), a toolbar (24) or a large toolbar (32) asks
+// for on screens scaled from 100 % to 300 %, so that no screen gets it
+// enlarged from fewer pixels.
+QIcon Namaluj(int navrh, const QColor &farba, const std::function<void(QPainter &)> &kresba)
 {
-    QPixmap obrazok(velkost, velkost);
-    obrazok.fill(Qt::transparent);
-    QPainter p(&obrazok);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(farba.darker(150));
-    p.setBrush(farba);
-    kresba(p);
-    p.end();
-    return QIcon(obrazok);
+    std::set<int> velkosti;
+    for (const int zobrazena : {16, 24, 32})
+        for (const qreal mierka : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            velkosti.insert(qRound(zobrazena * mierka));
+    QIcon ikona;
+    for (const int velkost : velkosti) {
+        QPixmap obrazok(velkost, velkost);
+        obrazok.fill(Qt::transparent);
+        QPainter p(&obrazok);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(qreal(velkost) / navrh, qreal(velkost) / navrh);
+        p.setPen(farba.darker(150));
+        p.setBrush(farba);
+        kresba(p);
+        p.end();
+        ikona.addPixmap(obrazok);
+    }
+    return ikona;
 }
 
 QIcon Farma()
@@ -76,4 +91,13 @@ QIcon IkonaNastroja(const QString &znak, const QColor &farba)
         p.setPen(Qt::white);
         p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, znak);
     });
+}
+
+QIcon IkonaProgramu()
+{
+    QIcon ikona;
+    for (QDirIterator subory(QStringLiteral(":/ikona"), QDirIterator::Subdirectories); subory.hasNext();)
+        if (const QString subor = subory.next(); subor.endsWith(QLatin1String(".png")))
+            ikona.addFile(subor);
+    return ikona;
 }

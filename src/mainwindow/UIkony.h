@@ -9,5 +9,7 @@
 enum class TDruhUzla { Koren = 0, Farma = 1, Samec = 2, Samica = 3 };
 
 QIcon IkonaUzla(TDruhUzla druh);
+// The program's icon, in every size that the desktop's menu gets.
+QIcon IkonaProgramu();
 // A toolbar icon: a rounded tile in the given colour with a short sign on it.
 QIcon IkonaNastroja(const QString &znak, const QColor &farba);

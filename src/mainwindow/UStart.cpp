@@ -8,9 +8,18 @@
 #include "DMHlavny.h"
 #include "FHlavny.h"
 #include "FUvodny.h"
+#include "UIkony.h"
 #include "UNastavenia.h"
+#include "UProgram.h"
 #include "USignaly.h"
 #include "USpravy.h"
+
+void PripravProgram()
+{
+    PomenujProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("vuradede"));
+    QApplication::setWindowIcon(IkonaProgramu());
+}
 
 int SpustiVuradeDE(const TNastavenia &nastavenia, const QString &cestaIni, int pauzaUvodu)
 {

@@ -4,6 +4,10 @@
 
 struct TNastavenia;
 
+// Names the program (its settings and data folders), ties its windows to the
+// desktop entry vuradede.desktop and gives them the program's icon.
+void PripravProgram();
+
 // The start-up of the program: the data module and its connection, the
 // version from the ini file, the splash for a while, then the main window.
 // Returns the program's exit code. A database that cannot be reached ends

@@ -1,35 +1,16 @@
 // The program as a desktop runs it: processes of the built program on a home
 // of their own, each with the private database server of that home.
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <memory>
 
 #include <csignal>
 
-namespace {
+#include "TestProces.h"
 
-// Waits up to the limit for the condition, checking every 50 ms.
-template <typename F>
-bool Cakaj(F podmienka, int ms)
-{
-    QDeadlineTimer limit(ms);
-    while (!podmienka()) {
-        if (limit.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-} // namespace
+using TestProces::Cakaj;
 
 class TestProgram : public QObject
 {
@@ -53,39 +34,8 @@ class TestProgram : public QObject
         return program;
     }
 
-    // The servers running on this home's data, by their option file on the command line.
-    QList<qint64> ServeryDomova() const
-    {
-        QList<qint64> pidy;
-        const QByteArray volby = QFile::encodeName(Zaklad() + "/my.cnf");
-        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile prikaz("/proc/" + pid + "/cmdline");
-            if (pid.toLongLong() > 0 && prikaz.open(QIODevice::ReadOnly) && prikaz.readAll().contains(volby))
-                pidy << pid.toLongLong();
-        }
-        return pidy;
-    }
-
-    // How many programs are connected to the home's server; -1 while it does not answer.
-    int PripojeneProgramy() const
-    {
-        int pocet = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMARIADB"), QStringLiteral("kontrola"));
-            db.setUserName(QStringLiteral("root"));
-            db.setPassword(QStringLiteral("kvet"));
-            db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + Zaklad() + QStringLiteral("/mariadb.sock"));
-            if (db.open()) {
-                QSqlQuery dotaz(db);
-                if (dotaz.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                              "WHERE ID <> CONNECTION_ID() AND LOWER(DB) = 'vuradede'")) &&
-                    dotaz.next())
-                    pocet = dotaz.value(0).toInt();
-            }
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("kontrola"));
-        return pocet;
-    }
+    QList<qint64> ServeryDomova() const { return TestProces::Servery(Zaklad()); }
+    int PripojeneProgramy() const { return TestProces::PripojeneProgramy(Zaklad()); }
 
     // Ends the program by a signal; it must end by itself, in order.
     void Ukonci(QProcess &program, int signal)

@@ -1,18 +1,18 @@
 #include "TestDB.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
+#include "UProgram.h"
+
 namespace TestDB {
 
 void PripravAplikaciu()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("TOLVA"));
-    QCoreApplication::setApplicationName(QStringLiteral("VuradeDE"));
+    PomenujProgram();
 }
 
 QString AdresarServera()

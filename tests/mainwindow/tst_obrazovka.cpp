@@ -1,0 +1,151 @@
+// The program on the screens of today's laptops: sharp pictures and icons on
+// a screen scaled to 200 % (the test runs with QT_SCALE_FACTOR=2), and
+// windows that fit a 1366 × 768 screen. Also the program's name and icon.
+#include <QApplication>
+#include <algorithm>
+#include <QDialog>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTest>
+#include <QToolBar>
+
+#include "DMHlavny.h"
+#include "FHlavny.h"
+#include "FOPrograme.h"
+#include "FPrvaFarma.h"
+#include "FUvodny.h"
+#include "TestOkno.h"
+#include "TestSDatabazou.h"
+#include "UIkony.h"
+#include "UStart.h"
+
+namespace {
+
+// A 1366 × 768 screen less a desktop panel (40) and a window's title bar (30).
+const QSize miestoNaOkno(1366, 698);
+
+// A pixmap drawn for its place at the given scale, not enlarged from fewer pixels.
+void OverOstry(const QPixmap &obrazok, const QSize &miesto, qreal pomer, const QString &co)
+{
+    QVERIFY2(obrazok.size() == (QSizeF(miesto) * pomer).toSize(),
+             qPrintable(QStringLiteral("%1: %2×%3 device pixels at %4")
+                            .arg(co).arg(obrazok.width()).arg(obrazok.height()).arg(pomer)));
+    QVERIFY2(qFuzzyCompare(obrazok.devicePixelRatio(), pomer), qPrintable(co));
+}
+
+} // namespace
+
+class TestObrazovka : public TTestSDatabazou
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PripravDatabazu();
+        PripravProgram();
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);  // the run's scale, that the checks below rely on
+    }
+    void init() { ZacniTest(); }
+    void cleanup() { SkonciTest(); }
+
+    // The name and organisation place the settings and the database in the
+    // folders the README names; the windows carry the program's icon in
+    // every size of the desktop's menu.
+    void menoAIkonaProgramu()
+    {
+        for (const auto miesto : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation})
+            QVERIFY2(QStandardPaths::writableLocation(miesto).endsWith(QStringLiteral("/TOLVA/VuradeDE")),
+                     qPrintable(QStandardPaths::writableLocation(miesto)));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("vuradede"));
+        QList<int> velkosti;
+        for (const QSize &velkost : QApplication::windowIcon().availableSizes())
+            velkosti << (velkost.width() == velkost.height() ? velkost.width() : -1);
+        std::sort(velkosti.begin(), velkosti.end());
+        QCOMPARE(velkosti, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    }
+
+    // The tree's and the toolbar's icons at 100, 125, 150, 200 and 300 %.
+    void ikonyOstre_data()
+    {
+        QTest::addColumn<qreal>("pomer");
+        for (const qreal pomer : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(pomer * 100))) << pomer;
+    }
+    void ikonyOstre()
+    {
+        QFETCH(qreal, pomer);
+        TFormHlavny::KoniecBezZalohy = true;
+        TFormHlavny hlavny(*dm);
+        const int stromova = hlavny.style()->pixelMetric(QStyle::PM_SmallIconSize);
+        for (const TDruhUzla druh : {TDruhUzla::Koren, TDruhUzla::Farma, TDruhUzla::Samec, TDruhUzla::Samica})
+            OverOstry(IkonaUzla(druh).pixmap(QSize(stromova, stromova), pomer), QSize(stromova, stromova), pomer,
+                      QStringLiteral("uzol %1").arg(int(druh)));
+        const auto *nastroje = TestOkno::Ovladac<QToolBar>(&hlavny, "ToolBarHlavny");
+        int tlacidiel = 0;
+        for (const QAction *prikaz : nastroje->actions()) {
+            if (prikaz->isSeparator())
+                continue;
+            ++tlacidiel;
+            for (const QIcon::Mode stav : {QIcon::Normal, QIcon::Disabled})
+                OverOstry(prikaz->icon().pixmap(nastroje->iconSize(), pomer, stav), nastroje->iconSize(), pomer,
+                          prikaz->objectName());
+        }
+        QCOMPARE(tlacidiel, 7);
+    }
+
+    // The splash picture, the main window's background and the about
+    // window's logo come from the large picture on this screen, not
+    // enlarged from the small one; at 100 % the small one is shown as it is.
+    void obrazokUvodu()
+    {
+        const QImage velky(QStringLiteral(":/obrazky/uvod@2x.jpg"));
+        QCOMPARE(velky.size(), QSize(1040, 520));
+        QCOMPARE(ObrazokUvodu(2.0).toImage(), velky.convertToFormat(ObrazokUvodu(2.0).toImage().format()));
+        const QImage maly(QStringLiteral(":/obrazky/uvod.jpg"));
+        QCOMPARE(ObrazokUvodu(1.0).toImage(), maly.convertToFormat(ObrazokUvodu(1.0).toImage().format()));
+        OverOstry(ObrazokUvodu(1.5), QSize(520, 260), 1.5, QStringLiteral("150 %"));
+
+        TFormUvodny uvod(*dm, QString());
+        OverOstry(TestOkno::Ovladac<QLabel>(&uvod, "ImageUvod")->pixmap(), QSize(520, 260), 2.0, "ImageUvod");
+        TFormHlavny::KoniecBezZalohy = true;
+        TFormHlavny hlavny(*dm);
+        OverOstry(TestOkno::Ovladac<QLabel>(&hlavny, "ImageOvecka")->pixmap(), QSize(520, 260), 2.0, "ImageOvecka");
+        TFormOPrograme oPrograme{QString()};
+        OverOstry(TestOkno::Ovladac<QLabel>(&oPrograme, "ImageLogo")->pixmap(), QSize(320, 160), 2.0, "ImageLogo");
+    }
+
+    // The main window (it opens maximised) and every window it opens, as
+    // shown, can be laid out within a 1366 × 768 screen, and no dialog opens
+    // larger.
+    void oknaSaZmestia()
+    {
+        TFormHlavny::KoniecBezZalohy = true;
+        TFormHlavny hlavny(*dm);
+        hlavny.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavny));
+        TFormUvodny uvod(*dm, QString());
+        TFormPrvaFarma prvaFarma(*dm);
+        QList<QWidget *> okna{&hlavny, &uvod, &prvaFarma};
+        for (QDialog *dialog : hlavny.findChildren<QDialog *>())
+            if (dialog->parentWidget() == &hlavny)
+                okna << dialog;
+        QCOMPARE(okna.size(), 18);
+        QStringList privelke;
+        for (QWidget *okno : okna) {
+            okno->show();
+            QVERIFY(QTest::qWaitForWindowExposed(okno));
+            const QSize najmensia = okno->minimumSizeHint().expandedTo(okno->minimumSize());
+            for (const QSize &velkost : {najmensia, okno == &hlavny ? najmensia : okno->size()})
+                if (velkost.width() > miestoNaOkno.width() || velkost.height() > miestoNaOkno.height())
+                    privelke << QStringLiteral("%1: %2×%3").arg(okno->objectName()).arg(velkost.width()).arg(velkost.height());
+            if (okno != &hlavny)
+                okno->hide();
+        }
+        QVERIFY2(privelke.isEmpty(), qPrintable(privelke.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestObrazovka)
+#include "tst_obrazovka.moc"
