@@ -38,7 +38,7 @@ class TProjektZostav
 public:
     explicit TProjektZostav(const QString &adresar);
 
-    // The report project installed beside the program.
+    // The report project of the program's data folder (AdresarDat()).
     static QString PredvolenyAdresar();
 
     // The data connections that the report's layout repeats, in order of

@@ -8,7 +8,7 @@ class QTextBrowser;
 // Name of the manual page installed beside the program.
 inline const QString SuborPrirucky = QStringLiteral("VuradeDE_prirucka.htm");
 
-// The manual page beside the program in the given folder.
+// The manual page in the given folder: the program's data folder (AdresarDat()).
 QString CestaPrirucky(const QString &adresarProgramu);
 
 // The manual window: shows the manual page beside the main window, without
