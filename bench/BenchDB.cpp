@@ -75,6 +75,51 @@ void NaplnStado(const QSqlDatabase &db, int farmy, int zvierat, int pohybov)
     Vykonaj(db, QStringLiteral("ANALYZE TABLE FarlLic, RegZv, pohyby"));
 }
 
+TCasServera::TCasServera(const QSqlDatabase &db) : m_db(db)
+{
+    Vykonaj(m_db, QStringLiteral("SET GLOBAL log_output = 'TABLE'"));
+    Vykonaj(m_db, QStringLiteral("SET GLOBAL long_query_time = 0"));
+    Vykonaj(m_db, QStringLiteral("SET SESSION long_query_time = 0"));
+    Vykonaj(m_db, QStringLiteral("SET GLOBAL slow_query_log = 1"));
+}
+
+TCasServera::~TCasServera()
+{
+    QSqlQuery dotaz(m_db);
+    dotaz.exec(QStringLiteral("SET GLOBAL slow_query_log = 0"));
+}
+
+void TCasServera::Zacni()
+{
+    Vykonaj(m_db, QStringLiteral("TRUNCATE TABLE mysql.slow_log"));
+}
+
+namespace {
+
+// The log's rows of the measured statements: not its own emptying and reading.
+const QString zaznamyMerania = QStringLiteral(
+    " FROM mysql.slow_log WHERE sql_text NOT LIKE 'TRUNCATE TABLE mysql.slow_log%'");
+
+double Cislo(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql) || !dotaz.next())
+        throw std::runtime_error((sql + QLatin1Char('\n') + dotaz.lastError().text()).toStdString());
+    return dotaz.value(0).toDouble();
+}
+
+} // namespace
+
+double TCasServera::Cas()
+{
+    return Cislo(m_db, QStringLiteral("SELECT COALESCE(SUM(TIME_TO_SEC(query_time)), 0) * 1000") + zaznamyMerania);
+}
+
+int TCasServera::Prikazov()
+{
+    return int(Cislo(m_db, QStringLiteral("SELECT COUNT(*)") + zaznamyMerania));
+}
+
 QString Suhrn(const QString &nazov, QList<double> casy)
 {
     std::sort(casy.begin(), casy.end());
