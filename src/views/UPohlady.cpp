@@ -239,24 +239,27 @@ TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &d, int farmaId)
     return sql;
 }
 
-void PripravPohybyZvierata(QSqlQuery &dotaz, const QString &stat, const QString &cislo,
-                           const TFilterPohybovZvierata &filter)
+TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter)
 {
-    dotaz.prepare(QStringLiteral(
-        "SELECT p.*, f.CisFarmy, c.Popis AS Popis_1, LEFT(k.Popis,2) as Kod2 \n"
-        "FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.farma_ID=f.farma_ID\n"
-        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl \n"
-        " WHERE p.ZvStat=:pZvStat AND p.JCNARV=:pJCNARV\n"
+    TDotazZoznamu dotaz;
+    dotaz.Stlpce = QStringLiteral("p.*, f.CisFarmy, c.Popis AS Popis_1, LEFT(k.Popis,2) as Kod2 ");
+    dotaz.Zdroj = QStringLiteral(
+        "Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.farma_ID=f.farma_ID\n"
+        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl ");
+    dotaz.Podmienka = QStringLiteral(
+        "p.ZvStat=:pZvStat AND p.JCNARV=:pJCNARV\n"
         "   AND (k.Typ=:pTyp OR NOT(:pVyberTyp))\n"
-        "   AND ((p.DatUdal>=:pDatumOd AND p.DatUdal<=:pDatumDo) OR NOT(:pVyberDatumu))\n"
-        "ORDER BY p.DatUdal, p.id_pohybu"));
-    dotaz.bindValue(QStringLiteral(":pZvStat"), stat);
-    dotaz.bindValue(QStringLiteral(":pJCNARV"), cislo);
-    dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
-    dotaz.bindValue(QStringLiteral(":pVyberTyp"), !filter.Typ.isEmpty());
-    dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
-    dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
-    dotaz.bindValue(QStringLiteral(":pVyberDatumu"), filter.VyberDatumu);
+        "   AND ((p.DatUdal>=:pDatumOd AND p.DatUdal<=:pDatumDo) OR NOT(:pVyberDatumu))");
+    dotaz.Poradie = {{QStringLiteral("p.DatUdal")}, {QStringLiteral("p.id_pohybu")}};
+    dotaz.Identita = {QStringLiteral("p.id_pohybu")};
+    dotaz.Hodnoty = {{QStringLiteral(":pZvStat"), stat},
+                     {QStringLiteral(":pJCNARV"), cislo},
+                     {QStringLiteral(":pTyp"), filter.Typ},
+                     {QStringLiteral(":pVyberTyp"), !filter.Typ.isEmpty()},
+                     {QStringLiteral(":pDatumOd"), DatumParametra(filter.Od)},
+                     {QStringLiteral(":pDatumDo"), DatumParametra(filter.Do)},
+                     {QStringLiteral(":pVyberDatumu"), filter.VyberDatumu}};
+    return dotaz;
 }
 
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla)

@@ -133,8 +133,7 @@ struct TFilterPohybovZvierata
 };
 
 // The animal's movements on every own farm, oldest first.
-void PripravPohybyZvierata(QSqlQuery &dotaz, const QString &stat, const QString &cislo,
-                           const TFilterPohybovZvierata &filter);
+TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter);
 // Country and number of an animal's node text ("SK 000000000101").
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla);
 TSqlText PrikazMajitelaZvierata(int vlastnikId, const QString &stat, const QString &cislo);
