@@ -63,16 +63,67 @@ void NaplnStado(const QSqlDatabase &db, int farmy, int zvierat, int pohybov)
                                "IF(seq MOD 3 = 0, '0', '1') FROM seq_1_to_%2")
                     .arg(zvierat)
                     .arg(spolu));
-    // Every animal arrives (code 00) and then has further events on its farm.
-    Vykonaj(db, QStringLiteral("INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
-                               "Pohlavie, DatNar, DatumEvid) "
-                               "SELECT r.Farma_ID, 0, IF(p.seq = 1, 18, 30), r.ZVStat, r.JCNARV, "
-                               "r.DatNar + INTERVAL (p.seq * 60) DAY, 'C33333', r.Pohlavie, r.DatNar, "
-                               "TIMESTAMP(r.DatNar + INTERVAL (p.seq * 60) DAY) "
-                               "FROM RegZv r, seq_1_to_%1 p")
-                    .arg(pohybov));
+    // Every animal arrives (code 00) and then has further events on its farm;
+    // five farms a statement, so that none outlasts the connection's timeout.
+    for (int prva = 1; prva <= farmy; prva += 5)
+        Vykonaj(db, QStringLiteral("INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                                   "POCisFarmy, Pohlavie, DatNar, DatumEvid) "
+                                   "SELECT r.Farma_ID, 0, IF(p.seq = 1, 18, 30), r.ZVStat, r.JCNARV, "
+                                   "r.DatNar + INTERVAL (p.seq * 60) DAY, 'C33333', r.Pohlavie, r.DatNar, "
+                                   "TIMESTAMP(r.DatNar + INTERVAL (p.seq * 60) DAY) "
+                                   "FROM RegZv r, seq_1_to_%1 p WHERE r.Farma_ID BETWEEN %2 AND %3")
+                        .arg(pohybov)
+                        .arg(prva)
+                        .arg(prva + 4));
     // The statistics a working database has long settled on.
     Vykonaj(db, QStringLiteral("ANALYZE TABLE FarlLic, RegZv, pohyby"));
+}
+
+TCasServera::TCasServera(const QSqlDatabase &db) : m_db(db)
+{
+    Vykonaj(m_db, QStringLiteral("SET GLOBAL log_output = 'TABLE'"));
+    Vykonaj(m_db, QStringLiteral("SET GLOBAL long_query_time = 0"));
+    Vykonaj(m_db, QStringLiteral("SET SESSION long_query_time = 0"));
+    Vykonaj(m_db, QStringLiteral("SET GLOBAL slow_query_log = 1"));
+    // A session keeps the value it began with.
+    Vykonaj(m_db, QStringLiteral("SET SESSION slow_query_log = 1"));
+}
+
+TCasServera::~TCasServera()
+{
+    QSqlQuery dotaz(m_db);
+    dotaz.exec(QStringLiteral("SET GLOBAL slow_query_log = 0"));
+}
+
+void TCasServera::Zacni()
+{
+    Vykonaj(m_db, QStringLiteral("TRUNCATE TABLE mysql.slow_log"));
+}
+
+namespace {
+
+// The log's rows of the measured statements: not its own emptying and reading.
+const QString zaznamyMerania = QStringLiteral(
+    " FROM mysql.slow_log WHERE sql_text NOT LIKE 'TRUNCATE TABLE mysql.slow_log%'");
+
+double Cislo(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql) || !dotaz.next())
+        throw std::runtime_error((sql + QLatin1Char('\n') + dotaz.lastError().text()).toStdString());
+    return dotaz.value(0).toDouble();
+}
+
+} // namespace
+
+double TCasServera::Cas()
+{
+    return Cislo(m_db, QStringLiteral("SELECT COALESCE(SUM(TIME_TO_SEC(query_time)), 0) * 1000") + zaznamyMerania);
+}
+
+int TCasServera::Prikazov()
+{
+    return int(Cislo(m_db, QStringLiteral("SELECT COUNT(*)") + zaznamyMerania));
 }
 
 QString Suhrn(const QString &nazov, QList<double> casy)

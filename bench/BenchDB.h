@@ -47,5 +47,22 @@ int PocetFariem(int argc, char *argv[]);
 // animal with `pohybov` movements (its arrival first), in a few statements.
 void NaplnStado(const QSqlDatabase &db, int farmy, int zvierat, int pohybov);
 
+// The server's own time for the statements that any connection runs, read
+// from its slow log kept in a table with long_query_time=0: Zacni() empties
+// the log, Cas() sums the statements logged since, in milliseconds.
+class TCasServera
+{
+public:
+    explicit TCasServera(const QSqlDatabase &db);
+    ~TCasServera();
+    void Zacni();
+    double Cas();
+    // Statements logged since Zacni(), for a look at what the time went to.
+    int Prikazov();
+
+private:
+    QSqlDatabase m_db;
+};
+
 // Median and extremes of a series of times in milliseconds, one line.
 QString Suhrn(const QString &nazov, QList<double> casy);

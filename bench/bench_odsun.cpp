@@ -1,10 +1,14 @@
-// Times the save of a departure of 1,000 animals sold to another own farm
-// (code 00: departure row, arrival row and register change per animal) on
-// a database of 5 own farms with 4,000 animals each and 200,000 movements,
-// beside the same statements sent as one script through the database's
-// command-line client on the same server.
+// Times the new-departure window opened on a farm of 4,000 animals (its
+// latest movements rebuilt, the offer of the farm's animals listed), and the
+// save of a departure of 1,000 animals sold to another own farm (code 00:
+// departure row, arrival row and register change per animal), on a database
+// of 5 own farms with 4,000 animals each and 200,000 movements; the opening
+// beside the server's own time for its statements (its slow log with
+// long_query_time=0), the save beside the same statements sent as one
+// script through the database's command-line client on the same server.
 // "--farmy 50" runs it at ten times the herd.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTableView>
 #include <algorithm>
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -14,6 +18,10 @@
 
 #include "BenchDB.h"
 #include "DMHlavny.h"
+#include "DMZostavy.h"
+#include "FOdsun.h"
+#include "FPremiestnenie.h"
+#include "TestOkno.h"
 #include "UNastrojeDB.h"
 #include "UOdsun.h"
 
@@ -39,11 +47,36 @@ void Obnov(const QSqlDatabase &db, int poslednyPohyb)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
+
+    // The window as the main window opens it for farm 1.
+    QList<double> otvorenia;
+    QList<double> otvoreniaServera;
+    int ponuka = 0;
+    {
+        TBenchFarma farma;
+        dm.NastavSpolocne(&farma);
+        TDataModuleZostavy zostavy(dm);
+        TFormPremiestnenie premiestnenie(dm, farma, zostavy);
+        TFormOdsun okno(dm, farma, premiestnenie);
+        TCasServera casServera(db);
+        for (int i = 0; i < 7; ++i) {
+            casServera.Zacni();
+            QElapsedTimer cas;
+            cas.start();
+            okno.ZobrazPre(1);
+            otvorenia << cas.nsecsElapsed() / 1e6;
+            otvoreniaServera << casServera.Cas();
+            okno.hide();
+        }
+        ponuka = TestOkno::Ovladac<QTableView>(&okno, "DBGridZvierataNaFarme")->model()->rowCount();
+        dm.NastavSpolocne(nullptr);
+    }
     Vykonaj(db, QStringLiteral("INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (7, '12345678', 'Odberateľ')"));
     QSqlQuery posledny(db);
     Otvor(posledny, QStringLiteral("SELECT MAX(id_pohybu) FROM pohyby"));
@@ -112,6 +145,10 @@ int main(int argc, char *argv[])
     }
     std::sort(casy.begin(), casy.end());
     std::sort(casyKlienta.begin(), casyKlienta.end());
+    std::printf("%s\n%s\nanimals offered: %d\n",
+                qPrintable(Suhrn(QStringLiteral("new departure window opened on a farm of 4000 animals"), otvorenia)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), otvoreniaServera)),
+                ponuka);
     std::printf("%s\n%s\nratio of the medians: %.2f\n",
                 qPrintable(Suhrn(QStringLiteral("departure of 1000 animals to an own farm (KontrolaOdsunu + UlozOdsun)"),
                                  casy)),

@@ -1,9 +1,13 @@
 // Times the arrival correction window on a farm with 40,000 arrivals (5 own
 // farms of 4,000 animals, 200,000 movements): the window shown with its
-// arrival list, and a movement of the list shown in the controls.
+// arrival list (its first screenful and the count), a screenful more read as
+// the list scrolls, and a movement of the list shown in the controls; each
+// beside the server's own time for its statements (its slow log with
+// long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStatusBar>
 #include <QTableView>
 #include <cstdio>
 
@@ -46,28 +50,43 @@ int main(int argc, char *argv[])
 
     TFormOpravaPrisunu okno(dm, farma);
     auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridPrisuny");
-    QList<double> zobrazenia;
-    for (int i = 0; i < 7; ++i) {
+    TCasServera casServera(dm.ADOConnectionVuradeDE());
+    // An action timed, and the server's time for its statements.
+    const auto zmeraj = [&casServera](QList<double> &casy, QList<double> &casyServera, const auto &akcia) {
+        casServera.Zacni();
         QElapsedTimer cas;
         cas.start();
-        okno.ZobrazPre(1);  // lists the farm's arrivals and shows the newest
-        zobrazenia << cas.nsecsElapsed() / 1e6;
+        akcia();
+        casy << cas.nsecsElapsed() / 1e6;
+        casyServera << casServera.Cas();
+    };
+    QList<double> zobrazenia, zobrazeniaServera;
+    for (int i = 0; i < 7; ++i) {
+        // lists the farm's arrivals and shows the newest
+        zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
         okno.hide();
     }
     okno.ZobrazPre(1);
-    const int riadkov = zoznam->model()->rowCount();
-    QList<double> pohyby;
+    QAbstractItemModel *model = zoznam->model();
+    QList<double> dalsie, dalsieServera;
+    for (int i = 0; i < 25 && model->canFetchMore({}); ++i)
+        zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
+    const int riadkov = model->rowCount();
+    QList<double> pohyby, pohybyServera;
     for (int i = 0; i < 25; ++i) {
-        // rows spread over the whole list, the last ones included
+        // rows spread over the rows read, the last ones included
         const int riadok = (riadkov - 1) - (i * 1597) % riadkov;
-        QElapsedTimer cas;
-        cas.start();
-        zoznam->setCurrentIndex(zoznam->model()->index(riadok, 0));
-        pohyby << cas.nsecsElapsed() / 1e6;
+        zmeraj(pohyby, pohybyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
     }
-    std::printf("%s\n%s\narrivals listed: %d\n",
+    const QString stav = TestOkno::Ovladac<QStatusBar>(&okno, "StatusBarPrisuny")->currentMessage();
+    std::printf("%s\n%s\n%s\n%s\n%s\n%s\narrivals read: %d; %s\n",
                 qPrintable(Suhrn(QStringLiteral("FormShow, arrival list of a farm with 40000 arrivals"), zobrazenia)),
-                qPrintable(Suhrn(QStringLiteral("ZobrazPrisun, a movement of that list"), pohyby)), riadkov);
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), zobrazeniaServera)),
+                qPrintable(Suhrn(QStringLiteral("fetchMore, a screenful more as the list scrolls"), dalsie)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), dalsieServera)),
+                qPrintable(Suhrn(QStringLiteral("ZobrazPrisun, a movement of that list"), pohyby)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), pohybyServera)), riadkov,
+                qPrintable(stav));
     NastavSpravy(nullptr);
-    return spravy.Necakane == 0 && riadkov == 40000 ? 0 : 1;
+    return spravy.Necakane == 0 && stav == QStringLiteral("Počet prísunov: 40000") ? 0 : 1;
 }

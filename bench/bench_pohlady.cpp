@@ -1,7 +1,10 @@
 // Times the farm view on 5 own farms of 4,000 animals with 200,000
 // movements: selecting a farm (every list opened), each filter change, the
 // individual register tab (its work table rebuilt), and the preview of the
-// 4,000 animals' printout up to the preview window, as the user meets them.
+// 4,000 animals' printout up to the preview window, as the user meets them;
+// selecting an animal (the animal view opened). The farm and animal views
+// and the filters beside the server's own time for their statements (its
+// slow log with long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +21,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "BenchDB.h"
 #include "DMHlavny.h"
@@ -34,6 +38,21 @@ double Cas(const std::function<void()> &akcia)
     akcia();
     return cas.nsecsElapsed() / 1e6;
 }
+
+// The server's time for the statements of the actions timed through it.
+struct TMeranieServera
+{
+    TCasServera &Server;
+    QList<double> Casy;
+
+    double operator()(const std::function<void()> &akcia)
+    {
+        Server.Zacni();
+        const double cas = Cas(akcia);
+        Casy << Server.Cas();
+        return cas;
+    }
+};
 
 } // namespace
 
@@ -54,9 +73,11 @@ int main(int argc, char *argv[])
     const auto ovladac = [farma](const char *meno) { return TestOkno::Ovladac<QWidget>(farma, meno); };
     const auto farmy = strom->findItems(QStringLiteral("Farma: "), Qt::MatchStartsWith | Qt::MatchRecursive);
 
+    TCasServera casServera(dm.ADOConnectionVuradeDE());
+    TMeranieServera vyberServera{casServera, {}};
     QList<double> vyber;
     for (int i = 0; i < 10; ++i)
-        vyber << Cas([&] { strom->setCurrentItem(farmy[i % 2]); });
+        vyber << vyberServera([&] { strom->setCurrentItem(farmy[i % 2]); });
 
     const auto klikni = [&](const char *skupina, const QString &hodnota) {
         static_cast<TRadioHodnoty *>(ovladac(skupina))->Polozka(hodnota)->click();
@@ -78,9 +99,10 @@ int main(int argc, char *argv[])
          }}};
     QList<double> filtre;
     QList<QList<double>> podlaFiltra(zmeny.size());
+    std::vector<TMeranieServera> filtreServera(zmeny.size(), TMeranieServera{casServera, {}});
     for (int i = 0; i < 5; ++i)
         for (int z = 0; z < zmeny.size(); ++z) {
-            const double cas = Cas(zmeny[z].second);
+            const double cas = filtreServera[z](zmeny[z].second);
             filtre << cas;
             podlaFiltra[z] << cas;
         }
@@ -115,13 +137,26 @@ int main(int argc, char *argv[])
         static_cast<QPushButton *>(ovladac("BitBtn1"))->click();
     }
 
-    std::printf("%s\n%s\n%s\n%s\n%s\n",
+    // An animal of farm 1 selected in the tree: the animal view with its movements on every own farm.
+    strom->setCurrentItem(farmy[0]);
+    farmy[0]->setExpanded(true);
+    TMeranieServera zvieraServera{casServera, {}};
+    QList<double> zviera;
+    for (int i = 0; i < 10 && i < farmy[0]->childCount(); ++i)
+        zviera << zvieraServera([&] { strom->setCurrentItem(farmy[0]->child(i * 37 % farmy[0]->childCount())); });
+
+    std::printf("%s\n%s\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("farm selected, every list opened (4000 animals, 40000 movements)"), vyber)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), vyberServera.Casy)),
+                qPrintable(Suhrn(QStringLiteral("animal selected, the animal view opened"), zviera)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), zvieraServera.Casy)));
+    std::printf("%s\n%s\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("one filter changed"), filtre)),
                 qPrintable(Suhrn(QStringLiteral("individual register tab shown, work table rebuilt"), register_)),
                 qPrintable(Suhrn(QStringLiteral("register sort key changed"), triedenie)),
                 qPrintable(Suhrn(QStringLiteral("4000 animals' printout from the click to the preview"), nahlad)));
     for (int z = 0; z < zmeny.size(); ++z)
-        std::printf("  %s\n", qPrintable(Suhrn(zmeny[z].first, podlaFiltra[z])));
+        std::printf("  %s\n    %s\n", qPrintable(Suhrn(zmeny[z].first, podlaFiltra[z])),
+                    qPrintable(Suhrn(QStringLiteral("the server's own time"), filtreServera[z].Casy)));
     return 0;
 }

@@ -1,11 +1,14 @@
 // Times one save of the new-arrival window (a birth to a cow of the herd:
-// checks, movement, register row, dam update, refreshed arrival list) on a
-// database of 5 own farms with 4,000 animals each and 200,000 movements.
+// checks, movement, register row, dam update, the new arrival taken into the
+// farm's list of 40,000 arrivals) on a database of 5 own farms with 4,000
+// animals each and 200,000 movements, beside the server's own time for the
+// save's statements (its slow log with long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <cstdio>
 #include <functional>
 
@@ -76,20 +79,28 @@ int main(int argc, char *argv[])
     auto *matkaCislo = Ovladac<QLineEdit>(&okno, "DBEditMatkaCislo");
     auto *uloz = Ovladac<QPushButton>(&okno, "BitBtnUloz");
     QList<double> casy;
+    QList<double> casyServera;
+    TCasServera casServera(dm.ADOConnectionVuradeDE());
+    int prikazov = 0;
     for (int i = 0; i < 15; ++i) {
         // the dam: a cow of farm 1 (every third animal is a bull)
         matkaStat->NastavKluc(QStringLiteral("SK"));
         zadaj(matkaCislo, [matkaCislo, i] {
             matkaCislo->setText(QString::number(1 + 3 * i + 1).rightJustified(12, QLatin1Char('0')));
         });
+        casServera.Zacni();
         QElapsedTimer cas;
         cas.start();
         uloz->click();  // the form proposes the next number itself
         casy << cas.nsecsElapsed() / 1e6;
+        casyServera << casServera.Cas();
+        prikazov = casServera.Prikazov();
     }
-    std::printf("%s\n%s\n",
-                qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, birth on a farm of 4000 animals, 200000 movements"), casy)),
-                qPrintable(cislo->text()));
+    const int riadkov = Ovladac<QTableView>(&okno, "DBGridPrisuny")->model()->rowCount();
+    std::printf("%s\n%s\n%s\nstatements of one save: %d, arrivals read into the list: %d\n",
+                qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, birth on a farm of 4000 animals, list updated"), casy)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for the save's statements"), casyServera)),
+                qPrintable(cislo->text()), prikazov, riadkov);
     NastavSpravy(nullptr);
     return potvrdenia.Necakane == 0 ? 0 : 1;  // a refused save would time the wrong path
 }

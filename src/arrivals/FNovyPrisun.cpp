@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSqlQueryModel>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTableView>
@@ -29,20 +28,11 @@
 
 namespace {
 
-// The arrival list: the farm's arrivals, newest recorded first, with the
-// event's code and the sex's name.
-const char *const sqlPrisuny =
-    "SELECT p.ZVStat, p.JCNARV, p.DatUdal, LEFT(k.Popis, 2) AS kod2, k.Popis, p.POCisFarmy, p.PoStat, p.DatNar,\n"
+// The arrival list's columns: the movement with the event's code and the sex's name.
+const char *const stlpcePrisunov =
+    "p.ZVStat, p.JCNARV, p.DatUdal, LEFT(k.Popis, 2) AS kod2, k.Popis, p.POCisFarmy, p.PoStat, p.DatNar,\n"
     "  c.popis AS popis_2, p.OtLinia, p.Otregister, p.MaStat, p.MaJCNARV, p.DatUh, p.PL1, p.Pk1, p.PL2, p.Pk2,\n"
-    "  p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DonorStat, p.DonorJCNARV, p.DatumEvid\n"
-    "FROM \n"
-    "  kodudal k, pohyby p\n"
-    "LEFT JOIN cpohl c on c.pohl=p.pohlavie  \n"
-    "WHERE \n"
-    "   p.udal_id = k.udal_id AND\n"
-    "   k.typ = 'P' AND\n"
-    "  p.farma_id = :Farma\n"
-    "ORDER BY p.datumEvid DESC";
+    "  p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DonorStat, p.DonorJCNARV, p.DatumEvid";
 
 const QStringList titulkyStlpcov = {
     "Ušná značka-štát", "Ušná značka-číslo NARV", "Dátum prísunu", "Kód", "Popis udalosti", "Farm-odkiaľ",
@@ -193,7 +183,7 @@ void TFormNovyPrisun::VytvorOvladace()
     }
 
     GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral("Zobrazenie prísunov"), this));
-    ADOQueryPrisuny = new QSqlQueryModel(this);
+    ADOQueryPrisuny = new TZoznam(this);
     ADOQueryPrisuny->setObjectName(QStringLiteral("ADOQueryPrisuny"));
     DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setModel(ADOQueryPrisuny);
@@ -353,13 +343,7 @@ void TFormNovyPrisun::OtvorZoznamy()
 
 void TFormNovyPrisun::OtvorPrisuny()
 {
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QString::fromUtf8(sqlPrisuny));
-    dotaz.bindValue(":Farma", FarmaID);
-    Otvor(dotaz);
-    ADOQueryPrisuny->setQuery(std::move(dotaz));
-    while (ADOQueryPrisuny->canFetchMore())
-        ADOQueryPrisuny->fetchMore();
+    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     DataSourcePrisunyDataChange();
@@ -367,7 +351,7 @@ void TFormNovyPrisun::OtvorPrisuny()
 
 void TFormNovyPrisun::DataSourcePrisunyDataChange()
 {
-    StatusBarPrisuny->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(ADOQueryPrisuny->rowCount()));
+    StatusBarPrisuny->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(ADOQueryPrisuny->Pocet()));
 }
 
 void TFormNovyPrisun::FormClose()

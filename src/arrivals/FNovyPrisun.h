@@ -19,7 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QStatusBar;
 class QTableView;
 class QToolButton;
@@ -111,7 +110,7 @@ private:
     QTableView *DBGridPrisuny;
     QStatusBar *StatusBarPrisuny;
 
-    QSqlQueryModel *ADOQueryPrisuny;
+    TZoznam *ADOQueryPrisuny;
     TFormSFarmy FormSFarmy;
 
     // Window life cycle and event rules.

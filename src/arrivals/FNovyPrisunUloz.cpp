@@ -12,6 +12,7 @@
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
+#include "UZoznam.h"
 
 namespace {
 
@@ -136,8 +137,10 @@ void TFormNovyPrisun::BitBtnUlozClick()
     // Confirmed once committed: a failing commit must not follow a "saved".
     UkazSpravu(QStringLiteral("Prísun bol vložený."), QString(), TIkona::Informacia);
     // The arrival is saved; a failed refresh only leaves the list as it was.
+    // The list takes in the new movement alone, not read again whole.
     try {
-        OtvorPrisuny();
+        ADOQueryPrisuny->ObnovRiadok({IdVlozenehoPohybu(m_dm)}, true);
+        DataSourcePrisunyDataChange();
     } catch (const TChybaSql &c) {
         ChybaDatabazyPrisunu(c);
     }

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QShowEvent>
-#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStatusBar>
 #include <QTableView>
@@ -27,21 +27,13 @@
 
 namespace {
 
-// The farm's arrivals, newest recorded first: the grid's columns and the
-// movement's id; the movement shown is read whole by its id.
-const char *const sqlPrisuny =
-    "SELECT p.ZVStat, p.JCNARV, LEFT(k.Popis, 2) AS kod2, k.Popis, p.DatUdal, p.POCisFarmy, p.PoStat, p.DatNar,\n"
+// The grid's columns of the farm's arrivals and the movement's id; the
+// movement shown is read whole by its id.
+const char *const stlpcePrisunov =
+    "p.ZVStat, p.JCNARV, LEFT(k.Popis, 2) AS kod2, k.Popis, p.DatUdal, p.POCisFarmy, p.PoStat, p.DatNar,\n"
     "  c.popis AS pohlpopis, p.OtLinia, p.Otregister, p.MaStat, p.MaJCNARV, p.DatUh, p.PL1, p.Pk1, p.PL2, p.Pk2,\n"
     "  p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DatumEvid, p.DonorStat,\n"
-    "  p.DonorJCNARV, p.id_pohybu\n"
-    "FROM \n"
-    "   kodudal k, pohyby p \n"
-    "LEFT JOIN cpohl c on c.pohl=p.pohlavie \n"
-    "WHERE \n"
-    "   p.udal_id = k.udal_id AND\n"
-    "   k.typ = 'P' AND\n"
-    "  p.farma_id = :Farma\n"
-    "ORDER BY p.datumEvid DESC";
+    "  p.DonorJCNARV, p.id_pohybu";
 // The grid's columns with a title of their own; the other columns shown keep their names.
 const QStringList titulkyStlpcov = {"Ušná značka-štát", "Ušnáznačka-číslo NARV", "Kód", "Popis udalosti",
                                     "Dátum udalosti", "Farma-odkiaľ", "Štát-odkiaľ", "Dátum narodenia", "Pohlavie"};
@@ -163,7 +155,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPrisuny->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridPrisuny->verticalHeader()->setDefaultSectionSize(DBGridPrisuny->fontMetrics().height() + 4);
-    ADOQueryPrisuny = new QSqlQueryModel(this);
+    ADOQueryPrisuny = new TZoznam(this);
     DBGridPrisuny->setModel(ADOQueryPrisuny);
     StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
     StatusBarPrisuny->setSizeGripEnabled(false);
@@ -321,12 +313,8 @@ void TFormOpravaPrisunu::OtvorZoznamy()
 
 void TFormOpravaPrisunu::OtvorPrisuny()
 {
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QString::fromUtf8(sqlPrisuny));
-    dotaz.bindValue(QStringLiteral(":Farma"), FarmaID);
-    Otvor(dotaz);
-    // The model knows the result's size: the grid reads only the rows it shows.
-    ADOQueryPrisuny->setQuery(std::move(dotaz));
+    // The grid reads the rows it shows as it scrolls.
+    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     for (int i = stlpcovMriezky; i < ADOQueryPrisuny->columnCount(); ++i)
@@ -343,7 +331,7 @@ void TFormOpravaPrisunu::FormClose()
 
 void TFormOpravaPrisunu::ZobrazPrisun()
 {
-    StatusBarPrisuny->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(ADOQueryPrisuny->rowCount()));
+    StatusBarPrisuny->showMessage(QStringLiteral("Počet prísunov: ") + QString::number(ADOQueryPrisuny->Pocet()));
     const QModelIndex aktualny = DBGridPrisuny->currentIndex();
     // With no arrival there is nothing to save or delete.
     BitBtnUloz->setEnabled(aktualny.isValid());
@@ -552,12 +540,14 @@ void TFormOpravaPrisunu::BitBtnVyhladajClick()
     const QString stat = EditZvieraStat->text().isEmpty() ? m_hlavny.DomaciStat : EditZvieraStat->text();
     EditZvieraStat->setText(stat);
     const QString cislo = EditZvieraCislo->text();
-    for (int i = 0; i < ADOQueryPrisuny->rowCount(); ++i) {
-        if (ADOQueryPrisuny->index(i, 0).data().toString().startsWith(stat) &&
-            ADOQueryPrisuny->index(i, 1).data().toString().startsWith(cislo)) {
-            DBGridPrisuny->setCurrentIndex(ADOQueryPrisuny->index(i, 0));
-            return;
-        }
+    // The first arrival in the list's order whose ear tag begins so, letter for letter.
+    const int riadok = ADOQueryPrisuny->NajdiRiadok(
+        QStringLiteral("BINARY LEFT(p.ZVStat, :dlzkaStatu) = :stat AND BINARY LEFT(p.JCNARV, :dlzkaCisla) = :cislo"),
+        {{QStringLiteral(":dlzkaStatu"), stat.size()}, {QStringLiteral(":stat"), stat},
+         {QStringLiteral(":dlzkaCisla"), cislo.size()}, {QStringLiteral(":cislo"), cislo}});
+    if (riadok >= 0) {
+        DBGridPrisuny->setCurrentIndex(ADOQueryPrisuny->index(riadok, 0));
+        return;
     }
     UkazSpravu(QStringLiteral("Nenašiel som zviera so zadaným číslom."), QString(), TIkona::Informacia);
 }
@@ -640,7 +630,7 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
         return;
     }
     UkazSpravu(QStringLiteral("Prísun bol zmenený."), QString(), TIkona::Informacia);
-    ObnovPoZmene();
+    ObnovPoZmene(IdPohybu);
 }
 
 void TFormOpravaPrisunu::BitBtnZrusPrisunClick()
@@ -668,14 +658,17 @@ void TFormOpravaPrisunu::BitBtnZrusPrisunClick()
         return;
     }
     UkazSpravu(QStringLiteral("Prísun bol vymazaný."), QString(), TIkona::Informacia);
-    ObnovPoZmene();
+    ObnovPoZmene(IdPohybu);
 }
 
-void TFormOpravaPrisunu::ObnovPoZmene()
+void TFormOpravaPrisunu::ObnovPoZmene(int idPohybu)
 {
     IdPohybu = 0;
-    BezZobrazenia = true;
-    OtvorPrisuny();
-    BezZobrazenia = false;
+    {
+        BezZobrazenia = true;
+        const auto obnovene = qScopeGuard([this] { BezZobrazenia = false; });
+        ADOQueryPrisuny->ObnovRiadok({idPohybu});
+        DBGridPrisuny->setCurrentIndex(ADOQueryPrisuny->index(0, 0));
+    }
     ZobrazPrisun();
 }

@@ -18,7 +18,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QStatusBar;
 class QTableView;
 class QToolButton;
@@ -101,7 +100,7 @@ private:
     QTableView *DBGridPrisuny;
     QStatusBar *StatusBarPrisuny;
 
-    QSqlQueryModel *ADOQueryPrisuny;
+    TZoznam *ADOQueryPrisuny;
     TFormSFarmy FormSFarmy;
 
     void VytvorOvladace();
@@ -133,8 +132,8 @@ private:
     TPrisun NacitajOpravu() const;
     void BitBtnUlozClick();
     void BitBtnZrusPrisunClick();
-    // The list again after a change, and the first row shown.
-    void ObnovPoZmene();
+    // The changed or deleted movement brought up to date in the list, and the first row shown.
+    void ObnovPoZmene(int idPohybu);
 
     TDataModuleHlavny &m_dm;
     TSpolocneUdaje &m_hlavny;

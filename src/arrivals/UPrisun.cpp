@@ -578,3 +578,25 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
     transakcia.Commit();
     return prikazy;
 }
+
+int IdVlozenehoPohybu(TDataModuleHlavny &dm)
+{
+    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
+    Otvor(dotaz, QStringLiteral("SELECT LAST_INSERT_ID()"));
+    return dotaz.next() ? dotaz.value(0).toInt() : 0;
+}
+
+TDotazZoznamu ZoznamPrisunov(const QString &stlpce, int farmaId)
+{
+    TDotazZoznamu dotaz;
+    dotaz.Stlpce = stlpce;
+    dotaz.Zdroj = QStringLiteral("\n  kodudal k, pohyby p\nLEFT JOIN cpohl c on c.pohl=p.pohlavie");
+    // Without the sex's name, whose join keeps the server from counting on the farm's index.
+    dotaz.ZdrojPoctu = QStringLiteral("kodudal k, pohyby p");
+    dotaz.Podmienka = QStringLiteral("\n   p.udal_id = k.udal_id AND\n   k.typ = 'P' AND\n  p.farma_id = :Farma");
+    // Movements recorded in the same second, the later one first.
+    dotaz.Poradie = {{QStringLiteral("p.datumEvid"), true}, {QStringLiteral("p.id_pohybu"), true}};
+    dotaz.Identita = {QStringLiteral("p.id_pohybu")};
+    dotaz.Hodnoty = {{QStringLiteral(":Farma"), farmaId}};
+    return dotaz;
+}

@@ -15,6 +15,7 @@
 #include "UOdmietnutie.h"
 #include "UDefinicie.h"
 #include "USpravy.h"
+#include "UZoznam.h"
 #include "USpolocne.h"
 #include "USql.h"
 
@@ -175,3 +176,11 @@ void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKont
 // statements run. Throws TChybaSql (nothing written).
 QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                            TStavZvierata stavZvierata);
+
+// The id the server gave the movement of the arrival saved last on this
+// connection (its register rows have no ids of their own).
+int IdVlozenehoPohybu(TDataModuleHlavny &dm);
+
+// The farm's arrivals as both arrival windows list them, newest recorded
+// first; `stlpce` are the window's columns.
+TDotazZoznamu ZoznamPrisunov(const QString &stlpce, int farmaId);

@@ -29,6 +29,7 @@
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "UStlpce.h"
+#include "UZoznam.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataMod
     ADOQueryZvierata = QSqlQuery(db);
     ADOQueryPohyby = QSqlQuery(db);
     ADOQueryPohybyRoka = QSqlQuery(db);
-    m_zvierata = new QSqlQueryModel(this);
-    m_pohyby = new QSqlQueryModel(this);
+    m_zvierata = new TZoznam(this);
+    m_pohyby = new TZoznam(this);
     m_register = new QSqlQueryModel(this);
     m_terminy = new TModelTerminov(this);
 
@@ -470,19 +471,15 @@ void TFrameFarma::NaplnVybery()
 
 void TFrameFarma::OtvorZvierata()
 {
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    PripravZvierata(dotaz, m_hlavny.AktFarmaID, m_filterZvierat);
-    Otvor(dotaz);
-    m_vybranychZvierat = dotaz.size();
-    ZobrazVMriezke(DBGridZoznam, m_zvierata, std::move(dotaz), stlpceZvierat);
+    m_zvierata->Otvor(m_dm.ADOConnectionVuradeDE(), DotazZvierat(m_hlavny.AktFarmaID, m_filterZvierat));
+    m_vybranychZvierat = m_zvierata->Pocet();
+    ZobrazVMriezke(DBGridZoznam, m_zvierata, stlpceZvierat);
 }
 
 void TFrameFarma::OtvorPohyby()
 {
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    PripravPohyby(dotaz, m_hlavny.AktFarmaID, m_filterPohybov);
-    Otvor(dotaz);
-    ZobrazVMriezke(DBGridPohyby, m_pohyby, std::move(dotaz), stlpcePohybov);
+    m_pohyby->Otvor(m_dm.ADOConnectionVuradeDE(), DotazPohybov(m_hlavny.AktFarmaID, m_filterPohybov));
+    ZobrazVMriezke(DBGridPohyby, m_pohyby, stlpcePohybov);
 }
 
 void TFrameFarma::OtvorRegister()
@@ -583,6 +580,8 @@ void TFrameFarma::BiBtnVyZv()
 void TFrameFarma::RadioGroupTypClick()
 {
     m_filterPohybov.Typ = RadioGroupTyp->Hodnota();
+    m_filterPohybov.UdalostiTypu =
+        m_filterPohybov.Typ.isEmpty() ? QList<int>() : UdalostiTypu(m_dm.ADOConnectionVuradeDE(), m_filterPohybov.Typ);
     OtvorPohyby();
 }
 

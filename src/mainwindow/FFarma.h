@@ -20,6 +20,7 @@ class TDataModuleHlavny;
 class TDataModuleZostavy;
 class TRadioHodnoty;
 class TSpolocneUdaje;
+class TZoznam;
 
 // The farm view beside the tree: the current farm's basic data (editable),
 // its animals, its movements and its individual register, each list with
@@ -156,8 +157,8 @@ private:
     QSqlQuery ADOQueryZvierata;
     QSqlQuery ADOQueryPohyby;
     QSqlQuery ADOQueryPohybyRoka;
-    QSqlQueryModel *m_zvierata;
-    QSqlQueryModel *m_pohyby;
+    TZoznam *m_zvierata;
+    TZoznam *m_pohyby;
     QSqlQueryModel *m_register;
     QSqlQueryModel *m_terminy;
     int m_vybranychZvierat = 0;

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "UStlpce.h"
+#include "UZoznam.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TFrameZviera::TFrameZviera(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidge
 {
     setObjectName(QStringLiteral("FrameZviera"));
     ADOQueryZviera = QSqlQuery(dm.ADOConnectionVuradeDE());
-    m_pohyby = new QSqlQueryModel(this);
+    m_pohyby = new TZoznam(this);
     GroupBoxZviera = Pomenovany("GroupBoxZviera", new QGroupBox(this));
     PageControlZviera = Pomenovany("PageControlZviera", new QTabWidget(GroupBoxZviera));
     auto *zaklad = Pomenovany("TabSheetZaklUdaje", new QWidget(PageControlZviera));
@@ -242,10 +242,8 @@ void TFrameZviera::ZobrazZviera()
 
 void TFrameZviera::OtvorPohyby()
 {
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    PripravPohybyZvierata(dotaz, m_stat, m_cislo, m_filter);
-    Otvor(dotaz);
-    ZobrazVMriezke(DBGridPohyby, m_pohyby, std::move(dotaz), stlpcePohybov);
+    m_pohyby->Otvor(m_dm.ADOConnectionVuradeDE(), DotazPohybovZvierata(m_stat, m_cislo, m_filter));
+    ZobrazVMriezke(DBGridPohyby, m_pohyby, stlpcePohybov);
 }
 
 void TFrameZviera::RadioGroupTypPohybuClick()

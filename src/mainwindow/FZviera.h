@@ -11,7 +11,7 @@ class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
+class TZoznam;
 class QTabWidget;
 class QTableView;
 class TDataModuleHlavny;
@@ -82,5 +82,5 @@ private:
     QCheckBox *CheckBoxDatUdal;
 
     QSqlQuery ADOQueryZviera;
-    QSqlQueryModel *m_pohyby;
+    TZoznam *m_pohyby;
 };

@@ -6,14 +6,16 @@
 #include <QSqlRecord>
 #include <QTableView>
 
-void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dotaz,
-                    const QList<TStlpecMriezky> &stlpce)
+#include "UZoznam.h"
+
+namespace {
+
+void UkazStlpce(QTableView *mriezka, QAbstractItemModel *model, const QSqlRecord &zaznam,
+                const QList<TStlpecMriezky> &stlpce)
 {
-    model->setQuery(std::move(dotaz));
     if (mriezka->model() != model)
         mriezka->setModel(model);
     QHeaderView *hlavicka = mriezka->horizontalHeader();
-    const QSqlRecord zaznam = model->record();
     for (int i = 0; i < zaznam.count(); ++i)
         mriezka->setColumnHidden(i, true);
     int poradie = 0;
@@ -25,4 +27,18 @@ void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dota
         model->setHeaderData(stlpec, Qt::Horizontal, titulok.isEmpty() ? meno : titulok);
         hlavicka->moveSection(hlavicka->visualIndex(stlpec), poradie++);
     }
+}
+
+} // namespace
+
+void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dotaz,
+                    const QList<TStlpecMriezky> &stlpce)
+{
+    model->setQuery(std::move(dotaz));
+    UkazStlpce(mriezka, model, model->record(), stlpce);
+}
+
+void ZobrazVMriezke(QTableView *mriezka, TZoznam *zoznam, const QList<TStlpecMriezky> &stlpce)
+{
+    UkazStlpce(mriezka, zoznam, zoznam->record(), stlpce);
 }

@@ -7,6 +7,7 @@
 class QSqlQuery;
 class QSqlQueryModel;
 class QTableView;
+class TZoznam;
 
 // A list's column and its caption; an empty caption shows the column's name.
 using TStlpecMriezky = QPair<QString, QString>;
@@ -16,3 +17,5 @@ using TStlpecMriezky = QPair<QString, QString>;
 // rest of the query's columns stay hidden. The query must be executed.
 void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dotaz,
                     const QList<TStlpecMriezky> &stlpce);
+// The same for a list read by screenfuls, already opened.
+void ZobrazVMriezke(QTableView *mriezka, TZoznam *zoznam, const QList<TStlpecMriezky> &stlpce);

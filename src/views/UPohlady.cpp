@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "UFormaty.h"
+#include "USql.h"
 
 namespace {
 
@@ -14,35 +15,44 @@ QString DatumParametra(const QDate &datum)
 
 } // namespace
 
-void PripravZvierata(QSqlQuery &dotaz, int farmaId, const TFilterZvierat &filter)
+TDotazZoznamu DotazZvierat(int farmaId, const TFilterZvierat &filter)
 {
     // The production type asks only while females are chosen; "nezadané"
     // takes NULL, "0" and the empty text that the import writes.
     const bool samice = filter.Pohlavie == TPohlavieFiltra::Samice;
     const bool vyberUzZam = samice && filter.UzitZam != TUzitZamFiltra::Vsetky;
-    dotaz.prepare(QStringLiteral(
-        "SELECT r.*, c.Popis,\n"
+    TDotazZoznamu dotaz;
+    dotaz.Stlpce = QStringLiteral(
+        "r.*, c.Popis,\n"
         "case when (r.otregister is not null) and (r.otregister>0) then RIGHT(r.otregister+1000,3) \n"
         "else '' end as otregister2,\n"
         "case when r.uzitzam='1' then 'dojnica' when r.uzitzam='2' then 'dojčiaca krava'\n"
-        " else 'nezadané' end as nazuzzam \n"
-        "FROM RegZv r JOIN cpohl c ON r.pohlavie=c.pohl \n"
-        "WHERE r.Farma_ID=:pFarmaID AND \n"
+        " else 'nezadané' end as nazuzzam ");
+    dotaz.Zdroj = QStringLiteral("RegZv r JOIN cpohl c ON r.pohlavie=c.pohl ");
+    dotaz.Podmienka = QStringLiteral(
+        "r.Farma_ID=:pFarmaID AND \n"
         "(r.pohlavie=:pPohlavie OR NOT(:pVyberPohlavia)) AND\n"
         "(year(r.DatNar)=:pRokNar OR NOT(:pVyberRokNar)) AND\n"
         "(r.vlastnik_id=:pVlastnik OR NOT(:pVyberVlastnika)) AND\n"
-        "(r.uzitzam=:pUzZam OR (:pNezadane AND COALESCE(r.uzitzam,'') IN ('','0')) OR NOT(:pVyberUzZam))\n"
-        "ORDER BY r.ZVStat, r.JCNARV"));
-    dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
-    dotaz.bindValue(QStringLiteral(":pPohlavie"), QString::number(static_cast<int>(filter.Pohlavie)));
-    dotaz.bindValue(QStringLiteral(":pVyberPohlavia"), filter.Pohlavie != TPohlavieFiltra::Vsetky);
-    dotaz.bindValue(QStringLiteral(":pRokNar"), filter.RokNar);
-    dotaz.bindValue(QStringLiteral(":pVyberRokNar"), filter.RokNar > 0);
-    dotaz.bindValue(QStringLiteral(":pVlastnik"), filter.Vlastnik);
-    dotaz.bindValue(QStringLiteral(":pVyberVlastnika"), filter.VyberVlastnika);
-    dotaz.bindValue(QStringLiteral(":pUzZam"), QString::number(static_cast<int>(filter.UzitZam)));
-    dotaz.bindValue(QStringLiteral(":pNezadane"), filter.UzitZam == TUzitZamFiltra::Nezadane);
-    dotaz.bindValue(QStringLiteral(":pVyberUzZam"), vyberUzZam);
+        "(r.uzitzam=:pUzZam OR (:pNezadane AND COALESCE(r.uzitzam,'') IN ('','0')) OR NOT(:pVyberUzZam))");
+    dotaz.Poradie = {{QStringLiteral("r.ZVStat")}, {QStringLiteral("r.JCNARV")}};
+    dotaz.Identita = {QStringLiteral("r.ZVStat"), QStringLiteral("r.JCNARV")};
+    dotaz.Hodnoty = {{QStringLiteral(":pFarmaID"), farmaId},
+                     {QStringLiteral(":pPohlavie"), QString::number(static_cast<int>(filter.Pohlavie))},
+                     {QStringLiteral(":pVyberPohlavia"), filter.Pohlavie != TPohlavieFiltra::Vsetky},
+                     {QStringLiteral(":pRokNar"), filter.RokNar},
+                     {QStringLiteral(":pVyberRokNar"), filter.RokNar > 0},
+                     {QStringLiteral(":pVlastnik"), filter.Vlastnik},
+                     {QStringLiteral(":pVyberVlastnika"), filter.VyberVlastnika},
+                     {QStringLiteral(":pUzZam"), QString::number(static_cast<int>(filter.UzitZam))},
+                     {QStringLiteral(":pNezadane"), filter.UzitZam == TUzitZamFiltra::Nezadane},
+                     {QStringLiteral(":pVyberUzZam"), vyberUzZam}};
+    return dotaz;
+}
+
+void PripravZvierata(QSqlQuery &dotaz, int farmaId, const TFilterZvierat &filter)
+{
+    DotazZvierat(farmaId, filter).Priprav(dotaz);
 }
 
 std::optional<int> RokNarodenia(const QString &text, const QDate &dnes)
@@ -65,52 +75,79 @@ std::optional<int> RokNarodenia(const QString &text, const QDate &dnes)
     return hodnota;
 }
 
-void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter)
+QList<int> UdalostiTypu(const QSqlDatabase &db, const QString &typ)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral("SELECT Udal_ID FROM KodUdal WHERE Typ = :pTyp ORDER BY Udal_ID"));
+    dotaz.bindValue(QStringLiteral(":pTyp"), typ);
+    Otvor(dotaz);
+    QList<int> udalosti;
+    while (dotaz.next())
+        udalosti << dotaz.value(0).toInt();
+    return udalosti;
+}
+
+TDotazZoznamu DotazPohybov(int farmaId, const TFilterPohybov &filter)
 {
     // Only the filters that are on enter the condition, so that the server
     // can use the farm's date, event and type indexes on a farm of tens of
-    // thousands of movements. The farm and the country narrow only the code
-    // filter.
-    QString sql = QStringLiteral(
-        "SELECT p.ZVStat, p.JCNARV, f.CisFarmy, LEFT(k.Popis,2) as Kod, p.DatUdal, p.POCisFarmy,\n"
+    // thousands of movements. The type is asked as its events: the server
+    // then knows from the farm's event index how many movements it takes
+    // and whether to read them in the date order or find them first. The
+    // farm and the country narrow only the code filter.
+    TDotazZoznamu dotaz;
+    dotaz.Stlpce = QStringLiteral(
+        "p.ZVStat, p.JCNARV, f.CisFarmy, LEFT(k.Popis,2) as Kod, p.DatUdal, p.POCisFarmy,\n"
         "   p.POStat, p.MaStat, p.Majcnarv, p.OtStat, p.OtJCNARV, p.otlinia,\n"
         "  case when (p.otregister is not null) and (p.otregister>0) then RIGHT(p.otregister+1000,3) \n"
         "  else '' end as otregister2,\n"
         "   p.pk1, p.pk2, p.pk3, p.pk4, p.pl5, p.KodFarby,\n"
         "   p.pl1, p.pl2, p.pl3, p.pl4, p.KodPKrvi, p.pohlavie,\n"
         "   p.PovStat, p.PovNARV, k.preEdit, k.Typ, c.popis,\n"
-        "   CASE WHEN k.typ = 'P' THEN 'Prísun' ELSE 'Odsun' END as nazovtypu \n"
-        " FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.Farma_ID=f.Farma_ID\n"
-        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl \n"
-        " WHERE p.Farma_ID=:pFarmaID");
+        "   CASE WHEN k.typ = 'P' THEN 'Prísun' ELSE 'Odsun' END as nazovtypu ");
+    dotaz.Zdroj = QStringLiteral(
+        "Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.Farma_ID=f.Farma_ID\n"
+        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl ");
+    dotaz.Podmienka = QStringLiteral("p.Farma_ID=:pFarmaID");
+    dotaz.Hodnoty = {{QStringLiteral(":pFarmaID"), farmaId}};
+    const auto hodnota = [&dotaz](const QString &meno, const QVariant &v) { dotaz.Hodnoty.append({meno, v}); };
     const QString farma = filter.Farma.trimmed();
     const QString stat = filter.Stat.trimmed();
-    if (!filter.Typ.isEmpty())
-        sql += QStringLiteral("\n AND k.Typ=:pTyp");
-    if (filter.VyberDatumu)
-        sql += QStringLiteral("\n AND p.DatUdal >= :pDatumOd AND p.DatUdal <= :pDatumDo");
-    if (filter.VyberKod) {
-        sql += QStringLiteral("\n AND p.Udal_ID=:pKod");
-        if (!farma.isEmpty())
-            sql += QStringLiteral(" AND p.POCisFarmy=:pPOCisFarmy");
-        if (!stat.isEmpty())
-            sql += QStringLiteral(" AND p.POStat=:pStat");
+    if (!filter.Typ.isEmpty()) {
+        QStringList udalosti;
+        for (int i = 0; i < filter.UdalostiTypu.size(); ++i) {
+            udalosti << QStringLiteral(":pTyp%1").arg(i);
+            hodnota(udalosti.last(), filter.UdalostiTypu[i]);
+        }
+        dotaz.Podmienka += udalosti.isEmpty() ? QStringLiteral("\n AND FALSE")
+                                              : QStringLiteral("\n AND p.Udal_ID IN (") +
+                                                    udalosti.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    dotaz.prepare(sql + QStringLiteral("\nORDER BY p.DatUdal, p.id_pohybu"));
-    dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
-    if (!filter.Typ.isEmpty())
-        dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
     if (filter.VyberDatumu) {
-        dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
-        dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
+        dotaz.Podmienka += QStringLiteral("\n AND p.DatUdal >= :pDatumOd AND p.DatUdal <= :pDatumDo");
+        hodnota(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
+        hodnota(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
     }
     if (filter.VyberKod) {
-        dotaz.bindValue(QStringLiteral(":pKod"), filter.UdalId);
-        if (!farma.isEmpty())
-            dotaz.bindValue(QStringLiteral(":pPOCisFarmy"), farma);
-        if (!stat.isEmpty())
-            dotaz.bindValue(QStringLiteral(":pStat"), stat);
+        dotaz.Podmienka += QStringLiteral("\n AND p.Udal_ID=:pKod");
+        hodnota(QStringLiteral(":pKod"), filter.UdalId);
+        if (!farma.isEmpty()) {
+            dotaz.Podmienka += QStringLiteral(" AND p.POCisFarmy=:pPOCisFarmy");
+            hodnota(QStringLiteral(":pPOCisFarmy"), farma);
+        }
+        if (!stat.isEmpty()) {
+            dotaz.Podmienka += QStringLiteral(" AND p.POStat=:pStat");
+            hodnota(QStringLiteral(":pStat"), stat);
+        }
     }
+    dotaz.Poradie = {{QStringLiteral("p.DatUdal")}, {QStringLiteral("p.id_pohybu")}};
+    dotaz.Identita = {QStringLiteral("p.id_pohybu")};
+    return dotaz;
+}
+
+void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter)
+{
+    DotazPohybov(farmaId, filter).Priprav(dotaz);
 }
 
 void ObnovRegister(TPrikaz &prikaz)
@@ -202,24 +239,27 @@ TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &d, int farmaId)
     return sql;
 }
 
-void PripravPohybyZvierata(QSqlQuery &dotaz, const QString &stat, const QString &cislo,
-                           const TFilterPohybovZvierata &filter)
+TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter)
 {
-    dotaz.prepare(QStringLiteral(
-        "SELECT p.*, f.CisFarmy, c.Popis AS Popis_1, LEFT(k.Popis,2) as Kod2 \n"
-        "FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.farma_ID=f.farma_ID\n"
-        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl \n"
-        " WHERE p.ZvStat=:pZvStat AND p.JCNARV=:pJCNARV\n"
+    TDotazZoznamu dotaz;
+    dotaz.Stlpce = QStringLiteral("p.*, f.CisFarmy, c.Popis AS Popis_1, LEFT(k.Popis,2) as Kod2 ");
+    dotaz.Zdroj = QStringLiteral(
+        "Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.farma_ID=f.farma_ID\n"
+        "     LEFT JOIN cpohl c on p.pohlavie=c.pohl ");
+    dotaz.Podmienka = QStringLiteral(
+        "p.ZvStat=:pZvStat AND p.JCNARV=:pJCNARV\n"
         "   AND (k.Typ=:pTyp OR NOT(:pVyberTyp))\n"
-        "   AND ((p.DatUdal>=:pDatumOd AND p.DatUdal<=:pDatumDo) OR NOT(:pVyberDatumu))\n"
-        "ORDER BY p.DatUdal, p.id_pohybu"));
-    dotaz.bindValue(QStringLiteral(":pZvStat"), stat);
-    dotaz.bindValue(QStringLiteral(":pJCNARV"), cislo);
-    dotaz.bindValue(QStringLiteral(":pTyp"), filter.Typ);
-    dotaz.bindValue(QStringLiteral(":pVyberTyp"), !filter.Typ.isEmpty());
-    dotaz.bindValue(QStringLiteral(":pDatumOd"), DatumParametra(filter.Od));
-    dotaz.bindValue(QStringLiteral(":pDatumDo"), DatumParametra(filter.Do));
-    dotaz.bindValue(QStringLiteral(":pVyberDatumu"), filter.VyberDatumu);
+        "   AND ((p.DatUdal>=:pDatumOd AND p.DatUdal<=:pDatumDo) OR NOT(:pVyberDatumu))");
+    dotaz.Poradie = {{QStringLiteral("p.DatUdal")}, {QStringLiteral("p.id_pohybu")}};
+    dotaz.Identita = {QStringLiteral("p.id_pohybu")};
+    dotaz.Hodnoty = {{QStringLiteral(":pZvStat"), stat},
+                     {QStringLiteral(":pJCNARV"), cislo},
+                     {QStringLiteral(":pTyp"), filter.Typ},
+                     {QStringLiteral(":pVyberTyp"), !filter.Typ.isEmpty()},
+                     {QStringLiteral(":pDatumOd"), DatumParametra(filter.Od)},
+                     {QStringLiteral(":pDatumDo"), DatumParametra(filter.Do)},
+                     {QStringLiteral(":pVyberDatumu"), filter.VyberDatumu}};
+    return dotaz;
 }
 
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla)

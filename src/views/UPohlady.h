@@ -7,6 +7,7 @@
 
 #include "UOdmietnutie.h"
 #include "USql.h"
+#include "UZoznam.h"
 
 // The farm view's and the animal view's lists without their widgets: the
 // queries, how each filter sets its parameters, the register's work table
@@ -32,7 +33,9 @@ struct TFilterZvierat
 };
 
 // The farm's animals as the filter selects them, ordered by ear tag; the
-// production type is named in nazuzzam, the sire's herd-book number in otregister2.
+// production type is named in nazuzzam, the sire's herd-book number in
+// otregister2. The list reads it by screenfuls; the printout prepares it whole.
+TDotazZoznamu DotazZvierat(int farmaId, const TFilterZvierat &filter);
 void PripravZvierata(QSqlQuery &dotaz, int farmaId, const TFilterZvierat &filter);
 
 // A birth year as typed: empty gives 0 (no filter); two digits take the
@@ -47,6 +50,7 @@ std::optional<int> RokNarodenia(const QString &text, const QDate &dnes);
 struct TFilterPohybov
 {
     QString Typ;  // "P", "O"; empty: both
+    QList<int> UdalostiTypu;  // the events of that type (UdalostiTypu)
     bool VyberDatumu = false;
     QDate Od;
     QDate Do;
@@ -58,7 +62,11 @@ struct TFilterPohybov
     QString Stat;
 };
 
+// The events of the catalogue of one type ("P", "O").
+QList<int> UdalostiTypu(const QSqlDatabase &db, const QString &typ);
+
 // The farm's movements as the filter selects them, by event date.
+TDotazZoznamu DotazPohybov(int farmaId, const TFilterPohybov &filter);
 void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter);
 
 // ---------------------------------------------------------------------
@@ -125,8 +133,7 @@ struct TFilterPohybovZvierata
 };
 
 // The animal's movements on every own farm, oldest first.
-void PripravPohybyZvierata(QSqlQuery &dotaz, const QString &stat, const QString &cislo,
-                           const TFilterPohybovZvierata &filter);
+TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter);
 // Country and number of an animal's node text ("SK 000000000101").
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla);
 TSqlText PrikazMajitelaZvierata(int vlastnikId, const QString &stat, const QString &cislo);

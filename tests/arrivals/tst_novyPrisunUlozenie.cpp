@@ -1,6 +1,7 @@
 // The new-arrival window's save against the test database: the save checks,
 // what a save writes into pohyby and RegZv, and the form left for the next animal.
 #include "OknoNovehoPrisunu.h"
+#include "TestMriezka.h"
 
 class TestNovyPrisunUlozenie : public TTestOknaNovehoPrisunu
 {
@@ -405,6 +406,51 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
         POROVNAJ_OBSAH(Obsah(pred.pohyby.size()),
                        Ocakavany(prvy, Zmenene(pohyb, {{"JCNARV", "000000000556"}}), {{"SK000000000556", zviera}}));
+    }
+
+    // A farm of 454 arrivals: the list reads a screenful at a time what the
+    // whole list showed; a save puts the new arrival at the head of the rows
+    // read without reading the list again, and the count follows.
+    void zoznamPoStrankachAPoUlozeni()
+    {
+        // Three in each second of recording, the newest an hour ago.
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Pohlavie, DatumEvid) "
+                          "SELECT 1, 18, 'SK', LPAD(1000 + seq, 12, '0'), CURDATE(), '1', "
+                          "NOW() - INTERVAL 1 HOUR - INTERVAL (seq DIV 3) SECOND FROM seq_1_to_450");
+        okno->hide();
+        KROK(ZobrazOkno());
+        const QString celyZoznam =
+            "SELECT p.ZVStat, p.JCNARV, p.DatUdal, LEFT(k.Popis, 2) AS kod2, k.Popis, p.POCisFarmy, p.PoStat, "
+            "p.DatNar, c.popis AS popis_2, p.OtLinia, p.Otregister, p.MaStat, p.MaJCNARV, p.DatUh, p.PL1, p.Pk1, "
+            "p.PL2, p.Pk2, p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DonorStat, "
+            "p.DonorJCNARV, p.DatumEvid FROM kodudal k, pohyby p LEFT JOIN cpohl c on c.pohl=p.pohlavie "
+            "WHERE p.udal_id = k.udal_id AND k.typ = 'P' AND p.farma_id = 1 "
+            "ORDER BY p.datumEvid DESC, p.id_pohybu DESC";
+        const auto stav = [this] { return Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(); };
+        auto *mriezka = Ovladac<QTableView>("DBGridPrisuny");
+        const QAbstractItemModel &model = *mriezka->model();
+        QStringList vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(vsetky.size(), 454);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 200));
+        QCOMPARE(stav(), "Počet prísunov: 454");
+        QVERIFY(TestMriezka::PosunNaKoniec(*mriezka));
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 400));
+
+        KROK(Zvol("00"));
+        Opusti();
+        KROK(Vypln(TPolia{{"cislo", "000000000301"}, {"datum", "3"}, {"datnar", "700"}, {"farma", "C33333"},
+                          {"pohlavie", "2"}, {"pl1", "SS"}, {"pk1", "100"}}));
+        spravy->Vymaz();
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol vložený."});
+        vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(vsetky.size(), 455);
+        QCOMPARE(vsetky.first().section('|', 0, 1), "SK|000000000301");
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 401));
+        QCOMPARE(stav(), "Počet prísunov: 455");
+        while (TestMriezka::PosunNaKoniec(*mriezka))
+            ;
+        QCOMPARE(TestMriezka::Riadky(model), vsetky);
     }
 
     void poslednemuCisluSaDalsieNenavrhuje()

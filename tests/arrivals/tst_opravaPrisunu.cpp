@@ -18,6 +18,7 @@
 #include "ObsahPrisunu.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UHistoria.h"
@@ -639,6 +640,67 @@ private slots:
         QCOMPARE(Edit("EditZvieraStat")->text(), "SK");
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000000105");
         QCOMPARE(Edit("EditUdalost")->text(), "32 - oprava pohlavia na samicu");  // its newest arrival
+    }
+
+    // A farm of 463 arrivals: the list reads a screenful at a time what the
+    // whole list showed; a correction and a deletion bring the rows read up
+    // to date without reading the list again, the count follows; the search
+    // reads the list as far as the animal found.
+    void zoznamPoStrankach()
+    {
+        // Older than the data set's, three in each second of recording.
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Pohlavie, DatumEvid) "
+                          "SELECT 1, 18, 'SK', LPAD(1000 + seq, 12, '0'), '2010-01-01', '1', "
+                          "'2010-01-01 10:00:00' + INTERVAL (seq DIV 3) SECOND FROM seq_1_to_450");
+        KROK(Zobraz());
+        const QString celyZoznam =
+            "SELECT p.ZVStat, p.JCNARV, LEFT(k.Popis, 2) AS kod2, k.Popis, p.DatUdal, p.POCisFarmy, p.PoStat, "
+            "p.DatNar, c.popis AS pohlpopis, p.OtLinia, p.Otregister, p.MaStat, p.MaJCNARV, p.DatUh, p.PL1, p.Pk1, "
+            "p.PL2, p.Pk2, p.PL3, p.Pk3, p.PL4, p.Pk4, p.PL5, p.KodFarby, p.PovStat, p.PovNARV, p.DatumEvid, "
+            "p.DonorStat, p.DonorJCNARV, p.id_pohybu FROM kodudal k, pohyby p LEFT JOIN cpohl c on c.pohl=p.pohlavie "
+            "WHERE p.udal_id = k.udal_id AND k.typ = 'P' AND p.farma_id = 1 "
+            "ORDER BY p.datumEvid DESC, p.id_pohybu DESC";
+        const auto stav = [this] { return Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(); };
+        const QAbstractItemModel &model = *Zoznam()->model();
+        QStringList vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(vsetky.size(), 463);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 200));
+        QCOMPARE(stav(), "Počet prísunov: 463");
+        QVERIFY(TestMriezka::PosunNaKoniec(*Zoznam()));
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 400));
+
+        KROK(Vyber(3));
+        KROK(Zadaj({{"uzit", "2"}}));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+        vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 400));
+        QCOMPARE(stav(), "Počet prísunov: 463");
+        QCOMPARE(Zoznam()->currentIndex().row(), 0);
+
+        KROK(Vyber(12));
+        Zrus({TOdpoved::Ano});
+        QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", "Prísun bol vymazaný."}));
+        vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(vsetky.size(), 462);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 399));
+        QCOMPARE(stav(), "Počet prísunov: 462");
+
+        spravy->Vymaz();
+        Edit("EditZvieraCislo")->setFocus();
+        Edit("EditZvieraCislo")->setText("1002");
+        Opusti();
+        QTest::mouseClick(Tlacidlo("BitBtnVyhladaj"), Qt::LeftButton);
+        QCOMPARE(spravy->Texty(), QStringList());
+        QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000001002");
+        const int riadok = Zoznam()->currentIndex().row();
+        QCOMPARE(vsetky.value(riadok).section('|', 1, 1), "000000001002");
+        // Shown at the grid's end, the row lets the grid read on as scrolling does.
+        QVERIFY(model.rowCount() > riadok);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, model.rowCount()));
+        while (TestMriezka::PosunNaKoniec(*Zoznam()))
+            ;
+        QCOMPARE(TestMriezka::Riadky(model), vsetky);
     }
 
     // The history of an animal: a purchase moved to a new ear tag, then

@@ -15,6 +15,7 @@
 #include "FHlavny.h"
 #include "TestOkno.h"
 #include "UOvladaceDB.h"
+#include "UZoznam.h"
 
 class TOknoPohladov
 {
@@ -55,12 +56,18 @@ public:
     // Each row of the grid as the values of the named columns joined by blanks.
     static QStringList Riadky(QTableView *mriezka, const QStringList &stlpce)
     {
-        auto *model = qobject_cast<QSqlQueryModel *>(mriezka->model());
-        while (model->canFetchMore())
-            model->fetchMore();
+        QAbstractItemModel *model = mriezka->model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        // The lists read by screenfuls and the ones read whole.
+        const auto riadok = [model](int r) {
+            if (const auto *zoznam = qobject_cast<TZoznam *>(model))
+                return zoznam->record(r);
+            return qobject_cast<QSqlQueryModel *>(model)->record(r);
+        };
         QStringList riadky;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QSqlRecord zaznam = model->record(r);
+            const QSqlRecord zaznam = riadok(r);
             QStringList hodnoty;
             for (const QString &stlpec : stlpce) {
                 const QVariant v = zaznam.value(stlpec);

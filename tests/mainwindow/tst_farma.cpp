@@ -18,6 +18,7 @@
 #include "SkriptovaneSpravy.h"
 #include "StavPriSprave.h"
 #include "TestDB.h"
+#include "TestMriezka.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
 #include "UPohlady.h"
@@ -111,6 +112,53 @@ private slots:
     {
         okno.reset();
         SkonciTest();
+    }
+
+    // A farm of 458 animals and 460 movements: each list reads a screenful
+    // at a time what the whole list showed, whole rows in the same order,
+    // with a type filter too; the count of animals comes without reading them all.
+    void zoznamyPoStrankach()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie, PL1, Pk1) "
+                          "SELECT 1, 1, IF(seq MOD 2 = 0, 'SK', 'CH'), LPAD(1000 + seq, 12, '0'), '2024-01-01', "
+                          "IF(seq MOD 3 = 0, '2', '1'), 'SS', 100 FROM seq_1_to_450");
+        // Departures and arrivals, five a day.
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Pohlavie) "
+                          "SELECT 1, 1, IF(seq MOD 2 = 0, 19, 30), 'SK', LPAD(1000 + seq, 12, '0'), "
+                          "'2024-01-01' + INTERVAL (seq DIV 5) DAY, '1' FROM seq_1_to_450");
+        KROK(ZobrazFarmu());
+        const QString pohyby =
+            "SELECT p.ZVStat, p.JCNARV, f.CisFarmy, LEFT(k.Popis,2) as Kod, p.DatUdal, p.POCisFarmy, p.POStat, "
+            "p.MaStat, p.Majcnarv, p.OtStat, p.OtJCNARV, p.otlinia, case when (p.otregister is not null) and "
+            "(p.otregister>0) then RIGHT(p.otregister+1000,3) else '' end as otregister2, p.pk1, p.pk2, p.pk3, "
+            "p.pk4, p.pl5, p.KodFarby, p.pl1, p.pl2, p.pl3, p.pl4, p.KodPKrvi, p.pohlavie, p.PovStat, p.PovNARV, "
+            "k.preEdit, k.Typ, c.popis, CASE WHEN k.typ = 'P' THEN 'Prísun' ELSE 'Odsun' END as nazovtypu "
+            "FROM Pohyby p JOIN KodUdal k ON p.Udal_ID=k.Udal_ID JOIN FarlLic f ON p.Farma_ID=f.Farma_ID "
+            "LEFT JOIN cpohl c on p.pohlavie=c.pohl WHERE p.Farma_ID=1 %1 ORDER BY p.DatUdal, p.id_pohybu";
+        const auto porovnaj = [](QTableView *mriezka, const QStringList &vsetky) {
+            const QAbstractItemModel &model = *mriezka->model();
+            QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 200));
+            while (TestMriezka::PosunNaKoniec(*mriezka))
+                ;
+            QCOMPARE(TestMriezka::Riadky(model), vsetky);
+        };
+        const QStringList zvierata = TestDB::Riadky(
+            db(), "SELECT r.*, c.Popis, case when (r.otregister is not null) and (r.otregister>0) then "
+                  "RIGHT(r.otregister+1000,3) else '' end as otregister2, case when r.uzitzam='1' then 'dojnica' "
+                  "when r.uzitzam='2' then 'dojčiaca krava' else 'nezadané' end as nazuzzam FROM RegZv r "
+                  "JOIN cpohl c ON r.pohlavie=c.pohl WHERE r.Farma_ID=1 ORDER BY r.ZVStat, r.JCNARV");
+        QCOMPARE(zvierata.size(), 458);
+        QCOMPARE(Stav(), QStringLiteral("Počet zvierat na farme: 458 / Počet vybraných zvierat : 458"));
+        Zalozka(1);
+        KROK(porovnaj(F<QTableView>("DBGridZoznam"), zvierata));
+        Zalozka(2);
+        const QStringList vsetky = TestDB::Riadky(db(), QString(pohyby).arg(""));
+        QCOMPARE(vsetky.size(), 460);
+        KROK(porovnaj(F<QTableView>("DBGridPohyby"), vsetky));
+        TOknoPohladov::Klikni(F<TRadioHodnoty>("RadioGroupTyp"), "O");
+        const QStringList odsuny = TestDB::Riadky(db(), QString(pohyby).arg("AND k.Typ='O'"));
+        QCOMPARE(odsuny.size(), 229);
+        KROK(porovnaj(F<QTableView>("DBGridPohyby"), odsuny));
     }
 
     // Selecting a farm: its data, every list opened with every filter off,

@@ -1,6 +1,8 @@
 #include "TestMriezka.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace TestMriezka {
@@ -22,6 +24,29 @@ QStringList Titulky(const QTableView &grid)
             titulky << model->headerData(stlpec, Qt::Horizontal).toString();
     }
     return titulky;
+}
+
+QStringList Riadky(const QAbstractItemModel &model)
+{
+    QStringList riadky;
+    for (int riadok = 0; riadok < model.rowCount(); ++riadok) {
+        QStringList hodnoty;
+        for (int stlpec = 0; stlpec < model.columnCount(); ++stlpec) {
+            const QVariant hodnota = model.index(riadok, stlpec).data();
+            hodnoty << (hodnota.isNull() ? QStringLiteral("NULL") : hodnota.toString());
+        }
+        riadky << hodnoty.join(QLatin1Char('|'));
+    }
+    return riadky;
+}
+
+bool PosunNaKoniec(QTableView &grid)
+{
+    const int pred = grid.model()->rowCount();
+    QApplication::processEvents();  // the grid lays out the rows it has
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    return grid.model()->rowCount() > pred;
 }
 
 } // namespace TestMriezka

@@ -12,5 +12,11 @@ namespace TestMriezka {
 QStringList Stlpec(const QAbstractItemModel &model, int stlpec);
 // The captions of the columns the grid shows, left to right.
 QStringList Titulky(const QTableView &grid);
+// Every row the model holds, all its columns joined by "|" (NULL as
+// "NULL"), as TestDB::Riadky writes a query's rows.
+QStringList Riadky(const QAbstractItemModel &model);
+// Scrolls the grid to its last row once, as a user drags to the end; the
+// grid asks its model for more rows there. Returns whether the model read any.
+bool PosunNaKoniec(QTableView &grid);
 
 } // namespace TestMriezka
