@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTest>
 #include <cstdio>
 
 #include "BenchDB.h"
@@ -110,7 +109,7 @@ int main(int argc, char *argv[])
         datum->setDate(datum->date().addDays(-1));
         QElapsedTimer cas;
         cas.start();
-        QTest::mouseClick(uloz, Qt::LeftButton);
+        uloz->click();
         opravy << cas.nsecsElapsed() / 1e6;
     }
     std::printf("%s\n%s\n%s\ndepartures listed: %d\n",

@@ -172,7 +172,9 @@ TPovodnyOdsun PovodnyOdsun(TDataModuleHlavny &dm, int idPohybu, const QString &c
     o.POCisFarmy = text("POCisFarmy");
     o.POStat = text("PoStat");
     o.OVlastnik = text("OVlastnik");
-    o.Skupina = text("Uzivatel_ID");
+    // A departure without a group shows none.
+    const QVariant skupina = dotaz.value(QStringLiteral("Uzivatel_ID"));
+    o.Skupina = skupina.isNull() ? QString() : skupina.toString();
     o.Zviera.ZVStat = text("ZVStat");
     o.Zviera.JCNARV = text("JCNARV");
     o.Zviera.DatUh = DatumZRegistra(dotaz.value(QStringLiteral("DatUh")));

@@ -304,7 +304,7 @@ private slots:
         QFETCH(QString, hodnoty);
         QFETCH(QString, otvorene);
         QCOMPARE(okno->windowTitle(), "Oprava/prezeranie odsunu z farmy A10001 PD Dolný Háj");
-        QCOMPARE(Idcka(), (QStringList{"26", "24", "23", "22", "20"}));
+        QCOMPARE(Idcka(), (QStringList{"26", "24", "23", "22", "20", "6"}));
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000000101");  // the first row shown
         KROK(Vyber(idPohybu));
         const QStringList skutocne = {Combo("ComboBoxOUdalost")->Kluc(),
@@ -355,12 +355,12 @@ private slots:
                     QTest::mouseClick(b, Qt::LeftButton);
         };
         zorad("ušného čísla");
-        QCOMPARE(Idcka(), (QStringList{"24", "23", "22", "20", "26"}));
+        QCOMPARE(Idcka(), (QStringList{"6", "24", "23", "22", "20", "26"}));
         zorad("dátumu odsunu");
-        QCOMPARE(Idcka(), (QStringList{"26", "24", "23", "22", "20"}));
+        QCOMPARE(Idcka(), (QStringList{"26", "24", "23", "22", "20", "6"}));
         Datum("DateTimePickerOd")->setDate(QDate(2025, 6, 20));
         Datum("DateTimePickerDo")->setDate(QDate(2025, 7, 15));
-        QCOMPARE(Idcka().size(), 5);
+        QCOMPARE(Idcka().size(), 6);
         auto *filter = O<QCheckBox>("CheckBoxZapnuty");
         QCOMPARE(filter->text(), "Vypnutý filter");
         QTest::mouseClick(filter, Qt::LeftButton);
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000000107");  // its first row shown
         QTest::mouseClick(filter, Qt::LeftButton);
         QCOMPARE(filter->text(), "Vypnutý filter");
-        QCOMPARE(Idcka().size(), 5);
+        QCOMPARE(Idcka().size(), 6);
         // The search: found, and not listed.
         KROK(Zadaj("MaskEditCislo", "105"));
         QTest::mouseClick(O<QPushButton>("ButtonVyhladaj"), Qt::LeftButton);
@@ -500,7 +500,7 @@ private slots:
         POROVNAJ_OBSAH(ObsahTabuliek(db(), pred.pohyby.size()), Ocakavane(pred, vysledok));
         QCOMPARE(Historia(), vysledok.historia);
         // The list again, the departure shown as saved.
-        QCOMPARE(Idcka().size(), 5);
+        QCOMPARE(Idcka().size(), 6);
         KROK(Vyber(idPohybu));
         QCOMPARE(Combo("ComboBoxZvStat")->Kluc() + Edit("MaskEditZvieraCislo")->text(),
                  "SK" + TestDB::Hodnota(db(), QString("SELECT JCNARV FROM pohyby WHERE id_pohybu = %1").arg(idPohybu)).toString());
@@ -532,13 +532,14 @@ private slots:
         QTest::addColumn<int>("idPohybu");
         QTest::addColumn<QString>("pripravaSql");
         QTest::addColumn<TPolia>("polia");
+        // A field refused keeps the focus: the click on "&Ulož zmeny" leaves it again.
         QTest::addColumn<QStringList>("spravy");
         QTest::addColumn<QString>("fokus");
         const QString mimoFarmy = Chyba("Dané zviera nie je na farme. Nemôžem ho odsunúť.", "Oprava odsunu");
         QTest::newRow("nové zviera nie je na farme") << 22 << QString() << TPolia{{"cislo", "201"}}
-            << QStringList{mimoFarmy, mimoFarmy} << "MaskEditZvieraCislo";
+            << QStringList(3, mimoFarmy) << "MaskEditZvieraCislo";
         QTest::newRow("prázdne číslo") << 22 << QString() << TPolia{{"cislo", ""}}
-            << QStringList(2, Chyba("Nekorektne uvedené číslo NARV !", "Prísun")) << "MaskEditZvieraCislo";
+            << QStringList(3, Chyba("Nekorektne uvedené číslo NARV !", "Prísun")) << "MaskEditZvieraCislo";
         QTest::newRow("pôvodné zviera je späť na farme") << 22
             << "UPDATE RegZv SET Farma_ID = 1 WHERE JCNARV = '000000000105'" << TPolia{}
             << QStringList{Chyba(naMieste, "Oprava odsunu")} << "MaskEditZvieraCislo";
@@ -564,6 +565,7 @@ private slots:
             << QStringList{Chyba("Nesprávny dátum odsunu zvieraťa !", "Odsun")} << "DateTimePickerDatumOdsunu";
         QTest::newRow("skupina nie je číslo") << 22 << QString() << TPolia{{"skupina", "A"}}
             << QStringList{Chyba("Nekorektne uvedené číslo skupiny (len 0,1..9)!", "Prísun"),
+                           Chyba("Nekorektne uvedené číslo skupiny (len 0,1..9)!", "Prísun"),
                            Chyba("Nekorektne uvedené číslo skupiny !", "Prísun")}
             << "EditSkupina";
         // Two broken fields: the farm is checked before the date.
@@ -639,7 +641,7 @@ private slots:
         QCOMPARE(Spravy(), ocakavaneSpravy);
         POROVNAJ_OBSAH(ObsahTabuliek(db()), Ocakavane(pred, vysledok));
         QCOMPARE(Historia(), vysledok.historia);
-        QCOMPARE(Idcka().size(), 4);
+        QCOMPARE(Idcka().size(), 5);
         QCOMPARE(Zoznam()->currentIndex().row(), 0);
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(),
                  Zoznam()->model()->index(0, 1).data().toString());  // the new first row shown
