@@ -19,6 +19,12 @@ TOdmietnutieOdsunu Chyba(const QString &text, TPoleOdsunu fokus, const QString &
     return {text, titulok, TIkona::Chyba, fokus};
 }
 
+const TTextyKontrolOdsunu textyNovehoOdsunu = {
+    QStringLiteral("Farma odsunu/exp.farma môže byť zadaná len pri odsune registr. držiteľovi alebo exporte!"),
+    QStringLiteral("Štát odsunu môže byť zadaný len pri exporte zvieraťa alebo rušení importu !"),
+    QStringLiteral("Nie je zadaný dátum úhynu (odsun do kafilérie)!"),
+    QStringLiteral("Dátum úhynu je väčší ako dátum odsunu!")};
+
 bool JeCeleCislo(const QString &text)
 {
     bool cislo = false;
@@ -107,12 +113,6 @@ std::pair<QString, QString> ZnackaPolozky(const QString &polozka)
     return {polozka.left(2), polozka.mid(3, DlzkaCislaZvierata)};
 }
 
-const TTextyKontrolOdsunu TextyNovehoOdsunu = {
-    QStringLiteral("Farma odsunu/exp.farma môže byť zadaná len pri odsune registr. držiteľovi alebo exporte!"),
-    QStringLiteral("Štát odsunu môže byť zadaný len pri exporte zvieraťa alebo rušení importu !"),
-    QStringLiteral("Nie je zadaný dátum úhynu (odsun do kafilérie)!"),
-    QStringLiteral("Dátum úhynu je väčší ako dátum odsunu!")};
-
 std::optional<TOdmietnutieOdsunu> KontrolaFarmyOdsunu(const QString &preEdit, const QString &farmaKam,
                                                       const TTextyKontrolOdsunu &texty)
 {
@@ -192,7 +192,7 @@ TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polo
         if (!o.OVlastnik.isEmpty())
             p.VlastnikPodlaICO = dm.MajitelPodlaICO(o.OVlastnik).value_or(0);
         if (JeKafileria(o.POCisFarmy)) {
-            if (auto uhyn = KontrolaUhynu(polozky.DatumUhynu, polozky.DatumOdsunu, TextyNovehoOdsunu))
+            if (auto uhyn = KontrolaUhynu(polozky.DatumUhynu, polozky.DatumOdsunu, textyNovehoOdsunu))
                 return odmietni(*uhyn);
             o.Zviera.DatUh = polozky.DatumUhynu;
         }
@@ -212,9 +212,9 @@ TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polo
                                  QStringLiteral(" zvierat, ktoré neodpovedajú rušenému pohybu. Nemôžem vykonať odsun."),
                              QString(), TIkona::Informacia, TPoleOdsunu::Ziadne});
     }
-    if (auto farma = KontrolaFarmyOdsunu(preEdit, polozky.FarmaKam, TextyNovehoOdsunu))
+    if (auto farma = KontrolaFarmyOdsunu(preEdit, polozky.FarmaKam, textyNovehoOdsunu))
         return odmietni(*farma);
-    if (auto stat = KontrolaStatuADatumu(preEdit, o.POStat, o.DatUdal, kontext.Dnes, TextyNovehoOdsunu))
+    if (auto stat = KontrolaStatuADatumu(preEdit, o.POStat, o.DatUdal, kontext.Dnes, textyNovehoOdsunu))
         return odmietni(*stat);
     p.VlastnaFarmaID = VlastnaFarmaCiela(dm, p);
     return kontrola;

@@ -106,7 +106,6 @@ struct TTextyKontrolOdsunu
     QString BezDatumuUhynu;   // a rendering plant without the death date
     QString UhynPoOdsune;     // the death date after the departure date
 };
-extern const TTextyKontrolOdsunu TextyNovehoOdsunu;
 
 // The checks of a save that both windows run, each refusing with its field:
 // the destination farm by the field class (none for a class other than a
