@@ -22,7 +22,6 @@
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
-#include "UPrisun.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 
