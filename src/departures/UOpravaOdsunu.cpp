@@ -33,13 +33,33 @@ void SqlDatumAleboNull(TSqlText &sql, const QDate &datum)
         sql << SqlDatum(datum);
 }
 
+// Whether the animal moved after the departure: a movement recorded later
+// than the departure and its automatic arrival, other than the events of a
+// cow that leave her where she is (08, 09, A1, 88). Throws TChybaSql.
+bool NeskorsiPohyb(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny)
+{
+    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
+    dotaz.prepare(QStringLiteral("SELECT 1 FROM pohyby WHERE ZVStat = :stat AND JCNARV = :cislo AND\n"
+                                 "  id_pohybu > :id AND id_pohybu <> :prisun AND Udal_ID NOT IN (30, 31, 33, 37) "
+                                 "LIMIT 1"));
+    dotaz.bindValue(QStringLiteral(":stat"), povodny.Odsun.Zviera.ZVStat);
+    dotaz.bindValue(QStringLiteral(":cislo"), povodny.Odsun.Zviera.JCNARV);
+    dotaz.bindValue(QStringLiteral(":id"), povodny.IdPohybu);
+    dotaz.bindValue(QStringLiteral(":prisun"), povodny.IdPrisunu.value_or(0));
+    Otvor(dotaz);
+    return dotaz.first();
+}
+
 // Whether the recorded animal is still where the departure left it: an 88
 // leaves it on the farm; a departure with an automatic arrival on that own
-// farm; any other off the own farms.
+// farm; any other off the own farms. An animal that came back and left again
+// is not: the register would lose what its later movements wrote.
 bool ZvieraNaMieste(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny)
 {
     if (povodny.JeKod("88"))
         return true;
+    if (NeskorsiPohyb(dm, povodny))
+        return false;
     const TNajdeneZviera zviera = dm.NajdiZviera2(povodny.Odsun.Zviera.ZVStat, povodny.Odsun.Zviera.JCNARV);
     if (povodny.PredoslaFarmaID() > 0)
         return zviera.Stav == TStavZvierata::NaInejFarme &&

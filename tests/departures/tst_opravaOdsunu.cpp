@@ -550,6 +550,12 @@ private slots:
         QTest::newRow("zviera odišlo z vlastnej farmy") << 20
             << "UPDATE RegZv SET Farma_ID = 0 WHERE JCNARV = '000000000104'" << TPolia{}
             << QStringList{Chyba(naMieste, "Oprava odsunu")} << "MaskEditZvieraCislo";
+        // It came back and was slaughtered: the sale's correction would bring her to life.
+        QTest::newRow("zviera sa vrátilo a znova odišlo") << 22 << QString("INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, DatUh) VALUES "
+               "(30, 1, 1, 18, 'SK', '000000000105', '2025-09-01', NULL), (31, 1, 1, 22, 'SK', '000000000105', "
+               "'2025-10-01', '2025-10-01'); UPDATE RegZv SET DatUh = '2025-10-01' WHERE JCNARV = '000000000105'")
+            << TPolia{{"datum", "2025-06-21"}} << QStringList{Chyba(naMieste, "Oprava odsunu")}
+            << "MaskEditZvieraCislo";
         QTest::newRow("bez farmy") << 22 << QString() << TPolia{{"farma", ""}}
             << QStringList{Chyba("Nie je zadaná farma odsunu !", "Odsun")} << "MaskEditFarmaKam";
         QTest::newRow("neúplné číslo farmy") << 22 << QString() << TPolia{{"farma", "C333"}}
@@ -580,7 +586,8 @@ private slots:
         QFETCH(QStringList, spravy);
         QFETCH(QString, fokus);
         if (!pripravaSql.isEmpty()) {
-            VYKONAJ_SQL(db(), pripravaSql);
+            for (const QString &sql : pripravaSql.split("; "))
+                VYKONAJ_SQL(db(), sql);
             KROK(Zobraz());
         }
         KROK(Vyber(idPohybu));
@@ -661,6 +668,10 @@ private slots:
         QTest::newRow("zviera odišlo z vlastnej farmy") << 20
             << "UPDATE RegZv SET Farma_ID = 0 WHERE JCNARV = '000000000104'" << QList<TOdpoved>{TOdpoved::Ano}
             << QStringList{otazkaZrusenia, naMiesteZrusenie};
+        QTest::newRow("zviera sa vrátilo a znova odišlo") << 22 << QString("INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, DatUh) VALUES "
+               "(30, 1, 1, 18, 'SK', '000000000105', '2025-09-01', NULL), (31, 1, 1, 22, 'SK', '000000000105', "
+               "'2025-10-01', '2025-10-01'); UPDATE RegZv SET DatUh = '2025-10-01' WHERE JCNARV = '000000000105'")
+            << QList<TOdpoved>{TOdpoved::Ano} << QStringList{otazkaZrusenia, naMiesteZrusenie};
     }
     void zrusenieOdmietnute()
     {
@@ -669,7 +680,8 @@ private slots:
         QFETCH(QList<TOdpoved>, odpovede);
         QFETCH(QStringList, spravy);
         if (!pripravaSql.isEmpty()) {
-            VYKONAJ_SQL(db(), pripravaSql);
+            for (const QString &sql : pripravaSql.split("; "))
+                VYKONAJ_SQL(db(), sql);
             KROK(Zobraz());
         }
         KROK(Vyber(idPohybu));
