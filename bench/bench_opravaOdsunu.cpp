@@ -1,7 +1,7 @@
 // Times the departure correction window on a farm with 36,000 departures
 // (5 own farms of 4,000 animals, 200,000 movements; farm A00001's movements
-// after each arrival are departures, half of them sales to the own farm
-// A00002 with their automatic arrivals there): the window shown with its
+// after each arrival are departures, the last one of each animal a sale to
+// the own farm A00002 with its automatic arrival there): the window shown with its
 // departure list, a departure of the list shown in the controls, and the
 // correction of a sale's date with its automatic arrival.
 // "--farmy 50" runs it at ten times the herd.
@@ -60,9 +60,9 @@ int main(int argc, char *argv[])
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
     // The events after each arrival on farm A00001 become its departures:
-    // sales to the own farm A00002 and slaughters, by turns.
-    Vykonaj(db, QStringLiteral("UPDATE pohyby SET Udal_ID = IF(id_pohybu MOD 2 = 0, 19, 22), "
-                               "POCisFarmy = IF(id_pohybu MOD 2 = 0, 'A00002', '') "
+    // slaughters, and the last one a sale to the own farm A00002.
+    Vykonaj(db, QStringLiteral("UPDATE pohyby SET Udal_ID = IF(DatUdal = DatNar + INTERVAL 600 DAY, 19, 22), "
+                               "POCisFarmy = IF(DatUdal = DatNar + INTERVAL 600 DAY, 'A00002', '') "
                                "WHERE Farma_ID = 1 AND Udal_ID = 30"));
     Vykonaj(db, QStringLiteral("INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
                                "Pohlavie, DatNar, DatumEvid) "
