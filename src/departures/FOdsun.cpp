@@ -306,6 +306,8 @@ QWidget *TFormOdsun::Pole(TPoleOdsunu pole) const
         return DateTimePickerDatUh;
     case TPoleOdsunu::Zoznam:
         return nullptr;  // the save shows the refused entry itself
+    case TPoleOdsunu::ZvieraCislo:
+        return nullptr;  // the animals are chosen in the list
     }
     return nullptr;
 }

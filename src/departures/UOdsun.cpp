@@ -19,6 +19,12 @@ TOdmietnutieOdsunu Chyba(const QString &text, TPoleOdsunu fokus, const QString &
     return {text, titulok, TIkona::Chyba, fokus};
 }
 
+const TTextyKontrolOdsunu textyNovehoOdsunu = {
+    QStringLiteral("Farma odsunu/exp.farma môže byť zadaná len pri odsune registr. držiteľovi alebo exporte!"),
+    QStringLiteral("Štát odsunu môže byť zadaný len pri exporte zvieraťa alebo rušení importu !"),
+    QStringLiteral("Nie je zadaný dátum úhynu (odsun do kafilérie)!"),
+    QStringLiteral("Dátum úhynu je väčší ako dátum odsunu!")};
+
 bool JeCeleCislo(const QString &text)
 {
     bool cislo = false;
@@ -107,6 +113,61 @@ std::pair<QString, QString> ZnackaPolozky(const QString &polozka)
     return {polozka.left(2), polozka.mid(3, DlzkaCislaZvierata)};
 }
 
+std::optional<TOdmietnutieOdsunu> KontrolaFarmyOdsunu(const QString &preEdit, const QString &farmaKam,
+                                                      const TTextyKontrolOdsunu &texty)
+{
+    const bool kHolderovi = preEdit == QLatin1String("0");
+    const bool export_ = preEdit == QLatin1String("3");
+    const QString farma = farmaKam.trimmed();
+    if (!kHolderovi && !export_ && !farma.isEmpty())
+        return Chyba(texty.FarmaNepovolena, TPoleOdsunu::FarmaKam);
+    if (kHolderovi && farma.isEmpty())
+        return Chyba(QStringLiteral("Nie je zadaná farma odsunu !"), TPoleOdsunu::FarmaKam);
+    // A save by the button's shortcut does not leave the destination field.
+    if (kHolderovi || export_)
+        return KontrolaFarmyKam(farmaKam, preEdit);
+    return std::nullopt;
+}
+
+std::optional<TOdmietnutieOdsunu> KontrolaUhynu(const QDate &datumUhynu, const QDate &datumOdsunu,
+                                                const TTextyKontrolOdsunu &texty)
+{
+    if (!datumUhynu.isValid() || datumUhynu == NulovyDatum)
+        return Chyba(texty.BezDatumuUhynu, TPoleOdsunu::DatumUhynu);
+    if (datumUhynu > datumOdsunu)
+        return Chyba(texty.UhynPoOdsune, TPoleOdsunu::DatumUhynu);
+    return std::nullopt;
+}
+
+std::optional<TOdmietnutieOdsunu> KontrolaSkupinyOdsunu(const QString &skupina)
+{
+    if (JeCeleCislo(skupina) || skupina.trimmed().isEmpty())
+        return std::nullopt;
+    return Chyba(QStringLiteral("Nekorektne uvedené číslo skupiny !"), TPoleOdsunu::Skupina, QStringLiteral("Prísun"));
+}
+
+std::optional<TOdmietnutieOdsunu> KontrolaStatuADatumu(const QString &preEdit, const QString &statKam,
+                                                       const QDate &datum, const QDate &dnes,
+                                                       const TTextyKontrolOdsunu &texty)
+{
+    const bool export_ = preEdit == QLatin1String("3");
+    if (!export_ && preEdit != QLatin1String("2") && !statKam.isEmpty())
+        return Chyba(texty.StatNepovoleny, TPoleOdsunu::StatKam);
+    if (export_ && statKam.isEmpty())
+        return Chyba(QStringLiteral("Nie je zadaný štát odsunu pri exporte !"), TPoleOdsunu::StatKam);
+    if (!datum.isValid() || datum == NulovyDatum || datum > dnes)
+        return Chyba(QStringLiteral("Nesprávny dátum odsunu zvieraťa !"), TPoleOdsunu::DatumOdsunu);
+    return std::nullopt;
+}
+
+int VlastnaFarmaCiela(TDataModuleHlavny &dm, const TPripravenyOdsun &odsun)
+{
+    if (!odsun.JeKod("00") && !odsun.JeKod("93"))
+        return 0;
+    const auto farma = dm.FarmaPodlaCisla(odsun.Odsun.POCisFarmy);
+    return farma ? farma->Farma_ID : 0;
+}
+
 TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polozky, const TKontextOdsunu &kontext,
                                const QStringList &zoznam)
 {
@@ -131,24 +192,18 @@ TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polo
         if (!o.OVlastnik.isEmpty())
             p.VlastnikPodlaICO = dm.MajitelPodlaICO(o.OVlastnik).value_or(0);
         if (JeKafileria(o.POCisFarmy)) {
-            if (!polozky.DatumUhynu.isValid() || polozky.DatumUhynu == NulovyDatum)
-                return odmietni(Chyba(QStringLiteral("Nie je zadaný dátum úhynu (odsun do kafilérie)!"),
-                                      TPoleOdsunu::DatumUhynu));
-            if (polozky.DatumUhynu > polozky.DatumOdsunu)
-                return odmietni(Chyba(QStringLiteral("Dátum úhynu je väčší ako dátum odsunu!"), TPoleOdsunu::DatumUhynu));
+            if (auto uhyn = KontrolaUhynu(polozky.DatumUhynu, polozky.DatumOdsunu, textyNovehoOdsunu))
+                return odmietni(*uhyn);
             o.Zviera.DatUh = polozky.DatumUhynu;
         }
-        if (!JeCeleCislo(polozky.Skupina) && !polozky.Skupina.trimmed().isEmpty())
-            return odmietni(
-                Chyba(QStringLiteral("Nekorektne uvedené číslo skupiny !"), TPoleOdsunu::Skupina, QStringLiteral("Prísun")));
+        if (auto skupina = KontrolaSkupinyOdsunu(polozky.Skupina))
+            return odmietni(*skupina);
         o.Skupina = polozky.Skupina;
     }
     if (!udalost)
         return odmietni(Chyba(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPoleOdsunu::Udalost));
     p.Udalost = *udalost;
     const QString &preEdit = udalost->PreEdit;
-    const bool kHolderovi = preEdit == QLatin1String("0");
-    const bool export_ = preEdit == QLatin1String("3");
 
     if (JeJedenZ(udalost->Kod, {"99", "93", "88", "96"})) {
         const int nesedia = KontrolaRusenia(dm, udalost->Kod, o.DatUdal, o.POStat, polozky.FarmaKam, zoznam);
@@ -157,27 +212,11 @@ TKontrolaOdsunu KontrolaOdsunu(TDataModuleHlavny &dm, const TPolozkyOdsunu &polo
                                  QStringLiteral(" zvierat, ktoré neodpovedajú rušenému pohybu. Nemôžem vykonať odsun."),
                              QString(), TIkona::Informacia, TPoleOdsunu::Ziadne});
     }
-    if (!kHolderovi && !export_ && !o.POCisFarmy.isEmpty())
-        return odmietni(Chyba(QStringLiteral("Farma odsunu/exp.farma môže byť zadaná len pri odsune registr. "
-                                             "držiteľovi alebo exporte!"),
-                              TPoleOdsunu::FarmaKam));
-    if (kHolderovi && o.POCisFarmy.isEmpty())
-        return odmietni(Chyba(QStringLiteral("Nie je zadaná farma odsunu !"), TPoleOdsunu::FarmaKam));
-    // A save by the button's shortcut does not leave the destination field.
-    if (kHolderovi || export_)
-        if (auto tvar = KontrolaFarmyKam(polozky.FarmaKam, preEdit))
-            return odmietni(*tvar);
-    if (!export_ && preEdit != QLatin1String("2") && !o.POStat.isEmpty())
-        return odmietni(Chyba(QStringLiteral("Štát odsunu môže byť zadaný len pri exporte zvieraťa alebo rušení "
-                                             "importu !"),
-                              TPoleOdsunu::StatKam));
-    if (export_ && o.POStat.isEmpty())
-        return odmietni(Chyba(QStringLiteral("Nie je zadaný štát odsunu pri exporte !"), TPoleOdsunu::StatKam));
-    if (!o.DatUdal.isValid() || o.DatUdal == NulovyDatum || o.DatUdal > kontext.Dnes)
-        return odmietni(Chyba(QStringLiteral("Nesprávny dátum odsunu zvieraťa !"), TPoleOdsunu::DatumOdsunu));
-    if (p.JeKod("00") || p.JeKod("93"))
-        if (const auto farma = dm.FarmaPodlaCisla(o.POCisFarmy))
-            p.VlastnaFarmaID = farma->Farma_ID;
+    if (auto farma = KontrolaFarmyOdsunu(preEdit, polozky.FarmaKam, textyNovehoOdsunu))
+        return odmietni(*farma);
+    if (auto stat = KontrolaStatuADatumu(preEdit, o.POStat, o.DatUdal, kontext.Dnes, textyNovehoOdsunu))
+        return odmietni(*stat);
+    p.VlastnaFarmaID = VlastnaFarmaCiela(dm, p);
     return kontrola;
 }
 
@@ -234,7 +273,7 @@ void NaplnPrisun(TPrisun &prisun, const TPripravenyOdsun &odsun, const TNajdeneZ
     const auto text = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toString(); };
     const auto podiel = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toDouble(); };
     z.Vlastnik_ID = odsun.JeKod("00") && odsun.VlastnikPodlaICO > 0 ? odsun.VlastnikPodlaICO
-                                                                      : zviera.Hodnota(QStringLiteral("vlastnik_id")).toInt();
+                                                                      : odsun.Odsun.Zviera.Vlastnik_ID;
     z.LUC = text("LUC");
     z.PUC = text("PUC");
     z.DatNar = DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar")));

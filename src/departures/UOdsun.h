@@ -28,7 +28,8 @@ enum class TPoleOdsunu {
     Skupina,
     StatKam,
     DatumUhynu,
-    Zoznam,  // the chosen list, at the refused entry
+    Zoznam,       // the chosen list, at the refused entry
+    ZvieraCislo,  // the animal of a recorded departure
 };
 
 using TOdmietnutieOdsunu = TOdmietnutiePola<TPoleOdsunu>;
@@ -78,6 +79,7 @@ struct TKontextOdsunu
     QString CisFarmy;     // its number, the automatic arrival's source farm
     QList<TUdalost> Udalosti;  // the departure events of the catalogue
     QDate Dnes = QDate::currentDate();
+    QString DomaciStat = QStringLiteral("SK");  // of an ear tag typed without a state
 };
 
 // A departure that passed its checks, ready to be written for every chosen animal.
@@ -94,6 +96,34 @@ struct TPripravenyOdsun
     // A sale carries the group order when one is given.
     bool SoSkupinou() const { return JeKod("00") && !Odsun.Skupina.trimmed().isEmpty(); }
 };
+
+// The texts in which the new departure and the correction of a recorded
+// one word the same checks.
+struct TTextyKontrolOdsunu
+{
+    QString FarmaNepovolena;  // a destination farm with a class that takes none
+    QString StatNepovoleny;   // a destination state with a class that takes none
+    QString BezDatumuUhynu;   // a rendering plant without the death date
+    QString UhynPoOdsune;     // the death date after the departure date
+};
+
+// The checks of a save that both windows run, each refusing with its field:
+// the destination farm by the field class (none for a class other than a
+// holder or an export, one for a holder, in its form);
+std::optional<TOdmietnutieOdsunu> KontrolaFarmyOdsunu(const QString &preEdit, const QString &farmaKam,
+                                                      const TTextyKontrolOdsunu &texty);
+// the death date of a sale to a rendering plant, given and not after the departure;
+std::optional<TOdmietnutieOdsunu> KontrolaUhynu(const QDate &datumUhynu, const QDate &datumOdsunu,
+                                                const TTextyKontrolOdsunu &texty);
+// the group order of a sale, a number or none;
+std::optional<TOdmietnutieOdsunu> KontrolaSkupinyOdsunu(const QString &skupina);
+// the destination state by the field class, then the departure date (given, not in the future).
+std::optional<TOdmietnutieOdsunu> KontrolaStatuADatumu(const QString &preEdit, const QString &statKam,
+                                                       const QDate &datum, const QDate &dnes,
+                                                       const TTextyKontrolOdsunu &texty);
+// The own farm that a sale or a cancelled purchase goes to; 0 for another
+// destination or code. Throws TChybaSql.
+int VlastnaFarmaCiela(TDataModuleHlavny &dm, const TPripravenyOdsun &odsun);
 
 struct TKontrolaOdsunu
 {
@@ -122,7 +152,8 @@ struct TAutomatickyPrisun
 };
 std::optional<TAutomatickyPrisun> PripravPrisun(TDataModuleHlavny &dm, const TPripravenyOdsun &odsun,
                                                 const TKontextOdsunu &kontext);
-// The arrival's animal from the departing animal's register row.
+// The arrival's animal from the departing animal's register row; its owner
+// is the new one found by the IČO of a sale, else the departure's.
 void NaplnPrisun(TPrisun &prisun, const TPripravenyOdsun &odsun, const TNajdeneZviera &zviera);
 
 // The statements of one animal.

@@ -108,6 +108,7 @@ private:
     void NovyPrisunClick();
     void OpravaPrisunuClick();
     void NovyOdsunClick();
+    void OpravaOdsunuClick();
     void HlasenieClick();
     void PremiestnenieClick();
     void PrirMajitelZvieraClick();

@@ -11,6 +11,7 @@
 #include "FOpravaPrisunu.h"
 #include "FOPrograme.h"
 #include "FOdsun.h"
+#include "FOpravaOdsunu.h"
 #include "FPrehladUZ.h"
 #include "FPremiestnenie.h"
 #include "FPrirucka.h"
@@ -38,6 +39,7 @@ struct TFormHlavny::TDialogy
     TFormPremiestnenie FormPremiestnenie;
     TFormHlasenie FormHlasenie;
     TFormOdsun FormOdsun;
+    TFormOpravaOdsunu FormOpravaOdsunu;
     TFormPrehladUZ FormPrehladUZ;
     TFormZvieraMajitel FormZvieraMajitel;
     TFormUzitZam FormUzitZam;

@@ -41,7 +41,7 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
       FormNovyPrisun(dm, hlavny, &hlavny), FormOpravaPrisunu(dm, hlavny, &hlavny), DataModuleZostavy(dm, &hlavny),
       FormPremiestnenie(dm, hlavny, DataModuleZostavy, &hlavny),
       FormHlasenie(dm, hlavny, DataModuleZostavy, &hlavny), FormOdsun(dm, hlavny, FormPremiestnenie, &hlavny),
-      FormPrehladUZ(dm, hlavny, &hlavny),
+      FormOpravaOdsunu(dm, hlavny, &hlavny), FormPrehladUZ(dm, hlavny, &hlavny),
       FormZvieraMajitel(dm, hlavny, &hlavny), FormUzitZam(dm, &hlavny)
 {
 }
@@ -111,7 +111,8 @@ void TFormHlavny::VytvorMenu()
     QMenu *odsun = pohyby->addMenu(QStringLiteral("&Odsun"));
     odsun->menuAction()->setStatusTip(QStringLiteral("Odsunz yvierat z aktuálnej farmy"));
     NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", &TFormHlavny::NovyOdsunClick);
-    OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu", nullptr);
+    OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu",
+                           &TFormHlavny::OpravaOdsunuClick);
 
     QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
     Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", &TFormHlavny::HlasenieClick);
@@ -201,6 +202,11 @@ void TFormHlavny::OpravaPrisunuClick()
 void TFormHlavny::NovyOdsunClick()
 {
     m_dialogy->FormOdsun.ZobrazPre(AktFarmaID);
+}
+
+void TFormHlavny::OpravaOdsunuClick()
+{
+    m_dialogy->FormOpravaOdsunu.ZobrazPre(AktFarmaID);
 }
 
 void TFormHlavny::HlasenieClick()

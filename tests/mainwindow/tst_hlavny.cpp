@@ -381,6 +381,7 @@ private slots:
         const QList<std::pair<QAction *, QString>> prikazy = {{Prikaz("NovyPrisun"), "FormNovyPrisun"},
                                                               {Prikaz("OpravaPrisunu"), "FormOpravaPrisunu"},
                                                               {Prikaz("NovyOdsun"), "FormOdsun"},
+                                                              {Prikaz("OpravaOdsunu"), "FormOpravaOdsunu"},
                                                               {Prikaz("Premiestnenie"), "FormPremiestnenie"},
                                                               {Prikaz("Hlasenie"), "FormHlasenie"}};
         for (const auto &[prikaz, okno] : prikazy) {
@@ -562,7 +563,7 @@ private slots:
                            "  &Priradenie majiteľa zvieratám", "-", "  Čistenie databázy", "-", "  &Koniec",
                            "&Farmy a majitelia", "  &Výber farmy", "  &Moje farmy", "  &Farmy SR", "  M&ajitelia",
                            "&Pohyby", "&Prísun > &Nové prísuny", "&Prísun > &Zmena už zapísaných prísunov",
-                           "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov (x)",
+                           "&Odsun > &Nové odsuny", "&Odsun > &Zmena už zapísaných odsunov",
                            "&Hlásenia do NARV", "  &Hlásenie zmien ", "  &Doklad k premiesteniu",
                            "Z&obraziť", "  &Individuálny register", "  &Prehľady pohybov",
                            "  Prehľady &zvierat", "  Číselníky", "&Pomoc", "  Príručka", "  O programe"}));

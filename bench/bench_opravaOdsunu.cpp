@@ -1,0 +1,124 @@
+// Times the departure correction window on a farm with 36,000 departures
+// (5 own farms of 4,000 animals, 200,000 movements; farm A00001's movements
+// after each arrival are departures, the last one of each animal a sale to
+// the own farm A00002 with its automatic arrival there): the window shown with its
+// departure list, a departure of the list shown in the controls, and the
+// correction of a sale's date with its automatic arrival.
+// "--farmy 50" runs it at ten times the herd.
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <cstdio>
+
+#include "BenchDB.h"
+#include "DMHlavny.h"
+#include "FOpravaOdsunu.h"
+#include "TestOkno.h"
+#include "USpolocne.h"
+#include "USpravy.h"
+
+namespace {
+
+// The confirmations of a correction are counted; any other message means
+// the window did not do what it should.
+class TSpravy final : public TRozhranieSprav
+{
+public:
+    TOdpoved Ukaz(const TSprava &sprava) override
+    {
+        if (sprava.Text.startsWith(QStringLiteral("Oprava odsunu bola vložená.")))
+            ++Opravy;
+        else if (!sprava.Text.startsWith(QStringLiteral("Automatický prísun"))) {
+            std::printf("unexpected message: %s\n", qPrintable(sprava.Text));
+            ++Necakane;
+        }
+        return TOdpoved::OK;
+    }
+    QString VyberSubor(const TSuborovyDialog &) override { return {}; }
+    int Opravy = 0;
+    int Necakane = 0;
+};
+
+void Vykonaj(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery dotaz(db);
+    if (!dotaz.exec(sql))
+        throw std::runtime_error(qPrintable(sql));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TBenchServer server;
+    TDataModuleHlavny dm(server.Nastavenia());
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    NaplnStado(db, PocetFariem(argc, argv), 4000, 10);
+    // The events after each arrival on farm A00001 become its departures:
+    // slaughters, and the last one a sale to the own farm A00002.
+    Vykonaj(db, QStringLiteral("UPDATE pohyby SET Udal_ID = IF(DatUdal = DatNar + INTERVAL 600 DAY, 19, 22), "
+                               "POCisFarmy = IF(DatUdal = DatNar + INTERVAL 600 DAY, 'A00002', '') "
+                               "WHERE Farma_ID = 1 AND Udal_ID = 30"));
+    Vykonaj(db, QStringLiteral("INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
+                               "Pohlavie, DatNar, DatumEvid) "
+                               "SELECT 2, 0, 18, ZVStat, JCNARV, DatUdal, 'A00001', Pohlavie, DatNar, DatumEvid "
+                               "FROM pohyby WHERE Farma_ID = 1 AND Udal_ID = 19"));
+    Vykonaj(db, QStringLiteral("ANALYZE TABLE pohyby"));
+    TBenchFarma farma;
+    dm.NastavSpolocne(&farma);
+    TSpravy spravy;
+    NastavSpravy(&spravy);
+
+    TFormOpravaOdsunu okno(dm, farma);
+    auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridOdsuny");
+    QList<double> zobrazenia;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer cas;
+        cas.start();
+        okno.ZobrazPre(1);  // lists the farm's departures and shows the newest
+        zobrazenia << cas.nsecsElapsed() / 1e6;
+        okno.hide();
+    }
+    okno.ZobrazPre(1);
+    const int riadkov = zoznam->model()->rowCount();
+    QList<double> odsuny;
+    for (int i = 0; i < 25; ++i) {
+        // rows spread over the whole list, the last ones included
+        const int riadok = (riadkov - 1) - (i * 1597) % riadkov;
+        QElapsedTimer cas;
+        cas.start();
+        zoznam->setCurrentIndex(zoznam->model()->index(riadok, 0));
+        odsuny << cas.nsecsElapsed() / 1e6;
+    }
+    // Sales to the own farm: the departure and its automatic arrival re-dated.
+    QList<double> opravy;
+    auto *datum = TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerDatumOdsunu");
+    auto *uloz = TestOkno::Ovladac<QPushButton>(&okno, "BitBtnUloz");
+    for (int i = 0; i < 9; ++i) {
+        zoznam->setCurrentIndex(zoznam->model()->index(2 * i, 0));
+        if (zoznam->model()->index(2 * i, 3).data().toString() != QLatin1String("A00002"))
+            zoznam->setCurrentIndex(zoznam->model()->index(2 * i + 1, 0));
+        // The animal sold is where its automatic arrival put it.
+        Vykonaj(db, QStringLiteral("UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '%1'")
+                        .arg(zoznam->model()->index(zoznam->currentIndex().row(), 1).data().toString()));
+        datum->setDate(datum->date().addDays(-1));
+        QElapsedTimer cas;
+        cas.start();
+        uloz->click();
+        opravy << cas.nsecsElapsed() / 1e6;
+    }
+    std::printf("%s\n%s\n%s\ndepartures listed: %d\n",
+                qPrintable(Suhrn(QStringLiteral("FormShow, departure list of a farm with 36000 departures"),
+                                 zobrazenia)),
+                qPrintable(Suhrn(QStringLiteral("NacitajOdsun, a departure of that list"), odsuny)),
+                qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, a sale to an own farm re-dated with its arrival"),
+                                 opravy)),
+                riadkov);
+    NastavSpravy(nullptr);
+    return spravy.Necakane == 0 && spravy.Opravy == opravy.size() && riadkov == 36000 ? 0 : 1;
+}

@@ -1,0 +1,564 @@
+#include "FOpravaOdsunu.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DMHlavny.h"
+#include "UIco.h"
+#include "UOpravaPrisunu.h"
+#include "UOvladaceDB.h"
+#include "UOvladanie.h"
+#include "USpolocne.h"
+#include "USpravy.h"
+
+namespace {
+
+// The farm's departures with the grid's columns and the movement's id; the
+// departure shown is read whole by its id. The order is one of the three below.
+const char *const sqlOdsuny =
+    "SELECT p.ZVStat, p.JCNARV, p.DatUdal, p.POCisFarmy, p.Uzivatel_ID, p.PoStat, LEFT(k.Popis, 2) AS kod2,\n"
+    "  k.Popis, p.DatumEvid, p.id_pohybu\n"
+    " FROM\n"
+    "   pohyby p, kodudal k \n"
+    " WHERE (p.udal_id = k.udal_id) AND\n"
+    "         (k.typ = 'O') AND (p.farma_id = :Farma) AND\n"
+    "         (Not(:pVyberDatumu) OR (p.DatUdal>=:pDatumOd) AND (p.DatUdal<=:pdatumDo))\n"
+    "ORDER BY ";
+// By the ear-tag number, the departure date, the recording; newest first.
+const char *const poradia[] = {"p.JCNARV DESC, p.id_pohybu DESC", "p.DatUdal DESC, p.id_pohybu DESC",
+                               "p.DatumEvid DESC, p.id_pohybu DESC"};
+const QStringList titulkyStlpcov = {"Ušná značka - štát", "Ušná značka číslo NARV", "Dátum odsunu", "Farma - kam",
+                                    "Skupina", "Štát - kam", "Kód", "Popis", "DatumEvid"};
+constexpr int stlpecId = 9;
+
+} // namespace
+
+TFormOpravaOdsunu::TFormOpravaOdsunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), FormSFarmy(dm, this), FormMajitelia(dm, hlavny, this)
+{
+    setObjectName(QStringLiteral("FormOpravaOdsunu"));
+    setWindowTitle(TitulokOpravyOdsunu);
+    VytvorOvladace();
+    VytvorRozlozenie();
+    PripojObsluhy();
+    PosunNaEnter(this);
+    const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
+    ADOQueryOUdalosti = QSqlQuery(db);
+    ADOQueryOUdalosti.prepare(QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='O'"));
+    ADOQueryStat = QSqlQuery(db);
+    ADOQueryStat.prepare(QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat"));
+    ADOQueryFarLic4 = QSqlQuery(db);
+    ADOQueryFarLic4.prepare(QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID"));
+}
+
+void TFormOpravaOdsunu::VytvorOvladace()
+{
+    const auto datum = [this](const char *meno) {
+        auto *d = NovyDatum(this, meno);
+        d->setMinimumDate(NulovyDatum);
+        return d;
+    };
+    const auto vyber = [this](const char *meno) {
+        auto *t = Pomenovany(meno, new QToolButton(this));
+        t->setText(QStringLiteral("..."));
+        t->setFocusPolicy(Qt::NoFocus);  // a speed button: Enter and Tab pass it by
+        return t;
+    };
+    const auto velke = [this](const char *meno, int dlzka, const QString &vzor) {
+        auto *e = Pomenovany(meno, new QLineEdit(this));
+        e->setMaxLength(dlzka);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
+        VelkePismena(e);
+        PoziciaMaskEdit(e);
+        return e;
+    };
+
+    GroupBoxDetailyOdsunu = NovaSkupina(this, "GroupBoxDetailyOdsunu", QStringLiteral("Detaily odsunu"));
+    LabelUdalost = NovyPopis(this, "LabelUdalost", QStringLiteral("Udalosť:"));
+    ComboBoxOUdalost = Pomenovany("ComboBoxOUdalost", new TLookupCombo(this));
+    LabelDatumOdsunu = NovyPopis(this, "LabelDatumOdsunu", QStringLiteral("Dátum odsunu:"));
+    DateTimePickerDatumOdsunu = datum("DateTimePickerDatumOdsunu");
+    LabelUsnaZnackaNARV = NovyPopis(this, "LabelUsnaZnackaNARV", QStringLiteral("Ušná značka NARV:"));
+    ComboBoxZvStat = Pomenovany("ComboBoxZvStat", new TLookupCombo(this));
+    MaskEditZvieraCislo = NoveCislice(this, "MaskEditZvieraCislo", DlzkaCislaZvierata);
+    LabelFarmaKam = NovyPopis(this, "LabelFarmaKam", QStringLiteral("Farma kam sa odsúva:"));
+    // Three letters or digits, then three digits.
+    MaskEditFarmaKam = velke("MaskEditFarmaKam", 6, QStringLiteral("[A-Za-z0-9]{0,3}[0-9]{0,3}"));
+    SpeedButtonVyberFarmu = vyber("SpeedButtonVyberFarmu");
+    LabelSkupina1 = NovyPopis(this, "LabelSkupina1", QStringLiteral("Poradie skupiny zvierat: "));
+    LabelSkupina2 = NovyPopis(this, "LabelSkupina2", QStringLiteral("(v rámci dňa  a farmy kam) "));
+    EditSkupina = Pomenovany("EditSkupina", new QLineEdit(this));
+    EditSkupina->setMaxLength(1);
+    LabelStatKam = NovyPopis(this, "LabelStatKam", QStringLiteral("Štát kam sa odsúva:"));
+    ComboBoxStatkam = Pomenovany("ComboBoxStatkam", new TLookupCombo(this));
+    ComboBoxStatkam->DeleteMaze = true;
+    LabelICO = NovyPopis(this, "LabelICO", QStringLiteral("IČO nového majiteľa: "));
+    MaskEditICO = NoveCislice(this, "MaskEditICO", 10);
+    SpeedButtonVyberMaj = vyber("SpeedButtonVyberMaj");
+    Label1 = NovyPopis(this, "Label1", QStringLiteral("Dátum úhynu:"));
+    DateTimePickerDatUh = datum("DateTimePickerDatUh");
+    LabelUzHlasene = NovyPopis(this, "LabelUzHlasene", QString());
+    LabelUzHlasene->setStyleSheet(QStringLiteral("color: red"));
+    BitBtnUloz = NoveTlacidlo(this, "BitBtnUloz", QStringLiteral("&Ulož zmeny"));
+    BitBtnVymazOdsun = NoveTlacidlo(this, "BitBtnVymazOdsun", QStringLiteral("Zrušiť odsun"));
+    BitBtnVymazOdsun->setFocusPolicy(Qt::ClickFocus);
+    BitBtnKoniec = NoveTlacidlo(this, "BitBtnKoniec", QStringLiteral("Koniec"));
+    BitBtnKoniec->setFocusPolicy(Qt::ClickFocus);
+
+    GroupBoxOdsuny = NovaSkupina(this, "GroupBoxOdsuny", QStringLiteral("Odsuny"));
+    DBGridOdsuny = Pomenovany("DBGridOdsuny", new QTableView(GroupBoxOdsuny));
+    DBGridOdsuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridOdsuny->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridOdsuny->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridOdsuny->verticalHeader()->setDefaultSectionSize(DBGridOdsuny->fontMetrics().height() + 4);
+    ADOQueryOdsuny = new QSqlQueryModel(this);
+    DBGridOdsuny->setModel(ADOQueryOdsuny);
+
+    GroupBoxFilter = NovaSkupina(this, "GroupBoxFilter", QStringLiteral("Filter-dátum odsunu"));
+    DateTimePickerOd = NovyDatum(this, "DateTimePickerOd");
+    DateTimePickerDo = NovyDatum(this, "DateTimePickerDo");
+    CheckBoxZapnuty = Pomenovany("CheckBoxZapnuty", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
+    GroupBoxVyhladaj = NovaSkupina(this, "GroupBoxVyhladaj", QStringLiteral("Vyhľadaj"));
+    MaskEditStat = velke("MaskEditStat", 2, QStringLiteral("[A-Za-z]{0,2}"));
+    MaskEditCislo = NoveCislice(this, "MaskEditCislo", DlzkaCislaZvierata);
+    ButtonVyhladaj = NoveTlacidlo(this, "ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
+    RadioGroupTriedenie = Pomenovany(
+        "RadioGroupTriedenie", new TRadioHodnoty(QStringLiteral("Usporiadať podľa"),
+                                                 {"ušného čísla", "dátumu odsunu", "zápisu udalosti"},
+                                                 {"0", "1", "2"}, this));
+}
+
+void TFormOpravaOdsunu::VytvorRozlozenie()
+{
+    auto *detaily = new QGridLayout(GroupBoxDetailyOdsunu);
+    detaily->addWidget(LabelUdalost, 0, 0);
+    detaily->addWidget(ComboBoxOUdalost, 0, 1, 1, 4);
+    detaily->addWidget(LabelDatumOdsunu, 1, 0);
+    detaily->addWidget(DateTimePickerDatumOdsunu, 1, 1);
+    detaily->addWidget(LabelUzHlasene, 1, 2, 1, 3);
+    detaily->addWidget(LabelUsnaZnackaNARV, 2, 0);
+    detaily->addWidget(ComboBoxZvStat, 2, 1);
+    detaily->addWidget(MaskEditZvieraCislo, 2, 2);
+    detaily->addWidget(LabelFarmaKam, 3, 0);
+    detaily->addWidget(MaskEditFarmaKam, 3, 1);
+    detaily->addWidget(SpeedButtonVyberFarmu, 3, 2);
+    detaily->addWidget(LabelSkupina1, 3, 3);
+    detaily->addWidget(EditSkupina, 3, 4);
+    detaily->addWidget(LabelSkupina2, 4, 3, 1, 2);
+    detaily->addWidget(LabelStatKam, 5, 0);
+    detaily->addWidget(ComboBoxStatkam, 5, 1, 1, 2);
+    detaily->addWidget(LabelICO, 6, 0);
+    detaily->addWidget(MaskEditICO, 6, 1);
+    detaily->addWidget(SpeedButtonVyberMaj, 6, 2);
+    detaily->addWidget(Label1, 7, 0);
+    detaily->addWidget(DateTimePickerDatUh, 7, 1);
+
+    auto *tlacidla = new QHBoxLayout;
+    tlacidla->addStretch();
+    tlacidla->addWidget(BitBtnUloz);
+    tlacidla->addWidget(BitBtnVymazOdsun);
+    tlacidla->addWidget(BitBtnKoniec);
+
+    auto *filter = new QHBoxLayout(GroupBoxFilter);
+    filter->addWidget(NovyPopis(this, "LabelOd", QStringLiteral("od:")));
+    filter->addWidget(DateTimePickerOd);
+    filter->addWidget(NovyPopis(this, "LabelDo", QStringLiteral("do:")));
+    filter->addWidget(DateTimePickerDo);
+    filter->addWidget(CheckBoxZapnuty);
+    auto *hladanie = new QHBoxLayout(GroupBoxVyhladaj);
+    hladanie->addWidget(NovyPopis(this, "LabelZviera", QStringLiteral("Zviera:")));
+    hladanie->addWidget(MaskEditStat);
+    hladanie->addWidget(MaskEditCislo);
+    hladanie->addWidget(ButtonVyhladaj);
+    auto *nastroje = new QHBoxLayout;
+    nastroje->addWidget(GroupBoxFilter);
+    nastroje->addWidget(GroupBoxVyhladaj);
+    nastroje->addWidget(RadioGroupTriedenie);
+
+    auto *zoznam = new QVBoxLayout(GroupBoxOdsuny);
+    zoznam->addLayout(nastroje);
+    zoznam->addWidget(DBGridOdsuny);
+
+    auto *hlavne = new QVBoxLayout(this);
+    hlavne->addWidget(GroupBoxDetailyOdsunu);
+    hlavne->addLayout(tlacidla);
+    hlavne->addWidget(GroupBoxOdsuny, 1);
+
+    QWidget *predchadzajuci = ComboBoxOUdalost;
+    for (QWidget *ovladac : std::initializer_list<QWidget *>{DateTimePickerDatumOdsunu, ComboBoxZvStat,
+                                                            MaskEditZvieraCislo, MaskEditFarmaKam, EditSkupina,
+                                                            ComboBoxStatkam, MaskEditICO, DateTimePickerDatUh,
+                                                            BitBtnUloz}) {
+        setTabOrder(predchadzajuci, ovladac);
+        predchadzajuci = ovladac;
+    }
+}
+
+void TFormOpravaOdsunu::PripojObsluhy()
+{
+    const auto chranene = [this](void (TFormOpravaOdsunu::*obsluha)()) {
+        return ChranenaObsluha([this, obsluha] { (this->*obsluha)(); }, TitulokOpravyOdsunu);
+    };
+    const auto priOdchode = [this](QWidget *ovladac, void (TFormOpravaOdsunu::*obsluha)()) {
+        PriOdchode(ovladac, [this, obsluha] { Chranene([this, obsluha] { (this->*obsluha)(); }, TitulokOpravyOdsunu); });
+    };
+    priOdchode(ComboBoxOUdalost, &TFormOpravaOdsunu::ComboBoxOUdalostExit);
+    priOdchode(MaskEditFarmaKam, &TFormOpravaOdsunu::MaskEditFarmaKamExit);
+    priOdchode(MaskEditZvieraCislo, &TFormOpravaOdsunu::MaskEditZvieraCisloExit);
+    priOdchode(EditSkupina, &TFormOpravaOdsunu::EditSkupinaExit);
+    priOdchode(MaskEditICO, &TFormOpravaOdsunu::MaskEditICOExit);
+    connect(SpeedButtonVyberFarmu, &QToolButton::clicked, this, chranene(&TFormOpravaOdsunu::SpeedButtonVyberFarmuClick));
+    connect(SpeedButtonVyberMaj, &QToolButton::clicked, this, chranene(&TFormOpravaOdsunu::SpeedButtonVyberMajClick));
+    connect(CheckBoxZapnuty, &QCheckBox::clicked, this, chranene(&TFormOpravaOdsunu::CheckBoxZapnutyClick));
+    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this, chranene(&TFormOpravaOdsunu::ObnovPoZmene));
+    connect(ButtonVyhladaj, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::ButtonVyhladajClick));
+    connect(BitBtnUloz, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::BitBtnUlozClick));
+    connect(BitBtnVymazOdsun, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::BitBtnVymazOdsunClick));
+    // The grid keeps its selection model while the list is reopened.
+    connect(DBGridOdsuny->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            ChranenaObsluha(
+                [this] {
+                    if (!m_nacitava)
+                        NacitajOdsun();
+                },
+                TitulokOpravyOdsunu));
+    connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
+    // The tree shows where the animals are now.
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { m_hlavny.NacitajStrom(); }));
+}
+
+void TFormOpravaOdsunu::ZobrazPre(int farmaId)
+{
+    m_farmaId = farmaId;
+    open();
+}
+
+void TFormOpravaOdsunu::showEvent(QShowEvent *udalost)
+{
+    QDialog::showEvent(udalost);
+    if (!udalost->spontaneous())
+        Chranene([this] { FormShow(); }, TitulokOpravyOdsunu);
+}
+
+void TFormOpravaOdsunu::FormShow()
+{
+    setWindowTitle(QStringLiteral("Oprava/prezeranie odsunu z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
+                   m_hlavny.AktNazovFarmy);
+    const QDate dnes = QDate::currentDate();
+    for (QDateEdit *datum : {DateTimePickerDatumOdsunu, DateTimePickerDatUh, DateTimePickerOd, DateTimePickerDo})
+        datum->setMaximumDate(dnes);
+    DateTimePickerDo->setDate(dnes);
+    DateTimePickerOd->setDate(dnes.addDays(-365));
+    OtvorZoznamy();
+    MaskEditStat->clear();
+    MaskEditCislo->clear();
+    MaskEditICO->clear();
+    CheckBoxZapnuty->setChecked(false);
+    CheckBoxZapnuty->setText(QStringLiteral("Vypnutý filter"));
+    RadioGroupTriedenie->NastavHodnotu(QStringLiteral("2"));
+    ADOQueryFarLic4.bindValue(QStringLiteral(":FarmaID"), m_farmaId);
+    Otvor(ADOQueryFarLic4);
+    m_hlasDo = ADOQueryFarLic4.first() ? ADOQueryFarLic4.value(QStringLiteral("HlasDo")) : QVariant();
+    ADOQueryFarLic4.finish();
+    ObnovPoZmene();
+}
+
+void TFormOpravaOdsunu::OtvorZoznamy()
+{
+    m_udalosti = NacitajUdalosti(ADOQueryOUdalosti);
+    ComboBoxOUdalost->Napln(ADOQueryOUdalosti, "Udal_ID", "Popis");
+    Otvor(ADOQueryStat);
+    ComboBoxStatkam->Napln(ADOQueryStat, "KodSt", "kodnazov");
+    Otvor(ADOQueryStat);
+    ComboBoxZvStat->Napln(ADOQueryStat, "KodSt", "KodSt");
+}
+
+void TFormOpravaOdsunu::OtvorOdsuny()
+{
+    const int poradie = qBound(0, RadioGroupTriedenie->Hodnota().toInt(), 2);
+    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+    dotaz.prepare(QString::fromUtf8(sqlOdsuny) + QString::fromLatin1(poradia[poradie]));
+    dotaz.bindValue(QStringLiteral(":Farma"), m_farmaId);
+    dotaz.bindValue(QStringLiteral(":pVyberDatumu"), CheckBoxZapnuty->isChecked());
+    dotaz.bindValue(QStringLiteral(":pDatumOd"), DateTimePickerOd->date());
+    dotaz.bindValue(QStringLiteral(":pdatumDo"), DateTimePickerDo->date());
+    Otvor(dotaz);
+    ADOQueryOdsuny->setQuery(std::move(dotaz));
+    for (int i = 0; i < titulkyStlpcov.size(); ++i)
+        ADOQueryOdsuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
+    DBGridOdsuny->setColumnHidden(stlpecId, true);
+    if (ADOQueryOdsuny->rowCount() > 0)
+        DBGridOdsuny->setCurrentIndex(ADOQueryOdsuny->index(0, 0));
+}
+
+void TFormOpravaOdsunu::ObnovPoZmene()
+{
+    m_povodny = TPovodnyOdsun();
+    m_nacitava = true;
+    OtvorOdsuny();
+    m_nacitava = false;
+    NacitajOdsun();
+}
+
+void TFormOpravaOdsunu::NacitajOdsun()
+{
+    const QModelIndex aktualny = DBGridOdsuny->currentIndex();
+    // With no departure there is nothing to save or delete.
+    BitBtnUloz->setEnabled(aktualny.isValid());
+    BitBtnVymazOdsun->setEnabled(aktualny.isValid());
+    if (!aktualny.isValid()) {
+        m_povodny = TPovodnyOdsun();
+        return;
+    }
+    const int id = ADOQueryOdsuny->index(aktualny.row(), stlpecId).data().toInt();
+    if (id == m_povodny.IdPohybu)
+        return;
+    m_povodny = PovodnyOdsun(m_dm, id, m_hlavny.AktCisFarmy);
+    const TOdsun &o = m_povodny.Odsun;
+    LabelUzHlasene->setText(UzHlasene(m_hlasDo, m_povodny.DatumEvid)
+                                ? QStringLiteral("Odsun už bol hlásený do NARV, nemali by ste robiť zmeny !")
+                                : QString());
+    m_kod = m_povodny.Kod;
+    m_preEdit = m_povodny.PreEdit;
+    DateTimePickerDatumOdsunu->setDate(o.DatUdal);
+    DateTimePickerDatUh->setDate(o.Zviera.DatUh);
+    ComboBoxOUdalost->NastavKluc(QString::number(o.Udal_ID));
+    ComboBoxZvStat->NastavKluc(o.Zviera.ZVStat);
+    MaskEditZvieraCislo->setText(o.Zviera.JCNARV);
+    MaskEditFarmaKam->setText(o.POCisFarmy);
+    EditSkupina->setText(o.Skupina);
+    MaskEditICO->setText(o.OVlastnik);
+    ComboBoxStatkam->NastavKluc(o.POStat);
+    NastavPoliaOpravy();
+}
+
+void TFormOpravaOdsunu::NastavPoliaOpravy()
+{
+    const TPoliaOdsunu polia = NastavPolia(m_preEdit, m_kod);
+    for (QWidget *w : std::initializer_list<QWidget *>{MaskEditFarmaKam, SpeedButtonVyberFarmu})
+        w->setEnabled(polia.FarmaKam);
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelICO, MaskEditICO, SpeedButtonVyberMaj, LabelSkupina1,
+                                                       LabelSkupina2, EditSkupina})
+        w->setEnabled(polia.Majitel);
+    ComboBoxStatkam->setEnabled(polia.StatKam);
+    MaskEditFarmaKamExit();
+}
+
+void TFormOpravaOdsunu::ComboBoxOUdalostExit()
+{
+    const int index = ComboBoxOUdalost->currentIndex();
+    if (index < 0 || index >= m_udalosti.size()) {
+        Odmietni({QStringLiteral("Nekorektne uvedený kód udalosti !"), QStringLiteral("Odsun"), TIkona::Chyba,
+                  TPoleOdsunu::Udalost});
+        return;
+    }
+    m_kod = m_udalosti[index].Kod;
+    m_preEdit = m_udalosti[index].PreEdit;
+    NastavPoliaOpravy();
+    // A field the event closes keeps no value.
+    if (!MaskEditFarmaKam->isEnabled())
+        MaskEditFarmaKam->clear();
+    if (!ComboBoxStatkam->isEnabled())
+        ComboBoxStatkam->NastavKluc({});
+    if (m_kod != QLatin1String("00"))
+        MaskEditICO->clear();
+}
+
+void TFormOpravaOdsunu::MaskEditFarmaKamExit()
+{
+    DateTimePickerDatUh->setEnabled(m_kod == QLatin1String("00") && JeKafileria(MaskEditFarmaKam->text().trimmed()));
+}
+
+void TFormOpravaOdsunu::MaskEditZvieraCisloExit()
+{
+    if (m_povodny.IdPohybu == 0)
+        return;
+    QString stat = ComboBoxZvStat->Kluc(), cislo = MaskEditZvieraCislo->text();
+    const auto odmietnutie = KontrolaZvierataOdsunu(m_dm, Kontext(), m_povodny, stat, cislo);
+    MaskEditZvieraCislo->setText(cislo);
+    ComboBoxZvStat->NastavKluc(stat);
+    if (odmietnutie)
+        Odmietni(*odmietnutie);
+}
+
+void TFormOpravaOdsunu::EditSkupinaExit()
+{
+    if (const auto odmietnutie = KontrolaSkupiny(EditSkupina->text()))
+        Odmietni(*odmietnutie);
+}
+
+void TFormOpravaOdsunu::MaskEditICOExit()
+{
+    const QString doplnene = DoplnNulyICO(MaskEditICO->text());
+    if (doplnene != MaskEditICO->text())
+        MaskEditICO->setText(doplnene);
+}
+
+void TFormOpravaOdsunu::SpeedButtonVyberFarmuClick()
+{
+    FormSFarmy.VyberDo(MaskEditFarmaKam);
+    MaskEditFarmaKam->setFocus();
+}
+
+void TFormOpravaOdsunu::SpeedButtonVyberMajClick()
+{
+    FormMajitelia.NastavVyber(true);
+    FormMajitelia.exec();
+    if (!FormMajitelia.VybraneICO().isEmpty())
+        MaskEditICO->setText(FormMajitelia.VybraneICO());
+    MaskEditICO->setFocus();
+}
+
+// The pickers' dates take effect when the filter is switched on.
+void TFormOpravaOdsunu::CheckBoxZapnutyClick()
+{
+    CheckBoxZapnuty->setText(CheckBoxZapnuty->isChecked() ? QStringLiteral("Zapnutý filter")
+                                                          : QStringLiteral("Vypnutý filter"));
+    ObnovPoZmene();
+}
+
+void TFormOpravaOdsunu::ButtonVyhladajClick()
+{
+    DoplnNuly(MaskEditCislo);
+    if (MaskEditStat->text().trimmed().isEmpty())
+        MaskEditStat->setText(m_hlavny.DomaciStat);
+    const QString stat = MaskEditStat->text().trimmed();
+    const QString cislo = MaskEditCislo->text().trimmed();
+    for (int i = 0; i < ADOQueryOdsuny->rowCount(); ++i) {
+        if (ADOQueryOdsuny->index(i, 0).data().toString().startsWith(stat) &&
+            ADOQueryOdsuny->index(i, 1).data().toString().startsWith(cislo)) {
+            DBGridOdsuny->setCurrentIndex(ADOQueryOdsuny->index(i, 0));
+            return;
+        }
+    }
+    UkazSpravu(QStringLiteral("Nenašiel som zviera so zadaným číslom."), QString(), TIkona::Informacia);
+}
+
+bool TFormOpravaOdsunu::KontrolaHlasenia()
+{
+    return !UzHlasene(m_hlasDo, m_povodny.DatumEvid) ||
+           UkazSpravu(QStringLiteral("Odsun už bol hlásený do NARV. Opravu hláseného odsunu by si mal robiť pohybom "
+                                     "rušenie.... Ak potvrdíš zápis tejto zmeny, musíš si sám ošetriť hlásenie tejto "
+                                     "opravy do NARV. Chceš zmenu skutočne vykonať ?"),
+                      TitulokZmenyOdsunov, TIkona::Varovanie, TTlacidla::AnoNie, TOdpoved::Nie) == TOdpoved::Ano;
+}
+
+void TFormOpravaOdsunu::BitBtnUlozClick()
+{
+    if (m_povodny.IdPohybu == 0)
+        return;
+    // The save puts the focus on a refused field: no field is left by the user meanwhile.
+    const TBezOdchodov bezOdchodov(this);
+    if (!KontrolaHlasenia())
+        return;
+    // The ear tag as it is checked and written.
+    DoplnNuly(MaskEditZvieraCislo);
+    if (!MaskEditZvieraCislo->text().isEmpty() && ComboBoxZvStat->Kluc().isEmpty())
+        ComboBoxZvStat->NastavKluc(m_hlavny.DomaciStat);
+    const TPovodnyOdsun povodny = PovodnyOdsun(m_dm, m_povodny.IdPohybu, m_hlavny.AktCisFarmy);
+    const TKontextOdsunu kontext = Kontext();
+    const TKontrolaOpravyOdsunu kontrola = KontrolaOpravy(m_dm, Polozky(), kontext, povodny);
+    if (kontrola.Odmietnutie) {
+        Odmietni(*kontrola.Odmietnutie);
+        return;
+    }
+    UlozOpravuOdsunu(m_dm, kontrola.Odsun, kontext, povodny);
+    // Confirmed once committed.
+    UkazSpravu(QStringLiteral("Oprava odsunu bola vložená."), QString(), TIkona::Informacia);
+    if (kontrola.Odsun.VlastnaFarmaID > 0 || povodny.PredoslaFarmaID() > 0)
+        UkazSpravu(QStringLiteral("Automatický prísun na vlastnú farmu bol vložený/opravený."), QString(),
+                   TIkona::Informacia);
+    ObnovPoZmene();
+}
+
+void TFormOpravaOdsunu::BitBtnVymazOdsunClick()
+{
+    if (m_povodny.IdPohybu == 0)
+        return;
+    if (UkazSpravu(QStringLiteral("Skutočne chcete zrušiť odsun ?"), TitulokZmenyOdsunov, TIkona::Informacia,
+                   TTlacidla::AnoNie, TOdpoved::Nie) != TOdpoved::Ano ||
+        !KontrolaHlasenia())
+        return;
+    const TPovodnyOdsun povodny = PovodnyOdsun(m_dm, m_povodny.IdPohybu, m_hlavny.AktCisFarmy);
+    if (const auto odmietnutie = KontrolaZruseniaOdsunu(m_dm, povodny)) {
+        Odmietni(*odmietnutie);
+        return;
+    }
+    ZrusOdsun(m_dm, Kontext(), povodny);
+    UkazSpravu(QStringLiteral("Odsun bol vymazaný."), QString(), TIkona::Informacia);
+    if (povodny.IdPrisunu)
+        UkazSpravu(QStringLiteral("Automatický prísun na vlastnú farmu bol vymazaný."), QString(), TIkona::Informacia);
+    ObnovPoZmene();
+}
+
+TPolozkyOpravyOdsunu TFormOpravaOdsunu::Polozky() const
+{
+    TPolozkyOpravyOdsunu p;
+    TPolozkyOdsunu &o = p.Odsun;
+    if (ComboBoxOUdalost->currentIndex() >= 0)
+        o.UdalId = ComboBoxOUdalost->Kluc().toInt();
+    o.DatumOdsunu = DateTimePickerDatumOdsunu->date();
+    // The destination only as far as the event has one: a value recorded
+    // against the event's rules stays in a closed field, where the user could
+    // not put it right.
+    o.FarmaKam = MaskEditFarmaKam->isEnabled() ? MaskEditFarmaKam->text() : QString();
+    o.StatKam = ComboBoxStatkam->isEnabled() ? ComboBoxStatkam->Kluc() : QString();
+    o.ICO = MaskEditICO->isEnabled() ? MaskEditICO->text() : QString();
+    o.Skupina = EditSkupina->text();
+    o.DatumUhynu = DateTimePickerDatUh->date();
+    p.ZvStat = ComboBoxZvStat->Kluc();
+    p.Cislo = MaskEditZvieraCislo->text();
+    return p;
+}
+
+TKontextOdsunu TFormOpravaOdsunu::Kontext() const
+{
+    return {m_farmaId, m_hlavny.AktCisFarmy, m_udalosti, QDate::currentDate(), m_hlavny.DomaciStat};
+}
+
+QWidget *TFormOpravaOdsunu::Pole(TPoleOdsunu pole) const
+{
+    switch (pole) {
+    case TPoleOdsunu::Ziadne:
+    case TPoleOdsunu::Zoznam:
+        return nullptr;
+    case TPoleOdsunu::Udalost:
+        return ComboBoxOUdalost;
+    case TPoleOdsunu::DatumOdsunu:
+        return DateTimePickerDatumOdsunu;
+    case TPoleOdsunu::FarmaKam:
+        return MaskEditFarmaKam;
+    case TPoleOdsunu::Skupina:
+        return EditSkupina;
+    case TPoleOdsunu::StatKam:
+        return ComboBoxStatkam;
+    case TPoleOdsunu::DatumUhynu:
+        return DateTimePickerDatUh;
+    case TPoleOdsunu::ZvieraCislo:
+        return MaskEditZvieraCislo;
+    }
+    return nullptr;
+}
+
+void TFormOpravaOdsunu::Odmietni(const TOdmietnutieOdsunu &odmietnutie)
+{
+    // Moving the focus back is no leaving of a field by the user.
+    TBezOdchodov bezOdchodov(this);
+    UkazSpravu(odmietnutie.Sprava, odmietnutie.Titulok, odmietnutie.Ikona);
+    if (QWidget *pole = Pole(odmietnutie.Fokus))
+        pole->setFocus();
+}

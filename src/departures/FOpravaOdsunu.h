@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "FMajitelia.h"
+#include "FSFarmy.h"
+#include "UOpravaOdsunu.h"
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSqlQueryModel;
+class QTableView;
+class QToolButton;
+class TDataModuleHlavny;
+class TLookupCombo;
+class TRadioHodnoty;
+class TSpolocneUdaje;
+
+// The departures already recorded on the current farm: the list with its
+// date filter and order, the selected departure in the controls, its
+// correction ("&Ulož zmeny") and its deletion ("Zrušiť odsun"). Both follow
+// up the register, the automatic arrival on an own farm and the history.
+class TFormOpravaOdsunu : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFormOpravaOdsunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
+
+    // Opens the window, modal over its parent, for the departures of this
+    // farm; returns at once.
+    void ZobrazPre(int farmaId);
+
+protected:
+    void showEvent(QShowEvent *udalost) override;
+
+private:
+    void VytvorOvladace();
+    void VytvorRozlozenie();
+    void PripojObsluhy();
+    void FormShow();
+    void OtvorZoznamy();
+    void OtvorOdsuny();
+    void NacitajOdsun();
+    void NastavPoliaOpravy();
+
+    void ComboBoxOUdalostExit();
+    void MaskEditFarmaKamExit();
+    void MaskEditZvieraCisloExit();
+    void EditSkupinaExit();
+    void MaskEditICOExit();
+    void SpeedButtonVyberFarmuClick();
+    void SpeedButtonVyberMajClick();
+    void CheckBoxZapnutyClick();
+    void ButtonVyhladajClick();
+    void BitBtnUlozClick();
+    void BitBtnVymazOdsunClick();
+    bool KontrolaHlasenia();
+    // The list again after a change, with its first row shown.
+    void ObnovPoZmene();
+
+    TPolozkyOpravyOdsunu Polozky() const;
+    TKontextOdsunu Kontext() const;
+    QWidget *Pole(TPoleOdsunu pole) const;
+    void Odmietni(const TOdmietnutieOdsunu &odmietnutie);
+
+    TDataModuleHlavny &m_dm;
+    TSpolocneUdaje &m_hlavny;
+    TFormSFarmy FormSFarmy;
+    TFormMajitelia FormMajitelia;
+
+    int m_farmaId = 0;
+    QList<TUdalost> m_udalosti;
+    // The departure shown as stored; id 0 while none is shown.
+    TPovodnyOdsun m_povodny;
+    // The code whose rules the fields follow: the stored one, then the chosen one.
+    QString m_kod;
+    QString m_preEdit;
+    // While set, a change of the list's current row does not load it.
+    bool m_nacitava = false;
+    // The day up to which the farm's changes were reported.
+    QVariant m_hlasDo;
+
+    QGroupBox *GroupBoxDetailyOdsunu;
+    QLabel *LabelUdalost;
+    TLookupCombo *ComboBoxOUdalost;
+    QLabel *LabelDatumOdsunu;
+    QDateEdit *DateTimePickerDatumOdsunu;
+    QLabel *LabelUsnaZnackaNARV;
+    TLookupCombo *ComboBoxZvStat;
+    QLineEdit *MaskEditZvieraCislo;
+    QLabel *LabelFarmaKam;
+    QLineEdit *MaskEditFarmaKam;
+    QToolButton *SpeedButtonVyberFarmu;
+    QLabel *LabelSkupina1;
+    QLabel *LabelSkupina2;
+    QLineEdit *EditSkupina;
+    QLabel *LabelStatKam;
+    TLookupCombo *ComboBoxStatkam;
+    QLabel *LabelICO;
+    QLineEdit *MaskEditICO;
+    QToolButton *SpeedButtonVyberMaj;
+    QLabel *Label1;
+    QDateEdit *DateTimePickerDatUh;
+    QLabel *LabelUzHlasene;
+    QPushButton *BitBtnUloz;
+    QPushButton *BitBtnVymazOdsun;
+    QPushButton *BitBtnKoniec;
+    QGroupBox *GroupBoxOdsuny;
+    QTableView *DBGridOdsuny;
+    QGroupBox *GroupBoxFilter;
+    QDateEdit *DateTimePickerOd;
+    QDateEdit *DateTimePickerDo;
+    QCheckBox *CheckBoxZapnuty;
+    QGroupBox *GroupBoxVyhladaj;
+    QLineEdit *MaskEditStat;
+    QLineEdit *MaskEditCislo;
+    QPushButton *ButtonVyhladaj;
+    TRadioHodnoty *RadioGroupTriedenie;
+
+    QSqlQueryModel *ADOQueryOdsuny;
+    QSqlQuery ADOQueryOUdalosti;
+    QSqlQuery ADOQueryStat;
+    QSqlQuery ADOQueryFarLic4;
+};
