@@ -52,14 +52,27 @@ void Stlac(QLineEdit *pole, const QChar &znak)
 
 } // namespace
 
+// Fills the database, types the ends and prints the times.
+int Meraj(TDataModuleHlavny &dm, int farmy);
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
+    try {
+        return Meraj(dm, PocetFariem(argc, argv));
+    } catch (const std::exception &chyba) {
+        // Returned rather than thrown on, so that the server is stopped.
+        std::fprintf(stderr, "%s\n", chyba.what());
+        return 1;
+    }
+}
+
+int Meraj(TDataModuleHlavny &dm, int farmy)
+{
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-    const int farmy = PocetFariem(argc, argv);
     NaplnStado(db, farmy, 4000, 10);
     // Every animal whose number ends in 7 was sold away from the farms.
     Vykonaj(db, QStringLiteral("INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
@@ -71,15 +84,20 @@ int main(int argc, char *argv[])
 
     TFormHlavny::KoniecBezZalohy = true;
     TFormHlavny hlavny(dm);
+    hlavny.ZmenAktFarmu(QStringLiteral("A00001"));
     hlavny.show();
-    app.processEvents();
+    QApplication::processEvents();
     auto *pole = TestOkno::Ovladac<QLineEdit>(&hlavny, "EditHladajZviera");
     auto *zoznam = TestOkno::Ovladac<QTreeWidget>(&hlavny, "TreeViewNajdene");
     pole->setFocus();
 
     Vykonaj(db, QStringLiteral("SET GLOBAL log_output = 'TABLE'"));
     Vykonaj(db, QStringLiteral("SET SESSION long_query_time = 0"));
+    // Every statement, whatever its plan.
+    Vykonaj(db, QStringLiteral("SET SESSION log_slow_filter = ''"));
     Vykonaj(db, QStringLiteral("SET GLOBAL slow_query_log = 1"));
+    // The session took its value when it connected.
+    Vykonaj(db, QStringLiteral("SET SESSION slow_query_log = 1"));
     CasyServera(db);
 
     // Ends of five digits of animals of the register, typed digit by digit;
