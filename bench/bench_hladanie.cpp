@@ -52,7 +52,9 @@ void Stlac(QLineEdit *pole, const QChar &znak)
 
 } // namespace
 
-// Fills the database, types the ends and prints the times.
+// The herd, every animal whose number ends in 7 sold away from the farms.
+void Napln(const QSqlDatabase &db, int farmy);
+// Types the ends and prints the times.
 int Meraj(TDataModuleHlavny &dm, int farmy);
 
 int main(int argc, char *argv[])
@@ -62,6 +64,19 @@ int main(int argc, char *argv[])
     TBenchServer server;
     TDataModuleHlavny dm(server.Nastavenia());
     try {
+        // Filled through a connection of its own: two million movements take
+        // longer than the program's connection waits for one statement.
+        {
+            QSqlDatabase plnenie = QSqlDatabase::addDatabase(QStringLiteral("QMARIADB"), QStringLiteral("plnenie"));
+            plnenie.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + server.Nastavenia().Socket);
+            plnenie.setUserName(server.Nastavenia().Pouzivatel);
+            plnenie.setPassword(server.Nastavenia().Heslo);
+            plnenie.setDatabaseName(QStringLiteral("VuradeDE"));
+            if (!plnenie.open())
+                throw std::runtime_error(plnenie.lastError().text().toStdString());
+            Napln(plnenie, PocetFariem(argc, argv));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("plnenie"));
         return Meraj(dm, PocetFariem(argc, argv));
     } catch (const std::exception &chyba) {
         // Returned rather than thrown on, so that the server is stopped.
@@ -70,17 +85,20 @@ int main(int argc, char *argv[])
     }
 }
 
-int Meraj(TDataModuleHlavny &dm, int farmy)
+void Napln(const QSqlDatabase &db, int farmy)
 {
-    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     NaplnStado(db, farmy, 4000, 10);
-    // Every animal whose number ends in 7 was sold away from the farms.
     Vykonaj(db, QStringLiteral("INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
                                "POCisFarmy, Pohlavie, DatNar, DatumEvid) "
                                "SELECT Farma_ID, 0, 19, ZVStat, JCNARV, '2025-06-01', 'D44444', Pohlavie, DatNar, "
                                "'2025-06-01 10:00:00' FROM RegZv WHERE JCNARV LIKE '%7'"));
     Vykonaj(db, QStringLiteral("UPDATE RegZv SET Farma_ID = 0 WHERE JCNARV LIKE '%7'"));
     Vykonaj(db, QStringLiteral("ANALYZE TABLE RegZv, pohyby"));
+}
+
+int Meraj(TDataModuleHlavny &dm, int farmy)
+{
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
 
     TFormHlavny::KoniecBezZalohy = true;
     TFormHlavny hlavny(dm);
