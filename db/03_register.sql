@@ -1,5 +1,6 @@
--- VuradeDE database: the register's ear tags read from their end, for the
--- main window's search by the last digits of an ear tag. Like the other
+-- VuradeDE database: what the main window reads from the register fast on
+-- a big herd: the ear tags read from their end, for the search by the last
+-- digits of an ear tag, and each farm's animals for the tree. Like the other
 -- scripts it creates only what is missing, so it also brings an existing
 -- database up to date.
 --
@@ -16,3 +17,7 @@ ALTER TABLE RegZv ADD COLUMN IF NOT EXISTS
 -- In the order of the search, and with the farm, the index answers it
 -- without sorting and without reading the rows.
 CREATE INDEX IF NOT EXISTS regzv_koniec_cisla ON RegZv (JCNARVOtocene, ZVStat, Farma_ID);
+
+-- The tree of farms counts and lists each farm's animals by ear tag from
+-- this index alone.
+CREATE INDEX IF NOT EXISTS regzv_strom ON RegZv (Farma_ID, ZVStat, JCNARV, Pohlavie);
