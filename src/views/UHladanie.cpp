@@ -15,7 +15,9 @@ namespace {
 // turns "ends with" into "starts with" and gives the first animals in its own
 // order, so that one typed digit reads a handful of index entries instead of
 // sorting a tenth of the register. The last movement and the last departure
-// of each are read through the movements' index by animal and date.
+// of each are read through the movements' index by animal and date, the
+// departure only for an animal off the farms: an animal on a farm would have
+// all its movements read in vain.
 const QString SqlHladania = QStringLiteral(
     "SELECT z.ZVStat, z.JCNARV, IFNULL(fz.Farma_ID, 0) AS FarmaId, fz.CisFarmy AS FarmaZvierata,\n"
     "  p.DatUdal, LEFT(kp.Popis,2) AS Kod, kp.Typ, fp.CisFarmy AS FarmaPohybu,\n"
@@ -25,10 +27,11 @@ const QString SqlHladania = QStringLiteral(
     "   (SELECT q.id_pohybu FROM pohyby q JOIN FarlLic f ON f.Farma_ID=q.Farma_ID\n"
     "     WHERE q.ZVStat=r.ZVStat AND q.JCNARV=r.JCNARV\n"
     "     ORDER BY q.DatUdal DESC, q.id_pohybu DESC LIMIT 1) AS IdPohybu,\n"
-    "   (SELECT q.id_pohybu FROM pohyby q JOIN FarlLic f ON f.Farma_ID=q.Farma_ID\n"
-    "     JOIN kodudal k ON k.Udal_ID=q.Udal_ID\n"
-    "     WHERE q.ZVStat=r.ZVStat AND q.JCNARV=r.JCNARV AND k.Typ='O'\n"
-    "     ORDER BY q.DatUdal DESC, q.id_pohybu DESC LIMIT 1) AS IdOdsunu\n"
+    "   IF(EXISTS(SELECT 1 FROM FarlLic f WHERE f.Farma_ID=r.Farma_ID), NULL,\n"
+    "    (SELECT q.id_pohybu FROM pohyby q JOIN FarlLic f ON f.Farma_ID=q.Farma_ID\n"
+    "      JOIN kodudal k ON k.Udal_ID=q.Udal_ID\n"
+    "      WHERE q.ZVStat=r.ZVStat AND q.JCNARV=r.JCNARV AND k.Typ='O'\n"
+    "      ORDER BY q.DatUdal DESC, q.id_pohybu DESC LIMIT 1)) AS IdOdsunu\n"
     "  FROM (SELECT ZVStat, JCNARV, JCNARVOtocene, Farma_ID FROM RegZv\n"
     "        WHERE JCNARVOtocene LIKE :pOtoceneCislo AND (ZVStat=:pStat OR NOT(:pVyberStatu))\n"
     "        ORDER BY JCNARVOtocene, ZVStat LIMIT :pNajviac) r\n"

@@ -33,7 +33,7 @@ struct TZvieraHladania
     QString KodPohybu;
     QString TypPohybu;        // "P" arrival, "O" departure
     QString FarmaPohybu;
-    QDate DatumOdsunu;        // the last departure; invalid when none
+    QDate DatumOdsunu;        // the last departure of an animal off the farms; invalid when none
     QString KodOdsunu;
     QString FarmaOdsunu;
     QString KamOdsunu;        // the farm it went to, as recorded
