@@ -35,6 +35,7 @@ TFormHlavny::TFormHlavny(TDataModuleHlavny &dm, QWidget *parent)
     m_dialogy = std::make_unique<TDialogy>(m_dm, *this);
     VytvorPohlady();
     VytvorMenu();
+    VytvorHladanie();
 }
 
 TFormHlavny::~TFormHlavny()
@@ -70,6 +71,8 @@ void TFormHlavny::VytvorRozlozenie()
     TreeViewZvierata->setUniformRowHeights(true);
     connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *uzol) { TreeViewZvierataChange(uzol); });
+    connect(TreeViewZvierata, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem *uzol) { Chranene([&] { NaplnFarmu(uzol); }); });
 
     StatusBarStrom = new QStatusBar(panelLavy);
     StatusBarStrom->setObjectName(QStringLiteral("StatusBarStrom"));

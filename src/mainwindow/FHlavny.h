@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "UHladanie.h"
 #include "USpolocne.h"
 
 class QAction;
@@ -48,6 +49,9 @@ public:
     // The first node, depth first from the root, whose text equals `text`
     // ignoring letter case; nullptr when there is none.
     static QTreeWidgetItem *NajdiUzol(QTreeWidget *strom, const QString &text);
+    // A tree of more animals opens only the current farm; the other farms
+    // read their animals when they are first opened.
+    static constexpr int NajviacZvieratOtvorenych = 5000;
 
 private:
     // Controls.
@@ -60,6 +64,11 @@ private:
     QLineEdit *EditHladajStat;
     QLineEdit *EditHladajJCNARV;
     QPushButton *BitBtnHladaj;
+    // The search as the user types, over every animal ever kept.
+    QLineEdit *EditHladajZviera;
+    QFrame *PanelNajdene;
+    QTreeWidget *TreeViewNajdene;
+    QLabel *LabelNajdene;
     QLabel *ImageOvecka;
     QWidget *PanelPravy;
     TFrameFarma *FrameFarma = nullptr;
@@ -124,6 +133,10 @@ private:
     void BitBtnHladajClick();
     void EditHladajStatExit();
     void EditHladajJCNARVExit();
+    void EditHladajZvieraChange();
+    // Opens the found animal of this row of the list: its farm in the tree
+    // and the animal view.
+    void VyberNajdene(int riadok);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -147,6 +160,15 @@ private:
     // command whose window comes later stays disabled.
     void NastavPrikazyFarmy();
     void PostavStrom();
+    // Reads the animals of a farm node that has none yet.
+    void NaplnFarmu(QTreeWidgetItem *farma);
+    QTreeWidgetItem *UzolFarmy(const QString &cisFarmy) const;
+    // The animal's node under its farm, the farm's animals read first; nullptr when not there.
+    QTreeWidgetItem *UzolZvierata(const QString &cisFarmy, const QString &text);
+    void VytvorHladanie();
+    // The list of found animals under the search field.
+    void UkazNajdene();
+    void OtvorNajdene(const TZvieraHladania &zviera);
     // Restore and updates: the question, the file, the load; the program
     // ends after a load that succeeded.
     void NacitajZoSuboru(TDruhSkriptu druh);
@@ -157,6 +179,7 @@ private:
     struct TDialogy;
     std::unique_ptr<TDialogy> m_dialogy;
     QList<QAction *> m_prikazyFarmy;
+    QList<TZvieraHladania> m_najdene;
     bool m_jeMajitel = false;
     bool m_zobrazene = false;
     bool m_stromSaStavia = false;

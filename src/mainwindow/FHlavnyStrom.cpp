@@ -12,6 +12,7 @@
 #include "FHlavny.h"
 #include "FFarma.h"
 #include "FZviera.h"
+#include "UHladanie.h"
 #include "UIkony.h"
 #include "USpravy.h"
 
@@ -21,6 +22,11 @@ TDruhUzla DruhUzla(const QTreeWidgetItem *uzol)
 {
     return static_cast<TDruhUzla>(uzol->data(0, Qt::UserRole).toInt());
 }
+
+// What a farm node keeps beside its kind: its farm's id, and whether its
+// animals were read.
+constexpr int IdFarmy = Qt::UserRole + 1;
+constexpr int FarmaNaplnena = Qt::UserRole + 2;
 
 QTreeWidgetItem *NovyUzol(const QString &text, TDruhUzla druh)
 {
@@ -70,6 +76,7 @@ void TFormHlavny::PostavStrom()
     Chranene([&] {
         QTreeWidgetItem *koren = NovyUzol(QStringLiteral("Farmy"), TDruhUzla::Koren);
         TreeViewZvierata->addTopLevelItem(koren);
+        koren->setExpanded(true);
         // The farms are read whole before the loop: a handler run between
         // farms may use the shared queries of the data module.
         QSqlQuery farmy(m_dm.ADOConnectionVuradeDE());
@@ -77,29 +84,75 @@ void TFormHlavny::PostavStrom()
         QList<std::pair<QVariant, QString>> vlastneFarmy;
         while (farmy.next())
             vlastneFarmy.append({farmy.value(0), farmy.value(1).toString()});
-        QSqlQuery zvierata(m_dm.ADOConnectionVuradeDE());
-        zvierata.setForwardOnly(true);
-        zvierata.prepare(QStringLiteral("SELECT ZVStat, JCNARV, Pohlavie FROM RegZv WHERE  Farma_id= :pFarmaID ORDER BY ZVStat, JCNARV"));
+        QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
+        pocet.prepare(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE Farma_ID = :pFarmaID"));
         ProgressBarStrom->setMaximum(vlastneFarmy.size());
         int pocetFariem = 0;
         for (const auto &[farmaID, cisFarmy] : vlastneFarmy) {
             QApplication::processEvents();
             QTreeWidgetItem *farma = NovyUzol(QStringLiteral("Farma: ") + cisFarmy, TDruhUzla::Farma);
+            farma->setData(0, IdFarmy, farmaID);
             koren->addChild(farma);
-            zvierata.bindValue(QStringLiteral(":pFarmaID"), farmaID);
-            Otvor(zvierata);
-            QList<QTreeWidgetItem *> uzly;
-            while (zvierata.next())
-                uzly << NovyUzol(zvierata.value(0).toString() + QLatin1Char(' ') + zvierata.value(1).toString(),
-                                 zvierata.value(2).toString() == KodSamec ? TDruhUzla::Samec : TDruhUzla::Samica);
-            farma->addChildren(uzly);
-            pocetZvierat += uzly.size();
+            pocet.bindValue(QStringLiteral(":pFarmaID"), farmaID);
+            Otvor(pocet);
+            const int zvierat = pocet.next() ? pocet.value(0).toInt() : 0;
+            farma->setChildIndicatorPolicy(zvierat > 0 ? QTreeWidgetItem::ShowIndicator
+                                                       : QTreeWidgetItem::DontShowIndicator);
+            pocetZvierat += zvierat;
             ProgressBarStrom->setValue(++pocetFariem);
         }
+        // A small herd opens whole; a big one opens the current farm, and
+        // every other farm reads its animals when it is first opened.
+        for (int i = 0; i < koren->childCount(); ++i) {
+            QTreeWidgetItem *farma = koren->child(i);
+            if (pocetZvierat <= NajviacZvieratOtvorenych ||
+                CisloFarmyUzla(farma).compare(AktCisFarmy, Qt::CaseInsensitive) == 0) {
+                NaplnFarmu(farma);
+                farma->setExpanded(true);
+            }
+        }
     });
-    TreeViewZvierata->expandAll();  // also what was built before a failure
     StatusBarStrom->hide();
     PanelStavu0->setText(QStringLiteral("Počet zvierat: ") + QString::number(pocetZvierat));
+}
+
+void TFormHlavny::NaplnFarmu(QTreeWidgetItem *farma)
+{
+    if (DruhUzla(farma) != TDruhUzla::Farma || farma->data(0, FarmaNaplnena).toBool())
+        return;
+    QSqlQuery zvierata(m_dm.ADOConnectionVuradeDE());
+    zvierata.setForwardOnly(true);
+    zvierata.prepare(QStringLiteral("SELECT ZVStat, JCNARV, Pohlavie FROM RegZv WHERE  Farma_id= :pFarmaID ORDER BY ZVStat, JCNARV"));
+    zvierata.bindValue(QStringLiteral(":pFarmaID"), farma->data(0, IdFarmy));
+    Otvor(zvierata);
+    QList<QTreeWidgetItem *> uzly;
+    while (zvierata.next())
+        uzly << NovyUzol(zvierata.value(0).toString() + QLatin1Char(' ') + zvierata.value(1).toString(),
+                         zvierata.value(2).toString() == KodSamec ? TDruhUzla::Samec : TDruhUzla::Samica);
+    farma->addChildren(uzly);
+    farma->setData(0, FarmaNaplnena, true);
+}
+
+QTreeWidgetItem *TFormHlavny::UzolFarmy(const QString &cisFarmy) const
+{
+    QTreeWidgetItem *koren = TreeViewZvierata->topLevelItem(0);
+    const QString text = QStringLiteral("Farma: ") + cisFarmy;
+    for (int i = 0; koren && !cisFarmy.isEmpty() && i < koren->childCount(); ++i)
+        if (koren->child(i)->text(0).compare(text, Qt::CaseInsensitive) == 0)
+            return koren->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem *TFormHlavny::UzolZvierata(const QString &cisFarmy, const QString &text)
+{
+    QTreeWidgetItem *farma = UzolFarmy(cisFarmy);
+    if (!farma)
+        return nullptr;
+    NaplnFarmu(farma);
+    for (int i = 0; i < farma->childCount(); ++i)
+        if (farma->child(i)->text(0).compare(text, Qt::CaseInsensitive) == 0)
+            return farma->child(i);
+    return nullptr;
 }
 
 QTreeWidgetItem *TFormHlavny::NajdiUzol(QTreeWidget *strom, const QString &text)
@@ -164,7 +217,16 @@ void TFormHlavny::BitBtnHladajClick()
     if (EditHladajStat->text().trimmed().isEmpty())
         EditHladajStat->setText(DomaciStat);
     HladaneZviera = EditHladajStat->text() + QLatin1Char(' ') + EditHladajJCNARV->text();
-    if (QTreeWidgetItem *uzol = NajdiUzol(TreeViewZvierata, HladaneZviera)) {
+    QTreeWidgetItem *uzol = NajdiUzol(TreeViewZvierata, HladaneZviera);
+    // A farm not opened yet reads its animals when the register puts the animal there.
+    const auto naFarme = [&] {
+        const QString farma =
+            VlastnaFarmaZvierata(m_dm.ADOConnectionVuradeDE(), EditHladajStat->text(), EditHladajJCNARV->text());
+        uzol = UzolZvierata(farma, HladaneZviera);
+    };
+    if (!uzol && !Chranene(naFarme))
+        return;
+    if (uzol) {
         TreeViewZvierata->setFocus();
         TreeViewZvierata->setCurrentItem(uzol);
         EditHladajStat->clear();

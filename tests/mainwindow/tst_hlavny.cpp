@@ -185,6 +185,37 @@ private slots:
         QCOMPARE(Ovladac<QLabel>("PanelStavu0")->text(), QStringLiteral("Počet zvierat: 5"));
     }
 
+    // A herd too big to open whole: the current farm opens with its animals,
+    // every other farm reads them when it is opened; the search still
+    // reaches an animal of a farm not opened yet.
+    void velkyStrom()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, ZVStat, JCNARV, Pohlavie) "
+                          "SELECT 2, 'SK', LPAD(1000 + seq, 12, '0'), IF(seq MOD 2 = 0, '2', '1') FROM seq_1_to_5000");
+        Zobraz();
+        QCOMPARE(Ovladac<QLabel>("PanelStavu0")->text(), QStringLiteral("Počet zvierat: 5004"));
+        QCOMPARE(Uzly(Strom()), (QStringList{"Farmy|0", "  Farma: A10001|1", "    SK 000000000101|3",
+                                             "    SK 000000000102|2", "    SK 000000000103|3", "  Farma: B20002|1"}));
+        QTreeWidgetItem *farma = TFormHlavny::NajdiUzol(Strom(), "Farma: B20002");
+        QVERIFY(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001")->isExpanded());
+        QVERIFY(!farma->isExpanded());
+        QCOMPARE(farma->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+
+        farma->setExpanded(true);
+        QCOMPARE(farma->childCount(), 5001);
+        QCOMPARE(Uzly(Strom()).mid(6, 3),
+                 (QStringList{"    SK 000000000201|3", "    SK 000000001001|3", "    SK 000000001002|2"}));
+        farma->setExpanded(false);
+        farma->setExpanded(true);  // read once
+        QCOMPARE(farma->childCount(), 5001);
+
+        hlavny->NacitajStrom();
+        Hladaj("", "6000");
+        QVERIFY(spravy->Zaznam.isEmpty());
+        QCOMPARE(Strom()->currentItem()->text(0), QStringLiteral("SK 000000006000"));
+        QCOMPARE(hlavny->AktCisFarmy, QStringLiteral("B20002"));
+    }
+
     void hladanie_data()
     {
         QTest::addColumn<QString>("stat");
