@@ -7,6 +7,7 @@
 
 #include "UIni.h"
 #include "UNastrojeDB.h"
+#include "UPracoviska.h"
 #include "USpolocne.h"
 #include "USukromnyServer.h"
 
@@ -19,7 +20,10 @@ const char *const sqlTabuliekStartu =
     "plemena, podkrvi, linie, Farmy, hlaszmien, pohyby10por01 LIMIT 0";
 
 // The program's statements rely on this session mode whatever the server's own default.
-const QString sqlRezimRelacie = QStringLiteral("SET SESSION sql_mode='%1'").arg(QLatin1String(RezimSql));
+// A save waiting for an animal that another workstation is saving gives up
+// after a few seconds and is told to try again.
+const QString sqlRezimRelacie =
+    QStringLiteral("SET SESSION sql_mode='%1', innodb_lock_wait_timeout=10").arg(QLatin1String(RezimSql));
 
 // A server that accepts the connection but never answers must not hang the
 // program: the connection gives up after a few seconds, a statement whose
@@ -122,6 +126,12 @@ void TDataModuleHlavny::Pripoj()
     QSqlQuery rezim(db);
     if (!rezim.exec(sqlRezimRelacie))
         throw TChybaPripojenia(TextChyby(rezim.lastError()));
+    try {
+        PrevedNaPracoviska(db);
+        PripravPracovisko(db);
+    } catch (const TChyba &chyba) {
+        throw TChybaPripojenia(chyba.Text());
+    }
 }
 
 QString TDataModuleHlavny::SocketServera() const

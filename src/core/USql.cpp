@@ -40,10 +40,19 @@ QString TextAkoUtf8(const QString &text)
 
 } // namespace
 
-TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz) : TChyba(TextChyby(chyba)), m_prikaz(prikaz)
+TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz)
+    : TChyba(JeKoliziaPracovisk(chyba) ? QStringLiteral("Záznam práve zapisuje iné pracovisko, skúste to znova.")
+                                       : TextChyby(chyba)),
+      m_prikaz(prikaz)
 {
     qCWarning(logSql).noquote() << "failed:" << (prikaz.isEmpty() ? QStringLiteral("(no statement)") : prikaz)
-                                << "--" << Text();
+                                << "--" << TextChyby(chyba);
+}
+
+bool JeKoliziaPracovisk(const QSqlError &chyba)
+{
+    // The server's codes of a lock wait timeout and of a deadlock.
+    return chyba.nativeErrorCode() == QLatin1String("1205") || chyba.nativeErrorCode() == QLatin1String("1213");
 }
 
 QString TextChyby(const QSqlError &chyba)

@@ -241,8 +241,8 @@ void TFormPremiestnenie::FormShow()
     DateTimePickerDatumPrem->setMaximumDate(QDate::currentDate().addDays(1));
     if (!MaskEditFarmaKam->text().trimmed().isEmpty())
         EditNazovFarmyKam->setText(NazovFarmy(MaskEditFarmaKam->text()));
-    Vykonaj(TSqlText("TRUNCATE pohyby09por01"));
-    Vykonaj(TSqlText("TRUNCATE pohybypom"));
+    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
+    Vykonaj(TSqlText("DELETE FROM pohybypom"));
     OtvorRiadky();
 }
 
@@ -330,8 +330,8 @@ void TFormPremiestnenie::BitBtnOKClick()
         return;
     m_skupina = EditSkupina->text().trimmed();
     m_datum = DateTimePickerDatumPrem->date();
-    Vykonaj(TSqlText("TRUNCATE pohybypom"));
-    Vykonaj(TSqlText("TRUNCATE pohyby09por01"));
+    Vykonaj(TSqlText("DELETE FROM pohybypom"));
+    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
     Vykonaj(SqlVyberuPohybov(m_hlavny.AktFarmaID, m_datum, MaskEditFarmaKam->text(), MaskEditICO->text().trimmed(),
                              CheckBoxRusenie->isChecked(), m_skupina));
     Vykonaj(SqlRiadkovDokladu(MaskEditICO->text(), MaskEditObchodnik->text()));
