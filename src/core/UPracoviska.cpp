@@ -42,6 +42,12 @@ QStringList PrikazySkriptu(const QString &skript)
 
 } // namespace
 
+bool JeKoliziaPracovisk(const QSqlError &chyba)
+{
+    // The server's codes of a lock wait timeout and of a deadlock.
+    return chyba.nativeErrorCode() == QLatin1String("1205") || chyba.nativeErrorCode() == QLatin1String("1213");
+}
+
 void PrevedNaPracoviska(const QSqlDatabase &db)
 {
     QSqlQuery dotaz(db);

@@ -10,6 +10,12 @@
 // `<name>_pracoviska` keyed by the connection's id), and saves that touch
 // the same animal or the same row of a shared list wait for each other.
 
+class QSqlError;
+
+// A lock that another connection held too long, or a deadlock with it: the
+// statement may be tried again.
+bool JeKoliziaPracovisk(const QSqlError &chyba);
+
 // What the loser of two saves of the same animal is told.
 inline const QString TextZvieraZapisujeIne =
     QStringLiteral("Zviera práve zapisuje iné pracovisko, skúste to znova.");

@@ -1,6 +1,7 @@
 #include "USql.h"
 
 #include "UFormaty.h"
+#include "UPracoviska.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -47,12 +48,6 @@ TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz)
 {
     qCWarning(logSql).noquote() << "failed:" << (prikaz.isEmpty() ? QStringLiteral("(no statement)") : prikaz)
                                 << "--" << TextChyby(chyba);
-}
-
-bool JeKoliziaPracovisk(const QSqlError &chyba)
-{
-    // The server's codes of a lock wait timeout and of a deadlock.
-    return chyba.nativeErrorCode() == QLatin1String("1205") || chyba.nativeErrorCode() == QLatin1String("1213");
 }
 
 QString TextChyby(const QSqlError &chyba)

@@ -28,10 +28,6 @@ private:
     QString m_prikaz;
 };
 
-// A lock that another connection held too long, or a deadlock with it: the
-// statement may be tried again.
-bool JeKoliziaPracovisk(const QSqlError &chyba);
-
 // The most telling text of a driver error: the server's message when there
 // is one, readable whichever way the driver decoded it.
 QString TextChyby(const QSqlError &chyba);

@@ -1,0 +1,485 @@
+// Two workstations on one server at once: two programs of this test (the
+// second and third process, each with its own connection and windows) reach
+// the test server over TCP as a user that is not root. The test runs them
+// step by step, interleaved, and checks that each gets exactly its own
+// report lines and files and its own offer of animals, that one animal
+// leaves only once when both save it at the same moment, and that an owner
+// changed on one is not overwritten from the other.
+//
+// A workstation reads commands from its standard input, one a line, and
+// answers each with its results and the line "HOTOVO".
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTest>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "DMZostavy.h"
+#include "FHlasenie.h"
+#include "FMajitelia.h"
+#include "FOdsun.h"
+#include "FPremiestnenie.h"
+#include "FVyberOdsunu.h"
+#include "SkriptovaneSpravy.h"
+#include "TestDB.h"
+#include "TestOkno.h"
+#include "TestPracovisko.h"
+#include "TestSDatabazou.h"
+#include "UNavigatorTabulky.h"
+#include "UOvladaceDB.h"
+#include "UPracoviska.h"
+#include "UZdielanaTabulka.h"
+#include "ZaznamHlavneho.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// One workstation: a program of its own with the windows the test drives.
+// ---------------------------------------------------------------------------
+class TPracovisko
+{
+public:
+    TPracovisko() : m_dm(TestPracovisko::Nastavenia()) { m_dm.NastavSpolocne(&m_hlavny); }
+
+    // Runs one command and writes what it shows.
+    void Vykonaj(const QStringList &prikaz)
+    {
+        const QString &co = prikaz.value(0);
+        const QStringList a = prikaz.mid(1);
+        if (co == QLatin1String("farma"))
+            Farma(a.value(0).toInt());
+        else if (co == QLatin1String("hlasenie"))
+            Hlasenie(QDate::fromString(a.value(0), Qt::ISODate), QDate::fromString(a.value(1), Qt::ISODate));
+        else if (co == QLatin1String("vystupHlasenia"))
+            Vystup(m_hlasenie.get());
+        else if (co == QLatin1String("doklad"))
+            Doklad(QDate::fromString(a.value(0), Qt::ISODate), a.value(1));
+        else if (co == QLatin1String("vystupDokladu"))
+            Vystup(m_doklad.get());
+        else if (co == QLatin1String("odsun"))
+            OtvorOdsun();
+        else if (co == QLatin1String("ponuka"))
+            Ponuka();
+        else if (co == QLatin1String("vyberOdsunu"))
+            VyberOdsunu(a.value(0), a.value(1));
+        else if (co == QLatin1String("ulozOdsun"))
+            QTest::mouseClick(O<QPushButton>(m_odsun.get(), "BitBtnUloz"), Qt::LeftButton);
+        else if (co == QLatin1String("cakanie"))
+            VykonajSql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = ") + QString::number(a.value(0).toInt()));
+        else if (co == QLatin1String("majitelia"))
+            OtvorMajitelov();
+        else if (co == QLatin1String("upravMajitela"))
+            UpravMajitela(a.value(0).toInt(), a.value(1), a.value(2));
+        else if (co == QLatin1String("zrusAObnov"))
+            ZrusAObnov();
+        Vypis(QStringLiteral("spravy ") + m_spravy.Texty().join(QLatin1String(" | ")));
+        m_spravy.Vymaz();
+    }
+
+private:
+    template <typename T>
+    static T *O(QWidget *okno, const char *meno)
+    {
+        return TestOkno::Ovladac<T>(okno, meno);
+    }
+    static void Vypis(const QString &riadok) { std::printf("%s\n", riadok.toUtf8().constData()); }
+    void VykonajSql(const QString &sql)
+    {
+        QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
+        Otvor(dotaz, sql);
+    }
+
+    void Farma(int farmaId)
+    {
+        const std::optional<QString> cislo = m_dm.CisloFarmy(farmaId);
+        m_hlavny.AktFarmaID = farmaId;
+        m_hlavny.AktCisFarmy = cislo.value_or(QString());
+        m_hlavny.AktNazovFarmy = QStringLiteral("Farma ") + m_hlavny.AktCisFarmy;
+        m_zostavy = std::make_unique<TDataModuleZostavy>(m_dm);
+        m_zostavy->AdresarProjektu = VURADEDE_ZOSTAVY;
+    }
+
+    // The change report of the days, selected ("Nastavenie OK"): its lines.
+    void Hlasenie(const QDate &od, const QDate &po)
+    {
+        m_hlasenie = std::make_unique<TFormHlasenie>(m_dm, m_hlavny, *m_zostavy);
+        m_hlasenie->show();
+        QTest::qWaitForWindowExposed(m_hlasenie.get());
+        O<TRadioHodnoty>(m_hlasenie.get(), "RadioGroupTypHlasenia")->Polozka(QStringLiteral("0"))->click();
+        O<QRadioButton>(m_hlasenie.get(), "RadioButtonOdDo")->click();
+        O<QDateEdit>(m_hlasenie.get(), "DateTimePickerOd")->setDate(od);
+        O<QDateEdit>(m_hlasenie.get(), "DateTimePickerDo")->setDate(po);
+        O<QPushButton>(m_hlasenie.get(), "BitBtnOK")->click();
+        VypisModel(O<QSqlQueryModel>(m_hlasenie.get(), "ADOQueryHlasenie"), "REG_CISLO_ZV");
+    }
+    // The movement document of the day's sale to the farm, selected ("Výber OK"): its lines.
+    void Doklad(const QDate &datum, const QString &farmaKam)
+    {
+        m_doklad = std::make_unique<TFormPremiestnenie>(m_dm, m_hlavny, *m_zostavy);
+        m_doklad->Vypln(datum, farmaKam, QString(), QStringLiteral("1"));
+        m_doklad->show();
+        QTest::qWaitForWindowExposed(m_doklad.get());
+        O<QPushButton>(m_doklad.get(), "BitBtnOK")->click();
+        VypisModel(O<QSqlQueryModel>(m_doklad.get(), "ADOQueryPresunXML"), "REG_CISLO_ZV");
+    }
+    // "Vytvor výstup" of a report window: files only, answered Yes.
+    void Vystup(QWidget *okno)
+    {
+        O<QCheckBox>(okno, "CheckBoxZostava")->setChecked(false);
+        m_spravy.Odpovede << TOdpoved::Ano;
+        O<QPushButton>(okno, "BitBtnVystup")->click();
+    }
+
+    void OtvorOdsun()
+    {
+        m_doklad = std::make_unique<TFormPremiestnenie>(m_dm, m_hlavny, *m_zostavy);
+        m_odsun = std::make_unique<TFormOdsun>(m_dm, m_hlavny, *m_doklad);
+        m_odsun->ZobrazPre(m_hlavny.AktFarmaID);
+        QTest::qWaitForWindowExposed(m_odsun.get());
+    }
+    // The offer of animals read again from the window's work table, as after a save.
+    void Ponuka()
+    {
+        m_odsun->findChild<TFrameVyberZvierat *>()->ObnovPonuku();
+        VypisModel(qobject_cast<QSqlQueryModel *>(O<QTableView>(m_odsun.get(), "DBGridZvierataNaFarme")->model()),
+                   "JCNARV");
+    }
+    // The animal chosen as a user searches and adds it, and the event.
+    void VyberOdsunu(const QString &cislo, const QString &kod)
+    {
+        O<QLineEdit>(m_odsun.get(), "MaskEditZvieraStat")->setText(QStringLiteral("SK"));
+        O<QLineEdit>(m_odsun.get(), "MaskEditZvieraCislo")->setText(cislo);
+        QTest::mouseClick(O<QPushButton>(m_odsun.get(), "ButtonVyhladaj"), Qt::LeftButton);
+        QTest::mouseClick(O<QPushButton>(m_odsun.get(), "ButtonVyberZviera"), Qt::LeftButton);
+        auto *udalost = O<TLookupCombo>(m_odsun.get(), "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText(kod + QStringLiteral(" - "), Qt::MatchStartsWith));
+        O<QPushButton>(m_odsun.get(), "BitBtnKoniec")->setFocus();
+        auto *zoznam = O<QListWidget>(m_odsun.get(), "ListBoxVyber");
+        for (int i = 0; i < zoznam->count(); ++i)
+            Vypis(zoznam->item(i)->text());
+    }
+
+    void OtvorMajitelov()
+    {
+        m_majitelia = std::make_unique<TFormMajitelia>(m_dm, m_hlavny);
+        m_majitelia->NastavVyber(false);
+        m_majitelia->show();
+        QTest::qWaitForWindowExposed(m_majitelia.get());
+    }
+    // Types over an owner's cell in the grid and posts the row.
+    void UpravMajitela(int vlastnikId, const QString &stlpec, const QString &text)
+    {
+        auto *model = O<QSqlTableModel>(m_majitelia.get(), "ADOQueryMajitelia");
+        auto *mriezka = O<QTableView>(m_majitelia.get(), "DBGridMajitelia");
+        int riadok = 0;
+        while (riadok < model->rowCount() && model->record(riadok).value(QStringLiteral("Vlastnik_ID")).toInt() != vlastnikId)
+            ++riadok;
+        const QModelIndex bunka = model->index(riadok, model->fieldIndex(stlpec));
+        mriezka->setCurrentIndex(bunka);
+        mriezka->edit(bunka);
+        auto *editor = qobject_cast<QLineEdit *>(mriezka->indexWidget(bunka));
+        if (editor) {
+            editor->selectAll();
+            editor->del();
+            QTest::keyClicks(editor, text);
+        }
+        O<TNavigatorTabulky>(m_majitelia.get(), "DBNavigatorMajitelia")->Tlacidlo(TNavigatorTabulky::Potvrd)->click();
+    }
+    void ZrusAObnov()
+    {
+        auto *navigator = O<TNavigatorTabulky>(m_majitelia.get(), "DBNavigatorMajitelia");
+        navigator->Tlacidlo(TNavigatorTabulky::Zrus)->click();
+        navigator->Tlacidlo(TNavigatorTabulky::Obnov)->click();
+    }
+
+    static void VypisModel(QSqlQueryModel *model, const char *stlpec)
+    {
+        QStringList hodnoty;
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            hodnoty << model->record(i).value(QLatin1String(stlpec)).toString();
+        Vypis(QStringLiteral("riadky ") + hodnoty.join(QLatin1Char(' ')));
+    }
+
+    TDataModuleHlavny m_dm;
+    TZaznamHlavneho m_hlavny;
+    TSkriptovaneSpravy m_spravy;
+    std::unique_ptr<TDataModuleZostavy> m_zostavy;
+    std::unique_ptr<TFormHlasenie> m_hlasenie;
+    std::unique_ptr<TFormPremiestnenie> m_doklad;
+    std::unique_ptr<TFormOdsun> m_odsun;
+    std::unique_ptr<TFormMajitelia> m_majitelia;
+};
+
+int SpustiPracovisko()
+{
+    TestDB::PripravAplikaciu();
+    try {
+        TPracovisko pracovisko;
+        std::printf("PRIPRAVENE\n");
+        std::fflush(stdout);
+        std::string riadok;
+        while (std::getline(std::cin, riadok) && riadok != "koniec") {
+            pracovisko.Vykonaj(QString::fromStdString(riadok).split(QLatin1Char(' ')));
+            std::printf("HOTOVO\n");
+            std::fflush(stdout);
+        }
+    } catch (const TChyba &chyba) {
+        std::printf("CHYBA %s\nHOTOVO\n", chyba.Text().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The test's side: the workstations as processes.
+// ---------------------------------------------------------------------------
+
+// A running workstation; Posli() hands it a command, Vysledok() waits for its answer.
+class TBeziacePracovisko
+{
+public:
+    TBeziacePracovisko()
+    {
+        m_proces.setProgram(QCoreApplication::applicationFilePath());
+        m_proces.setArguments({QStringLiteral("pracovisko")});
+        m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proces.start();
+        Citaj(QStringLiteral("PRIPRAVENE"));
+    }
+    ~TBeziacePracovisko()
+    {
+        m_proces.write("koniec\n");
+        m_proces.closeWriteChannel();
+        if (!m_proces.waitForFinished(20000))
+            m_proces.kill();
+    }
+    void Posli(const QString &prikaz) { m_proces.write((prikaz + QLatin1Char('\n')).toUtf8()); }
+    // The answer's lines without the closing "HOTOVO".
+    QStringList Vysledok() { return Citaj(QStringLiteral("HOTOVO")); }
+    QStringList Prikaz(const QString &prikaz)
+    {
+        Posli(prikaz);
+        return Vysledok();
+    }
+
+private:
+    QStringList Citaj(const QString &koniec)
+    {
+        QStringList riadky;
+        QDeadlineTimer limit(60000);
+        while (!limit.hasExpired()) {
+            while (m_proces.canReadLine()) {
+                const QString riadok = QString::fromUtf8(m_proces.readLine()).chopped(1);
+                if (riadok == koniec)
+                    return riadky;
+                riadky << riadok;
+            }
+            if (!m_proces.waitForReadyRead(1000) && m_proces.state() != QProcess::Running)
+                break;
+        }
+        riadky << QStringLiteral("(žiadna odpoveď)");
+        return riadky;
+    }
+
+    QProcess m_proces;
+};
+
+// Farm 1 (A10001) and farm 2 (B20002): births recorded in March and in
+// April 2024, and sales (00) to CD0456 on 2 and on 3 May 2024.
+const char *const pohybyFariem =
+    "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, PoStat,"
+    " Pohlavie, DatNar, Uzivatel_ID, DatumEvid) VALUES"
+    " (801, 1, 1, 2, 'SK', '000000000801', '2024-03-05', '', 'SK', '1', '2024-03-05', 0, '2024-03-05 09:00:00'),"
+    " (802, 1, 1, 2, 'SK', '000000000802', '2024-03-20', '', 'SK', '1', '2024-03-20', 0, '2024-03-20 09:00:00'),"
+    " (803, 1, 1, 2, 'SK', '000000000803', '2024-04-10', '', 'SK', '1', '2024-04-10', 0, '2024-04-10 09:00:00'),"
+    " (811, 2, 2, 2, 'SK', '000000000811', '2024-03-06', '', 'SK', '1', '2024-03-06', 0, '2024-03-06 09:00:00'),"
+    " (812, 2, 2, 2, 'SK', '000000000812', '2024-04-11', '', 'SK', '1', '2024-04-11', 0, '2024-04-11 09:00:00'),"
+    " (813, 2, 2, 2, 'SK', '000000000813', '2024-04-12', '', 'SK', '1', '2024-04-12', 0, '2024-04-12 09:00:00'),"
+    " (821, 1, 1, 19, 'SK', '000000000821', '2024-05-02', 'CD0456', 'SK', '1', NULL, 1, '2024-05-02 09:00:00'),"
+    " (822, 1, 1, 19, 'SK', '000000000822', '2024-05-02', 'CD0456', 'SK', '1', NULL, 1, '2024-05-02 09:00:00'),"
+    " (831, 2, 2, 19, 'SK', '000000000831', '2024-05-03', 'CD0456', 'SK', '1', NULL, 1, '2024-05-03 09:00:00')";
+
+// The animal numbers that a file of the output folder holds, in order.
+QStringList CislaVSubore(const QString &cesta)
+{
+    QFile subor(cesta);
+    if (!subor.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(chýba ") + cesta + QLatin1Char(')')};
+    QStringList cisla;
+    const QRegularExpression cislo(QStringLiteral(">(0000000008\\d\\d)<"));
+    for (auto it = cislo.globalMatch(QString::fromUtf8(subor.readAll())); it.hasNext();)
+        cisla << it.next().captured(1);
+    return cisla;
+}
+
+} // namespace
+
+class TestPracoviska : public TTestSDatabazou
+{
+    Q_OBJECT
+
+    QString Vystup() const { return QDir(dm->Nastavenia().Koren).filePath(QStringLiteral("Vystup/")); }
+    // The one file of the output folder whose name starts so.
+    QString Subor(const QString &zaciatok) const
+    {
+        const QStringList subory = QDir(Vystup()).entryList({zaciatok + QLatin1Char('*')}, QDir::Files);
+        return subory.size() == 1 ? Vystup() + subory[0] : QStringLiteral("(%1 súborov %2)").arg(subory.size()).arg(zaciatok);
+    }
+
+private slots:
+    void initTestCase() { PripravDatabazu(); }
+    void init()
+    {
+        ZacniTest();
+        VYKONAJ_SQL(db(), pohybyFariem);
+        VYKONAJ_SQL(db(), "INSERT INTO Farmy (CisFarmy, Nazov) VALUES ('CD0456', 'Odberateľ') "
+                          "ON DUPLICATE KEY UPDATE Nazov = 'Odberateľ'");
+        QDir(Vystup()).removeRecursively();
+    }
+    void cleanup() { SkonciTest(); }
+
+    // Both make a change report (other farm, other days) and a movement
+    // document at once, each step of one between the steps of the other:
+    // each selection, file and history holds exactly its own lines.
+    void hlaseniaADokladySucasne()
+    {
+        TBeziacePracovisko a, b;
+        QCOMPARE(a.Prikaz("farma 1"), QStringList{"spravy "});
+        QCOMPARE(b.Prikaz("farma 2"), QStringList{"spravy "});
+
+        QCOMPARE(a.Prikaz("hlasenie 2024-03-01 2024-03-31"),
+                 QStringList({"riadky 000000000801 000000000802", "spravy "}));
+        QCOMPARE(b.Prikaz("hlasenie 2024-04-01 2024-04-30"),
+                 QStringList({"riadky 000000000812 000000000813", "spravy "}));
+        QCOMPARE(a.Prikaz("doklad 2024-05-02 CD0456"), QStringList({"riadky 000000000821 000000000822", "spravy "}));
+        QCOMPARE(b.Prikaz("doklad 2024-05-03 CD0456"), QStringList({"riadky 000000000831", "spravy "}));
+        // Both outputs at the same moment.
+        a.Posli("vystupHlasenia");
+        b.Posli("vystupHlasenia");
+        const QStringList vystupA = a.Vysledok(), vystupB = b.Vysledok();
+        QVERIFY2(vystupA.join('\n').contains("Výstup je v poriadku ?"), qPrintable(vystupA.join('\n')));
+        QVERIFY2(vystupB.join('\n').contains("Výstup je v poriadku ?"), qPrintable(vystupB.join('\n')));
+        a.Posli("vystupDokladu");
+        b.Posli("vystupDokladu");
+        a.Vysledok();
+        b.Vysledok();
+
+        QCOMPARE(CislaVSubore(Subor("H A10001")), QStringList({"000000000801", "000000000802"}));
+        QCOMPARE(CislaVSubore(Subor("H B20002")), QStringList({"000000000812", "000000000813"}));
+        QCOMPARE(CislaVSubore(Subor("P A10001")), QStringList({"000000000821", "000000000822"}));
+        QCOMPARE(CislaVSubore(Subor("E A10001")), QStringList({"000000000821", "000000000822"}));
+        QCOMPARE(CislaVSubore(Subor("P B20002")), QStringList({"000000000831"}));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_id, KOD, RIADOK, REG_CISLO, REG_CISLO_ZV FROM hlaszmien "
+                                      "WHERE id_pohybu IS NOT NULL ORDER BY Farma_id, RIADOK"),
+                 QStringList({"1|1|1|A10001|000000000801", "1|1|2|A10001|000000000802",
+                              "2|1|1|B20002|000000000812", "2|1|2|B20002|000000000813"}));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_id, KOD, ZDROJ_REG_CISLO, CIEL_REG_CISLO, REG_CISLO_ZV FROM presun "
+                                      "WHERE id_pohybu IS NOT NULL ORDER BY Farma_id, REG_CISLO_ZV"),
+                 QStringList({"1|1|A10001|CD0456|000000000821", "1|1|A10001|CD0456|000000000822",
+                              "2|1|B20002|CD0456|000000000831"}));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_ID, HlasOd, HlasDo FROM FarlLic ORDER BY Farma_ID"),
+                 QStringList({"1|2024-03-01T00:00:00.000|2024-03-31T23:59:59.000",
+                              "2|2024-04-01T00:00:00.000|2024-04-30T23:59:59.000"}));
+    }
+
+    // Both open the departure of their farm at once: each offer lists the
+    // animals of its own farm, also when read again after the other's.
+    void ponukaOdsunuSucasne()
+    {
+        TBeziacePracovisko a, b;
+        a.Prikaz("farma 1");
+        b.Prikaz("farma 2");
+        QCOMPARE(a.Prikaz("odsun"), QStringList{"spravy "});
+        QCOMPARE(b.Prikaz("odsun"), QStringList{"spravy "});
+        QCOMPARE(a.Prikaz("ponuka"), QStringList({"riadky 000000000101 000000000102 000000000103", "spravy "}));
+        QCOMPARE(b.Prikaz("ponuka"), QStringList({"riadky 000000000201", "spravy "}));
+    }
+
+    // The same animal saved as leaving by both at the same moment, while a
+    // third connection holds its register row a little: both wait, one
+    // wins, the other is refused; the animal has one departure.
+    void rovnakeZvieraSucasne()
+    {
+        TBeziacePracovisko a, b;
+        for (TBeziacePracovisko *p : {&a, &b}) {
+            p->Prikaz("farma 1");
+            p->Prikaz("odsun");
+            QCOMPARE(p->Prikaz("vyberOdsunu 101 51"), QStringList({"SK 000000000101", "spravy "}));
+        }
+        VYKONAJ_SQL(db(), "BEGIN");
+        VYKONAJ_SQL(db(), "SELECT * FROM RegZv WHERE JCNARV = '000000000101' FOR UPDATE");
+        a.Posli("ulozOdsun");
+        b.Posli("ulozOdsun");
+        QTest::qWait(500);
+        VYKONAJ_SQL(db(), "COMMIT");
+        const QStringList spravy = QStringList{a.Vysledok().join('\n'), b.Vysledok().join('\n')};
+        const QString ulozene = "spravy Odsun 1 zvierat bol vložený.";
+        const QString odmietnute = "spravy Dané zviera nie je na farme. Nemôžem ho odsunúť.";
+        QVERIFY2((spravy == QStringList{ulozene, odmietnute}) || (spravy == QStringList{odmietnute, ulozene}),
+                 qPrintable(spravy.join(" || ")));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_ID, Udal_ID, ZVStat, JCNARV FROM pohyby "
+                                      "WHERE JCNARV = '000000000101' AND Udal_ID = 22"),
+                 QStringList{"1|22|SK|000000000101"});
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM RegZv WHERE JCNARV = '000000000101'").toInt(), 0);
+    }
+
+    // A save that cannot have the animal in time says so, and writes nothing.
+    void zvieraZamknuteDlho()
+    {
+        TBeziacePracovisko a;
+        a.Prikaz("farma 1");
+        a.Prikaz("odsun");
+        a.Prikaz("vyberOdsunu 101 51");
+        a.Prikaz("cakanie 1");
+        const QStringList pred = TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu");
+        VYKONAJ_SQL(db(), "BEGIN");
+        VYKONAJ_SQL(db(), "SELECT * FROM RegZv WHERE JCNARV = '000000000101' FOR UPDATE");
+        const QStringList vysledok = a.Prikaz("ulozOdsun");
+        VYKONAJ_SQL(db(), "COMMIT");
+        QCOMPARE(vysledok, QStringList{"spravy Chyba: " + TextZvieraZapisujeIne});
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pred);
+    }
+
+    // An owner changed on one workstation while the other shows it: the
+    // other's change of the row is refused and the first change stays; read
+    // again, the row can be changed.
+    void majitelZmenenyInde()
+    {
+        TBeziacePracovisko a, b;
+        a.Prikaz("majitelia");
+        b.Prikaz("majitelia");
+        QCOMPARE(b.Prikaz("upravMajitela 2 Obec Martin"), QStringList{"spravy "});
+        QCOMPARE(a.Prikaz("upravMajitela 2 Ulica Krátka"),
+                 QStringList{"spravy Chyba: " + TZdielanaTabulka::TextZmenenyInde});
+        const QString sql = "SELECT Vlastnik_ID, ICO_RC, Meno, Priezvisko, Obec, Ulica, PCislo, PSC FROM vlastnik "
+                            "WHERE Vlastnik_ID = 2";
+        QCOMPARE(TestDB::Riadky(db(), sql), QStringList{"2|7501011234|Ján|Kováč|Martin|Poľná|3|03601"});
+        a.Prikaz("zrusAObnov");
+        QCOMPARE(a.Prikaz("upravMajitela 2 Ulica Krátka"), QStringList{"spravy "});
+        QCOMPARE(TestDB::Riadky(db(), sql), QStringList{"2|7501011234|Ján|Kováč|Martin|Krátka|3|03601"});
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("pracovisko"))
+        return SpustiPracovisko();
+    TestPracoviska test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pracoviska.moc"
