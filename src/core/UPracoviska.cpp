@@ -119,3 +119,9 @@ void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QStri
         }
     }
 }
+
+void ZamkniFarmu(const QSqlDatabase &db, int farmaId)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, (TSqlText("SELECT 1 FROM FarlLic WHERE Farma_ID = ") << SqlCislo(farmaId) << " FOR UPDATE").Sql());
+}

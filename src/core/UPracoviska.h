@@ -36,3 +36,7 @@ void PripravPracovisko(const QSqlDatabase &db);
 // be had in time throws TChybaSql with TextZvieraZapisujeIne; so does any
 // other failure, with the server's text.
 void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QString>> &znacky);
+
+// Locks the own farm's row (its reported periods) until the running
+// transaction ends. Throws TChybaSql.
+void ZamkniFarmu(const QSqlDatabase &db, int farmaId);

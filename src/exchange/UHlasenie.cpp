@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "UFormaty.h"
+#include "UPracoviska.h"
 
 namespace {
 
@@ -247,6 +248,10 @@ TSuborDokladu SuborHlasenia(const QList<QSqlRecord> &riadky, const QString &cisF
 
 bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlasenia &obdobie, int farmaId)
 {
+    // The farm's row is locked first, so that a report of the farm that
+    // another workstation confirms meanwhile is seen by the checks.
+    TTransakcia transakcia(db);
+    ZamkniFarmu(db, farmaId);
     // A report is confirmed once: its number is then in the farm's history.
     QSqlQuery dotaz(db);
     Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM hlaszmien h JOIN (SELECT DISTINCT Farma_id, KOD FROM "
@@ -255,7 +260,6 @@ bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlase
         return false;
     const TStavHlaseni stav = CitajStavHlaseni(db, farmaId);
 
-    TTransakcia transakcia(db);
     prikaz.CommandText = TSqlText(
         "INSERT INTO VUradeDE.hlaszmien (id_pohybu, Farma_id, vlastnik_id, DATUM, KOD, REG_CISLO, RIADOK, LIST, "
         "CISLO_RIADKU, STAT, REG_CISLO_ZV, DATUM_UD, UDALOST, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, "
