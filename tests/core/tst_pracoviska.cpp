@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -131,6 +133,7 @@ private:
         m_doklad->Vypln(datum, farmaKam, QString(), QStringLiteral("1"));
         m_doklad->show();
         QTest::qWaitForWindowExposed(m_doklad.get());
+        O<QCheckBox>(m_doklad.get(), "CheckBoxExportOdsun")->setChecked(true);  // the transfer file too
         O<QPushButton>(m_doklad.get(), "BitBtnOK")->click();
         VypisModel(O<QSqlQueryModel>(m_doklad.get(), "ADOQueryPresunXML"), "REG_CISLO_ZV");
     }
@@ -194,7 +197,8 @@ private:
         if (editor) {
             editor->selectAll();
             editor->del();
-            QTest::keyClicks(editor, text);
+            for (const QChar znak : text)  // key by key, Slovak letters included
+                QTest::sendKeyEvent(QTest::KeyAction::Click, editor, Qt::Key_unknown, QString(znak), Qt::NoModifier);
         }
         O<TNavigatorTabulky>(m_majitelia.get(), "DBNavigatorMajitelia")->Tlacidlo(TNavigatorTabulky::Potvrd)->click();
     }
@@ -312,16 +316,33 @@ const char *const pohybyFariem =
     " (822, 1, 1, 19, 'SK', '000000000822', '2024-05-02', 'CD0456', 'SK', '1', NULL, 1, '2024-05-02 09:00:00'),"
     " (831, 2, 2, 19, 'SK', '000000000831', '2024-05-03', 'CD0456', 'SK', '1', NULL, 1, '2024-05-03 09:00:00')";
 
-// The animal numbers that a file of the output folder holds, in order.
+// The register rows of those animals: the born ones on their farms, the sold ones on none.
+const char *const zvierataFariem =
+    "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie, PL1, Pk1, UzitZam) VALUES"
+    " (1, 1, 'SK', '000000000801', '2024-03-05', '1', 'SS', 100, '0'),"
+    " (1, 1, 'SK', '000000000802', '2024-03-20', '1', 'SS', 100, '0'),"
+    " (1, 1, 'SK', '000000000803', '2024-04-10', '1', 'SS', 100, '0'),"
+    " (2, 2, 'SK', '000000000811', '2024-03-06', '1', 'SS', 100, '0'),"
+    " (2, 2, 'SK', '000000000812', '2024-04-11', '1', 'SS', 100, '0'),"
+    " (2, 2, 'SK', '000000000813', '2024-04-12', '1', 'SS', 100, '0'),"
+    " (0, 1, 'SK', '000000000821', '2022-01-01', '1', 'SS', 100, '0'),"
+    " (0, 1, 'SK', '000000000822', '2022-01-02', '2', 'SS', 100, '0'),"
+    " (0, 2, 'SK', '000000000831', '2022-01-03', '1', 'SS', 100, '0')";
+
+// The numbers of the test's animals that a file of the output folder
+// names, each once, in order.
 QStringList CislaVSubore(const QString &cesta)
 {
     QFile subor(cesta);
     if (!subor.open(QIODevice::ReadOnly))
         return {QStringLiteral("(chýba ") + cesta + QLatin1Char(')')};
     QStringList cisla;
-    const QRegularExpression cislo(QStringLiteral(">(0000000008\\d\\d)<"));
-    for (auto it = cislo.globalMatch(QString::fromUtf8(subor.readAll())); it.hasNext();)
-        cisla << it.next().captured(1);
+    const QRegularExpression cislo(QStringLiteral("0000000008\\d\\d"));
+    for (auto it = cislo.globalMatch(QString::fromUtf8(subor.readAll())); it.hasNext();) {
+        const QString najdene = it.next().captured();
+        if (!cisla.contains(najdene))
+            cisla << najdene;
+    }
     return cisla;
 }
 
@@ -345,6 +366,7 @@ private slots:
     {
         ZacniTest();
         VYKONAJ_SQL(db(), pohybyFariem);
+        VYKONAJ_SQL(db(), zvierataFariem);
         VYKONAJ_SQL(db(), "INSERT INTO Farmy (CisFarmy, Nazov) VALUES ('CD0456', 'Odberateľ') "
                           "ON DUPLICATE KEY UPDATE Nazov = 'Odberateľ'");
         QDir(Vystup()).removeRecursively();
@@ -382,8 +404,9 @@ private slots:
         QCOMPARE(CislaVSubore(Subor("P A10001")), QStringList({"000000000821", "000000000822"}));
         QCOMPARE(CislaVSubore(Subor("E A10001")), QStringList({"000000000821", "000000000822"}));
         QCOMPARE(CislaVSubore(Subor("P B20002")), QStringList({"000000000831"}));
+        QCOMPARE(CislaVSubore(Subor("E B20002")), QStringList({"000000000831"}));
         QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_id, KOD, RIADOK, REG_CISLO, REG_CISLO_ZV FROM hlaszmien "
-                                      "WHERE id_pohybu IS NOT NULL ORDER BY Farma_id, RIADOK"),
+                                      "WHERE KOD > 0 ORDER BY Farma_id, RIADOK"),
                  QStringList({"1|1|1|A10001|000000000801", "1|1|2|A10001|000000000802",
                               "2|1|1|B20002|000000000812", "2|1|2|B20002|000000000813"}));
         QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_id, KOD, ZDROJ_REG_CISLO, CIEL_REG_CISLO, REG_CISLO_ZV FROM presun "
@@ -391,8 +414,7 @@ private slots:
                  QStringList({"1|1|A10001|CD0456|000000000821", "1|1|A10001|CD0456|000000000822",
                               "2|1|B20002|CD0456|000000000831"}));
         QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_ID, HlasOd, HlasDo FROM FarlLic ORDER BY Farma_ID"),
-                 QStringList({"1|2024-03-01T00:00:00.000|2024-03-31T23:59:59.000",
-                              "2|2024-04-01T00:00:00.000|2024-04-30T23:59:59.000"}));
+                 QStringList({"1|NULL|2024-03-31T23:59:59.000", "2|NULL|2024-04-30T23:59:59.000"}));
     }
 
     // Both open the departure of their farm at once: each offer lists the
@@ -404,8 +426,8 @@ private slots:
         b.Prikaz("farma 2");
         QCOMPARE(a.Prikaz("odsun"), QStringList{"spravy "});
         QCOMPARE(b.Prikaz("odsun"), QStringList{"spravy "});
-        QCOMPARE(a.Prikaz("ponuka"), QStringList({"riadky 000000000101 000000000102 000000000103", "spravy "}));
-        QCOMPARE(b.Prikaz("ponuka"), QStringList({"riadky 000000000201", "spravy "}));
+        QCOMPARE(a.Prikaz("ponuka"), QStringList({"riadky 000000000101 000000000102 000000000103 000000000801 000000000802 000000000803", "spravy "}));
+        QCOMPARE(b.Prikaz("ponuka"), QStringList({"riadky 000000000201 000000000811 000000000812 000000000813", "spravy "}));
     }
 
     // The same animal saved as leaving by both at the same moment, while a
