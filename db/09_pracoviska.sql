@@ -122,7 +122,8 @@ CREATE TABLE IF NOT EXISTS irpar_pracoviska (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
 -- What each user (workstation) last worked with: the current farm and the
--- change report's parameters, kept from every change of its row.
+-- change report's parameters, kept from every change of its row (a row
+-- only made, as by a new load of 01_tabulky.sql, changes nothing here).
 CREATE TABLE IF NOT EXISTS pracoviska (
   Pouzivatel varchar(200) NOT NULL,
   IRPar_ID   int        DEFAULT NULL,
@@ -134,12 +135,6 @@ CREATE TABLE IF NOT EXISTS pracoviska (
   PRIMARY KEY (Pouzivatel)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci;
 
-CREATE OR REPLACE TRIGGER irpar_pracoviska_vlozenie AFTER INSERT ON irpar_pracoviska FOR EACH ROW
-  INSERT INTO pracoviska (Pouzivatel, IRPar_ID, CisFarmy, TypHlas, PomHlasOd, PomHlasDo, KodUdal)
-  SELECT NEW.Pouzivatel, NEW.IRPar_ID, NEW.CisFarmy, NEW.TypHlas, NEW.PomHlasOd, NEW.PomHlasDo, NEW.KodUdal
-  FROM DUAL WHERE NEW.Spojenie <> 0
-  ON DUPLICATE KEY UPDATE IRPar_ID = NEW.IRPar_ID, CisFarmy = NEW.CisFarmy, TypHlas = NEW.TypHlas,
-                          PomHlasOd = NEW.PomHlasOd, PomHlasDo = NEW.PomHlasDo, KodUdal = NEW.KodUdal;
 CREATE OR REPLACE TRIGGER irpar_pracoviska_zmena AFTER UPDATE ON irpar_pracoviska FOR EACH ROW
   INSERT INTO pracoviska (Pouzivatel, IRPar_ID, CisFarmy, TypHlas, PomHlasOd, PomHlasDo, KodUdal)
   SELECT NEW.Pouzivatel, NEW.IRPar_ID, NEW.CisFarmy, NEW.TypHlas, NEW.PomHlasOd, NEW.PomHlasDo, NEW.KodUdal

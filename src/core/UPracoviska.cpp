@@ -4,7 +4,6 @@
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 #include "USql.h"
@@ -73,10 +72,11 @@ void PripravPracovisko(const QSqlDatabase &db)
                                     "AND EXISTS (SELECT 1 FROM information_schema.USER_PRIVILEGES "
                                     "WHERE PRIVILEGE_TYPE = 'PROCESS'))")
                          .arg(QLatin1String(tabulka)));
-    // Read first: the row's triggers write `pracoviska`, which an INSERT ...
-    // SELECT reading it may not.
     Otvor(dotaz, QStringLiteral(
-                     "SELECT IF(p.Pouzivatel IS NULL, IFNULL(i.IRPar_ID, 0), IFNULL(p.IRPar_ID, 0)), "
+                     "INSERT INTO irpar_pracoviska (Spojenie, Pouzivatel, IRPar_ID, CisFarmy, Typ_Zv, HlasDo, TypHlas, "
+                     "PomHlasOd, PomHlasDo, KodUdal) "
+                     "SELECT CONNECTION_ID(), CURRENT_USER(), "
+                     "IF(p.Pouzivatel IS NULL, IFNULL(i.IRPar_ID, 0), IFNULL(p.IRPar_ID, 0)), "
                      "IF(p.Pouzivatel IS NULL, i.CisFarmy, p.CisFarmy), IFNULL(i.Typ_Zv, '1'), i.HlasDo, "
                      "IF(p.Pouzivatel IS NULL, IFNULL(i.TypHlas, 0), p.TypHlas), "
                      "IF(p.Pouzivatel IS NULL, i.PomHlasOd, p.PomHlasOd), "
@@ -84,14 +84,6 @@ void PripravPracovisko(const QSqlDatabase &db)
                      "IF(p.Pouzivatel IS NULL, IFNULL(i.KodUdal, ''), p.KodUdal) "
                      "FROM (SELECT 1) d LEFT JOIN irpar_pracoviska i ON i.Spojenie = 0 "
                      "LEFT JOIN pracoviska p ON p.Pouzivatel = CURRENT_USER()"));
-    dotaz.next();
-    const QSqlRecord hodnoty = dotaz.record();
-    dotaz.prepare(QStringLiteral("INSERT INTO irpar_pracoviska (Spojenie, Pouzivatel, IRPar_ID, CisFarmy, Typ_Zv, "
-                                 "HlasDo, TypHlas, PomHlasOd, PomHlasDo, KodUdal) "
-                                 "VALUES (CONNECTION_ID(), CURRENT_USER(), ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; i < hodnoty.count(); ++i)
-        dotaz.addBindValue(hodnoty.value(i));
-    Otvor(dotaz);
 }
 
 void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QString>> &znacky)

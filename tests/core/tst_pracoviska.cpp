@@ -39,9 +39,11 @@
 #include "TestOkno.h"
 #include "TestPracovisko.h"
 #include "TestSDatabazou.h"
+#include "UNastrojeDB.h"
 #include "UNavigatorTabulky.h"
 #include "UOvladaceDB.h"
 #include "UPracoviska.h"
+#include "USukromnyServer.h"
 #include "UZdielanaTabulka.h"
 #include "ZaznamHlavneho.h"
 
@@ -367,6 +369,7 @@ private slots:
         ZacniTest();
         VYKONAJ_SQL(db(), pohybyFariem);
         VYKONAJ_SQL(db(), zvierataFariem);
+        VYKONAJ_SQL(db(), "DELETE FROM presun");
         VYKONAJ_SQL(db(), "INSERT INTO Farmy (CisFarmy, Nazov) VALUES ('CD0456', 'Odberateľ') "
                           "ON DUPLICATE KEY UPDATE Nazov = 'Odberateľ'");
         QDir(Vystup()).removeRecursively();
@@ -492,6 +495,67 @@ private slots:
         a.Prikaz("zrusAObnov");
         QCOMPARE(a.Prikaz("upravMajitela 2 Ulica Krátka"), QStringList{"spravy "});
         QCOMPARE(TestDB::Riadky(db(), sql), QStringList{"2|7501011234|Ján|Kováč|Martin|Krátka|3|03601"});
+    }
+
+    // An installation of the older version (scripts 01 and 02 only, one
+    // parameters row, shared work rows) converted at a program's start: the
+    // work tables and irpar become views of the connection's rows, the
+    // parameters row becomes the installation's, the old work rows go; a
+    // second conversion and a new load of every script change nothing.
+    void prevodStarejInstalacie()
+    {
+        const QString klient = NastrojKlienta();
+        const QString volby = QStringLiteral("--defaults-file=") + TestDB::AdresarServera() + "/klient.cnf";
+        const auto nahraj = [&](const QString &skript) {
+            QProcess proces;
+            proces.setStandardInputFile(QStringLiteral(VURADEDE_DB_SKRIPTY "/") + skript);
+            proces.start(klient, {volby, QStringLiteral("vuradede_stara")});
+            return proces.waitForFinished(120000) && proces.exitCode() == 0;
+        };
+        VYKONAJ_SQL(db(), "DROP DATABASE IF EXISTS vuradede_stara");
+        VYKONAJ_SQL(db(), "CREATE DATABASE vuradede_stara CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci");
+        const auto bezDatabazy = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP DATABASE IF EXISTS vuradede_stara"); });
+        QVERIFY(nahraj("01_tabulky.sql"));
+        QVERIFY(nahraj("02_pohlady.sql"));
+        VYKONAJ_SQL(db(), "UPDATE vuradede_stara.irpar SET IRPar_ID = 2, CisFarmy = 'B20002', HlasDo = '2023-06-15', "
+                          "TypHlas = 1, KodUdal = '51'");
+        VYKONAJ_SQL(db(), "INSERT INTO vuradede_stara.pohyby03por01 (id_pohybu, STAT) VALUES (7, 'SK')");
+
+        const QString nazov = QStringLiteral("stara");
+        {
+            QSqlDatabase stara = QSqlDatabase::addDatabase(QStringLiteral("QMARIADB"), nazov);
+            stara.setDatabaseName(QStringLiteral("vuradede_stara"));
+            stara.setUserName(TSukromnyServer::Pouzivatel);
+            stara.setPassword(TSukromnyServer::Heslo);
+            stara.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + dm->SocketServera());
+            QVERIFY(stara.open());
+            const QString typy = "SELECT TABLE_NAME, TABLE_TYPE FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                 "'vuradede_stara' AND TABLE_NAME IN ('irpar', 'pohybypom', 'pohyby03por01', "
+                                 "'pohyby06por01', 'pohyby09por01', 'pohyby18por01', 'zozmaj') ORDER BY TABLE_NAME";
+            QCOMPARE(TestDB::Riadky(stara, typy).filter("BASE TABLE").size(), 7);
+            PrevedNaPracoviska(stara);
+            const QStringList pohlady{"irpar|VIEW", "pohyby03por01|VIEW", "pohyby06por01|VIEW", "pohyby09por01|VIEW",
+                                      "pohyby18por01|VIEW", "pohybypom|VIEW", "zozmaj|VIEW"};
+            QCOMPARE(TestDB::Riadky(stara, typy), pohlady);
+            const QString parametre = "SELECT Spojenie, IRPar_ID, CisFarmy, Typ_Zv, HlasDo, TypHlas, KodUdal "
+                                      "FROM irpar_pracoviska ORDER BY Spojenie";
+            const QStringList instalacie{"0|2|B20002|1|2023-06-15T00:00:00.000|1|51"};
+            QCOMPARE(TestDB::Riadky(stara, parametre), instalacie);
+            QCOMPARE(TestDB::Hodnota(stara, "SELECT COUNT(*) FROM pohyby03por01_pracoviska").toInt(), 0);
+
+            PrevedNaPracoviska(stara);
+            QVERIFY(nahraj("01_tabulky.sql"));
+            QVERIFY(nahraj("02_pohlady.sql"));
+            QVERIFY(nahraj("09_pracoviska.sql"));
+            QCOMPARE(TestDB::Riadky(stara, typy), pohlady);
+            QCOMPARE(TestDB::Riadky(stara, parametre + " LIMIT 1"), instalacie);
+
+            // A connection starts from the installation's row.
+            PripravPracovisko(stara);
+            QCOMPARE(TestDB::Riadky(stara, "SELECT * FROM irpar"),
+                     QStringList{"2|B20002|1|2023-06-15T00:00:00.000|1|NULL|NULL|51|1"});
+        }
+        QSqlDatabase::removeDatabase(nazov);
     }
 };
 

@@ -124,6 +124,11 @@ void Obnov(const QSqlDatabase &db)
             prikaz.clear();
         }
     }
+    // What the user last worked with is that row: a program started now begins with it.
+    VYKONAJ_SQL(db, QStringLiteral("DELETE FROM pracoviska"));
+    VYKONAJ_SQL(db, QStringLiteral("INSERT INTO pracoviska (Pouzivatel, IRPar_ID, CisFarmy, TypHlas, PomHlasOd, "
+                                   "PomHlasDo, KodUdal) SELECT CURRENT_USER(), IRPar_ID, CisFarmy, TypHlas, "
+                                   "PomHlasOd, PomHlasDo, KodUdal FROM irpar"));
 }
 
 } // namespace TestDB
