@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMap>
 #include <QSqlError>
 
 #include "UIni.h"
@@ -224,28 +223,15 @@ TNajdeneZviera TDataModuleHlavny::ZvieraZRiadku(const QSqlRecord &riadok) const
 
 QHash<QString, TNajdeneZviera> TDataModuleHlavny::NajdiZvierata(const QList<std::pair<QString, QString>> &znacky)
 {
-    // One statement per state and a thousand numbers, on the register's key.
-    constexpr qsizetype naRaz = 1000;
-    QMap<QString, QStringList> cislaPodlaStatu;
-    for (const auto &[stat, cislo] : znacky)
-        cislaPodlaStatu[stat] << cislo;
     QHash<QString, TNajdeneZviera> zvierata;
     QSqlQuery dotaz(ADOConnectionVuradeDE());
-    for (auto it = cislaPodlaStatu.cbegin(); it != cislaPodlaStatu.cend(); ++it) {
-        for (qsizetype od = 0; od < it.value().size(); od += naRaz) {
-            TSqlText sql("SELECT * FROM RegZv WHERE ZVStat=");
-            sql << SqlText(it.key()) << " AND JCNARV IN (";
-            const QStringList cisla = it.value().mid(od, naRaz);
-            for (qsizetype i = 0; i < cisla.size(); ++i)
-                sql << (i ? TSqlKus(", ") : TSqlKus("")) << SqlText(cisla[i]);
-            sql << ")";
-            Otvor(dotaz, sql.Sql());
-            while (dotaz.next()) {
-                const QSqlRecord riadok = dotaz.record();
-                zvierata.insert(riadok.value(QStringLiteral("ZVStat")).toString() +
-                                    riadok.value(QStringLiteral("JCNARV")).toString(),
-                                ZvieraZRiadku(riadok));
-            }
+    for (const TSqlText &sql : PrikazyZvierat(znacky, "SELECT * FROM RegZv WHERE ZVStat=", ")")) {
+        Otvor(dotaz, sql.Sql());
+        while (dotaz.next()) {
+            const QSqlRecord riadok = dotaz.record();
+            zvierata.insert(riadok.value(QStringLiteral("ZVStat")).toString() +
+                                riadok.value(QStringLiteral("JCNARV")).toString(),
+                            ZvieraZRiadku(riadok));
         }
     }
     return zvierata;

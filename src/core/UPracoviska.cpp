@@ -41,6 +41,26 @@ QStringList PrikazySkriptu(const QString &skript)
 
 } // namespace
 
+QList<TSqlText> PrikazyZvierat(const QList<std::pair<QString, QString>> &znacky, TSqlKus vyber, TSqlKus koniec)
+{
+    constexpr qsizetype naRaz = 1000;
+    QMap<QString, QStringList> cislaPodlaStatu;
+    for (const auto &[stat, cislo] : znacky)
+        cislaPodlaStatu[stat] << cislo;
+    QList<TSqlText> prikazy;
+    for (auto it = cislaPodlaStatu.cbegin(); it != cislaPodlaStatu.cend(); ++it) {
+        for (qsizetype od = 0; od < it.value().size(); od += naRaz) {
+            TSqlText sql(vyber);
+            sql << SqlText(it.key()) << " AND JCNARV IN (";
+            const QStringList cisla = it.value().mid(od, naRaz);
+            for (qsizetype i = 0; i < cisla.size(); ++i)
+                sql << (i ? TSqlKus(", ") : TSqlKus("")) << SqlText(cisla[i]);
+            prikazy << (sql << koniec);
+        }
+    }
+    return prikazy;
+}
+
 bool JeKoliziaPracovisk(const QSqlError &chyba)
 {
     // The server's codes of a lock wait timeout and of a deadlock.
@@ -88,26 +108,15 @@ void PripravPracovisko(const QSqlDatabase &db)
 
 void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QString>> &znacky)
 {
-    // A thousand numbers a statement; the rows are locked in the key's
-    // order, so two saves of the same animals take them in the same order.
-    constexpr qsizetype naRaz = 1000;
-    QMap<QString, QStringList> cislaPodlaStatu;
-    for (const auto &[stat, cislo] : znacky)
-        cislaPodlaStatu[stat] << cislo;
+    // The rows are locked in the key's order, so two saves of the same
+    // animals take them in the same order.
     QSqlQuery dotaz(db);
-    for (auto it = cislaPodlaStatu.cbegin(); it != cislaPodlaStatu.cend(); ++it) {
-        for (qsizetype od = 0; od < it.value().size(); od += naRaz) {
-            TSqlText sql("SELECT 1 FROM RegZv WHERE ZVStat=");
-            sql << SqlText(it.key()) << " AND JCNARV IN (";
-            const QStringList cisla = it.value().mid(od, naRaz);
-            for (qsizetype i = 0; i < cisla.size(); ++i)
-                sql << (i ? TSqlKus(", ") : TSqlKus("")) << SqlText(cisla[i]);
-            sql << ") ORDER BY ZVStat, JCNARV FOR UPDATE";
-            if (!dotaz.exec(sql.Sql())) {
-                if (JeKoliziaPracovisk(dotaz.lastError()))
-                    throw TChybaSql(TextZvieraZapisujeIne);
-                throw TChybaSql(dotaz.lastError(), sql.Sql());
-            }
+    for (const TSqlText &sql :
+         PrikazyZvierat(znacky, "SELECT 1 FROM RegZv WHERE ZVStat=", ") ORDER BY ZVStat, JCNARV FOR UPDATE")) {
+        if (!dotaz.exec(sql.Sql())) {
+            if (JeKoliziaPracovisk(dotaz.lastError()))
+                throw TChybaSql(TextZvieraZapisujeIne);
+            throw TChybaSql(dotaz.lastError(), sql.Sql());
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <utility>
 
+#include "USql.h"
+
 // Several workstations on one server: each connection works on its own rows
 // of the work tables and its own parameters row (views over base tables
 // `<name>_pracoviska` keyed by the connection's id), and saves that touch
@@ -19,6 +21,12 @@ bool JeKoliziaPracovisk(const QSqlError &chyba);
 // What the loser of two saves of the same animal is told.
 inline const QString TextZvieraZapisujeIne =
     QStringLiteral("Zviera práve zapisuje iné pracovisko, skúste to znova.");
+
+// Statements over the register rows of many animals (state, number): the
+// piece `vyber` ending in "ZVStat=", the state, " AND JCNARV IN (" and a
+// thousand numbers at most, then `koniec` (starting with ")"); one statement
+// per state and thousand numbers, on the register's key.
+QList<TSqlText> PrikazyZvierat(const QList<std::pair<QString, QString>> &znacky, TSqlKus vyber, TSqlKus koniec);
 
 // Converts an installation of an older version (work tables shared by all)
 // when its `irpar` is not yet a view, by the statements of the installation
