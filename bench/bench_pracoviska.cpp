@@ -82,7 +82,6 @@ int Pracovisko(const QString &nastavenia, int poradie, int farmy, int sekundy)
                 prisun.Udal_ID = 18;
                 prisun.DatUdal = QDate::currentDate();
                 prisun.POCisFarmy = QStringLiteral("C33333");
-                prisun.POStat = QStringLiteral("SK");
                 TZviera &z = prisun.Zviera;
                 z.ZVStat = QStringLiteral("SK");
                 z.JCNARV = QStringLiteral("9%1%2").arg(poradie, 2, 10, QLatin1Char('0')).arg(++novych, 9, 10, QLatin1Char('0'));
