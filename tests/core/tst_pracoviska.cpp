@@ -31,6 +31,7 @@
 #include "DMZostavy.h"
 #include "FHlasenie.h"
 #include "FMajitelia.h"
+#include "FNovyPrisun.h"
 #include "FOdsun.h"
 #include "FPremiestnenie.h"
 #include "FVyberOdsunu.h"
@@ -82,6 +83,10 @@ public:
             QTest::mouseClick(O<QPushButton>(m_odsun.get(), "BitBtnUloz"), Qt::LeftButton);
         else if (co == QLatin1String("cakanie"))
             VykonajSql(QStringLiteral("SET SESSION innodb_lock_wait_timeout = ") + QString::number(a.value(0).toInt()));
+        else if (co == QLatin1String("prisun"))
+            Prisun(a.value(0));
+        else if (co == QLatin1String("ulozPrisun"))
+            QTest::mouseClick(O<QPushButton>(m_prisun.get(), "BitBtnUloz"), Qt::LeftButton);
         else if (co == QLatin1String("majitelia"))
             OtvorMajitelov();
         else if (co == QLatin1String("upravMajitela"))
@@ -177,6 +182,27 @@ private:
             Vypis(zoznam->item(i)->text());
     }
 
+    // A purchase (00) of the animal from farm C33333, its data taken from the register.
+    void Prisun(const QString &cislo)
+    {
+        m_prisun = std::make_unique<TFormNovyPrisun>(m_dm, m_hlavny);
+        m_prisun->ZobrazPre(m_hlavny.AktFarmaID);
+        QTest::qWaitForWindowExposed(m_prisun.get());
+        QApplication::setActiveWindow(m_prisun.get());
+        auto *koniec = O<QPushButton>(m_prisun.get(), "BitBtnKoniec");
+        auto *udalost = O<TLookupCombo>(m_prisun.get(), "DBLookupComboBoxUdalost");
+        udalost->setFocus();
+        udalost->setCurrentIndex(udalost->findText(QStringLiteral("00 "), Qt::MatchStartsWith));
+        koniec->setFocus();
+        O<TLookupCombo>(m_prisun.get(), "DBLookupComboBoxZvieraStat")->NastavKluc(QStringLiteral("SK"));
+        for (const auto &[pole, text] : {std::pair{"DBEditZvieraCislo", cislo}, std::pair{"DBEditFarmaPrisunu", QStringLiteral("C33333")}}) {
+            auto *edit = O<QLineEdit>(m_prisun.get(), pole);
+            edit->setFocus();
+            edit->setText(text);
+            koniec->setFocus();
+        }
+    }
+
     void OtvorMajitelov()
     {
         m_majitelia = std::make_unique<TFormMajitelia>(m_dm, m_hlavny);
@@ -227,6 +253,7 @@ private:
     std::unique_ptr<TFormPremiestnenie> m_doklad;
     std::unique_ptr<TFormOdsun> m_odsun;
     std::unique_ptr<TFormMajitelia> m_majitelia;
+    std::unique_ptr<TFormNovyPrisun> m_prisun;
 };
 
 int SpustiPracovisko()
@@ -461,6 +488,36 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT Farma_ID FROM RegZv WHERE JCNARV = '000000000101'").toInt(), 0);
     }
 
+    // An animal that left the own farms bought back onto farm 1 on one
+    // workstation and onto farm 2 on the other at the same moment, while a
+    // third connection holds its register row a little: one arrival is
+    // saved, the other told to try again; the animal is on one farm.
+    void rovnakyPrisunSucasne()
+    {
+        TBeziacePracovisko a, b;
+        a.Prikaz("farma 1");
+        b.Prikaz("farma 2");
+        const QStringList pripravene{"spravy "};
+        QCOMPARE(a.Prikaz("prisun 301"), pripravene);
+        QCOMPARE(b.Prikaz("prisun 301"), pripravene);
+        VYKONAJ_SQL(db(), "BEGIN");
+        VYKONAJ_SQL(db(), "SELECT * FROM RegZv WHERE JCNARV = '000000000301' FOR UPDATE");
+        a.Posli("ulozPrisun");
+        b.Posli("ulozPrisun");
+        QTest::qWait(500);
+        VYKONAJ_SQL(db(), "COMMIT");
+        const QStringList spravy = QStringList{a.Vysledok().join('\n'), b.Vysledok().join('\n')};
+        const QString ulozene = "spravy Prísun bol vložený.";
+        const QString znova = "spravy Chyba: " + TextZvieraZapisujeIne;
+        QVERIFY2((spravy == QStringList{ulozene, znova}) || (spravy == QStringList{znova, ulozene}),
+                 qPrintable(spravy.join(" || ")));
+        const QString farma = spravy[0] == ulozene ? "1" : "2";
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_ID, Udal_ID, POCisFarmy FROM pohyby WHERE JCNARV = '000000000301' "
+                                      "AND id_pohybu > 6"),
+                 QStringList{farma + "|18|C33333"});
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_ID FROM RegZv WHERE JCNARV = '000000000301'"), QStringList{farma});
+    }
+
     // A save that cannot have the animal in time says so, and writes nothing.
     void zvieraZamknuteDlho()
     {
@@ -495,6 +552,25 @@ private slots:
         a.Prikaz("zrusAObnov");
         QCOMPARE(a.Prikaz("upravMajitela 2 Ulica Krátka"), QStringList{"spravy "});
         QCOMPARE(TestDB::Riadky(db(), sql), QStringList{"2|7501011234|Ján|Kováč|Martin|Krátka|3|03601"});
+    }
+
+    // A program that starts clears the work rows and parameters rows of
+    // connections that have ended, and leaves those of running ones.
+    void zvyskyUkoncenychSpojeni()
+    {
+        const QString moje = TestDB::Hodnota(db(), "SELECT CONNECTION_ID()").toString();
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby03por01_pracoviska (Spojenie, id_pohybu) VALUES (4000000000, 1), (" + moje
+                              + ", 2)");
+        VYKONAJ_SQL(db(), "INSERT INTO irpar_pracoviska (Spojenie, Pouzivatel, CisFarmy) VALUES (4000000000, 'x', 'Z')");
+        const auto bezRiadkov = qScopeGuard([this] { TestDB::Vykonaj(db(), "DELETE FROM pohyby03por01"); });
+        {
+            TBeziacePracovisko a;
+            QCOMPARE(TestDB::Riadky(db(), "SELECT Spojenie, id_pohybu FROM pohyby03por01_pracoviska"),
+                     QStringList{moje + "|2"});
+            QCOMPARE(TestDB::Riadky(db(), "SELECT COUNT(*) FROM irpar_pracoviska WHERE Spojenie = 4000000000"),
+                     QStringList{"0"});
+            QCOMPARE(TestDB::Riadky(db(), "SELECT CisFarmy FROM irpar"), QStringList{"A10001"});
+        }
     }
 
     // An installation of the older version (scripts 01 and 02 only, one
