@@ -23,6 +23,7 @@
 #include "UDokladSubory.h"
 #include "UIco.h"
 #include "UOvladanie.h"
+#include "UPracoviska.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -426,6 +427,9 @@ void TFormPremiestnenie::VytvorVystup()
     // The history and the emptied work tables together: DELETE, not TRUNCATE,
     // which would commit the transaction half-way.
     TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
+    // The farm's documents are numbered from its history: another
+    // workstation's confirmation of the farm's document goes first or after.
+    ZamkniFarmu(m_dm.ADOConnectionVuradeDE(), m_hlavny.AktFarmaID);
     Vykonaj(sqlDoHistorie);
     Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
     Vykonaj(TSqlText("DELETE FROM pohybypom"));
