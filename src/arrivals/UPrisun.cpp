@@ -6,6 +6,7 @@
 
 #include "UFormaty.h"
 #include "UPravidlaPrisunu.h"
+#include "UPracoviska.h"
 #include "USpolocne.h"
 
 namespace {
@@ -570,6 +571,12 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
     QList<TSqlText> prikazy{PrikazPohybu(prisun, kontext)};
     prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true);
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The checks saw the animal in this state: another workstation's save
+    // of it since then is waited for, and makes this one try again.
+    const TZviera &z = prisun.Zviera;
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), {{z.ZVStat, z.JCNARV}});
+    if (dm.NajdiZviera2(z.ZVStat, z.JCNARV).Stav != stavZvierata)
+        throw TChybaSql(TextZvieraZapisujeIne);
     for (const TSqlText &prikaz : prikazy) {
         dm.ADOCommandPrisun.CommandText = prikaz;
         dm.ADOCommandPrisun.Execute();

@@ -1,11 +1,11 @@
 #include "DMHlavny.h"
 
 #include <QDir>
-#include <QMap>
 #include <QSqlError>
 
 #include "UIni.h"
 #include "UNastrojeDB.h"
+#include "UPracoviska.h"
 #include "UProgram.h"
 #include "USpolocne.h"
 #include "USukromnyServer.h"
@@ -19,7 +19,10 @@ const char *const sqlTabuliekStartu =
     "plemena, podkrvi, linie, Farmy, hlaszmien, pohyby10por01 LIMIT 0";
 
 // The program's statements rely on this session mode whatever the server's own default.
-const QString sqlRezimRelacie = QStringLiteral("SET SESSION sql_mode='%1'").arg(QLatin1String(RezimSql));
+// A save waiting for an animal that another workstation is saving gives up
+// after a few seconds and is told to try again.
+const QString sqlRezimRelacie =
+    QStringLiteral("SET SESSION sql_mode='%1', innodb_lock_wait_timeout=10").arg(QLatin1String(RezimSql));
 
 // A server that accepts the connection but never answers must not hang the
 // program: the connection gives up after a few seconds, a statement whose
@@ -122,6 +125,12 @@ void TDataModuleHlavny::Pripoj()
     QSqlQuery rezim(db);
     if (!rezim.exec(sqlRezimRelacie))
         throw TChybaPripojenia(TextChyby(rezim.lastError()));
+    try {
+        PrevedNaPracoviska(db);
+        PripravPracovisko(db);
+    } catch (const TChyba &chyba) {
+        throw TChybaPripojenia(chyba.Text());
+    }
 }
 
 QString TDataModuleHlavny::SocketServera() const
@@ -214,28 +223,15 @@ TNajdeneZviera TDataModuleHlavny::ZvieraZRiadku(const QSqlRecord &riadok) const
 
 QHash<QString, TNajdeneZviera> TDataModuleHlavny::NajdiZvierata(const QList<std::pair<QString, QString>> &znacky)
 {
-    // One statement per state and a thousand numbers, on the register's key.
-    constexpr qsizetype naRaz = 1000;
-    QMap<QString, QStringList> cislaPodlaStatu;
-    for (const auto &[stat, cislo] : znacky)
-        cislaPodlaStatu[stat] << cislo;
     QHash<QString, TNajdeneZviera> zvierata;
     QSqlQuery dotaz(ADOConnectionVuradeDE());
-    for (auto it = cislaPodlaStatu.cbegin(); it != cislaPodlaStatu.cend(); ++it) {
-        for (qsizetype od = 0; od < it.value().size(); od += naRaz) {
-            TSqlText sql("SELECT * FROM RegZv WHERE ZVStat=");
-            sql << SqlText(it.key()) << " AND JCNARV IN (";
-            const QStringList cisla = it.value().mid(od, naRaz);
-            for (qsizetype i = 0; i < cisla.size(); ++i)
-                sql << (i ? TSqlKus(", ") : TSqlKus("")) << SqlText(cisla[i]);
-            sql << ")";
-            Otvor(dotaz, sql.Sql());
-            while (dotaz.next()) {
-                const QSqlRecord riadok = dotaz.record();
-                zvierata.insert(riadok.value(QStringLiteral("ZVStat")).toString() +
-                                    riadok.value(QStringLiteral("JCNARV")).toString(),
-                                ZvieraZRiadku(riadok));
-            }
+    for (const TSqlText &sql : PrikazyZvierat(znacky, "SELECT * FROM RegZv WHERE ZVStat=", ")")) {
+        Otvor(dotaz, sql.Sql());
+        while (dotaz.next()) {
+            const QSqlRecord riadok = dotaz.record();
+            zvierata.insert(riadok.value(QStringLiteral("ZVStat")).toString() +
+                                riadok.value(QStringLiteral("JCNARV")).toString(),
+                            ZvieraZRiadku(riadok));
         }
     }
     return zvierata;

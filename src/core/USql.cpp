@@ -1,6 +1,7 @@
 #include "USql.h"
 
 #include "UFormaty.h"
+#include "UPracoviska.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -40,10 +41,13 @@ QString TextAkoUtf8(const QString &text)
 
 } // namespace
 
-TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz) : TChyba(TextChyby(chyba)), m_prikaz(prikaz)
+TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz)
+    : TChyba(JeKoliziaPracovisk(chyba) ? QStringLiteral("Záznam práve zapisuje iné pracovisko, skúste to znova.")
+                                       : TextChyby(chyba)),
+      m_prikaz(prikaz)
 {
     qCWarning(logSql).noquote() << "failed:" << (prikaz.isEmpty() ? QStringLiteral("(no statement)") : prikaz)
-                                << "--" << Text();
+                                << "--" << TextChyby(chyba);
 }
 
 QString TextChyby(const QSqlError &chyba)

@@ -206,8 +206,8 @@ void TSukromnyServer::ZapisNastavenia() const
     // clears the leftovers of its temporary folder, so a shared /tmp would let
     // another server delete the files of a running query.
     volba("tmpdir", Cesta(QStringLiteral("tmp")));
-    server += "skip-networking\n"
-              "skip-name-resolve\n"
+    server += m_port ? "bind-address=127.0.0.1\nport=" + QByteArray::number(m_port) + '\n' : QByteArray("skip-networking\n");
+    server += "skip-name-resolve\n"
               "lower_case_table_names=1\n"
               "character-set-server=utf8mb4\n"
               "collation-server=utf8mb4_slovak_ci\n"

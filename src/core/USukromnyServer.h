@@ -44,6 +44,10 @@ public:
     // Stops the server running in this base directory, whoever uses it.
     void ZastavBeziaci();
 
+    // Also listen on this TCP port of 127.0.0.1 (set before Spusti), as a
+    // central server does for workstations; by default only the socket.
+    void PocuvajNaPorte(int port) { m_port = port; }
+
     QString Socket() const { return m_socket; }
     QString CestaLogu() const;
     bool SpustenyNami() const { return m_spustenyNami; }
@@ -70,5 +74,6 @@ private:
     QString m_mariadbd;
     qint64 m_pid = 0;
     bool m_spustenyNami = false;
+    int m_port = 0;
     int m_pouzivanie = -1;  // the shared lock on the users' file while Spusti() holds the server
 };

@@ -196,8 +196,8 @@ void TFrameVyberZvierat::PostavPonuku(int farmaId)
     // an animal that is not on the farm.
     m_farmaId = farmaId;
     const TSqlText prikazy[] = {
-        TSqlText("DROP TABLE IF EXISTS `vuradede`.`pohybymax`;"),
-        TSqlText("CREATE TABLE  `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, "
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS `vuradede`.`pohybymax`;"),
+        TSqlText("CREATE TEMPORARY TABLE  `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, "
                  "`DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=latin1;"),
         TSqlText("insert into pohybymax (ZVStat, JCNARV, DatUdal) select ZVStat, JcnARV, max(pohyby.DatUdal) as "
                  "DatUdal from pohyby where Farma_ID = ")

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "DMHlavny.h"
+#include "UPracoviska.h"
 #include "UPrisun.h"
 #include "USpolocne.h"
 
@@ -381,6 +382,9 @@ TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &priprav
     QList<std::pair<QString, QString>> znacky;
     for (const QString &polozka : zoznam)
         znacky << ZnackaPolozky(polozka);
+    // Another workstation's save of the same animals is waited for and its
+    // result checked.
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
     const QHash<QString, TNajdeneZviera> zvierata = dm.NajdiZvierata(znacky);
     for (qsizetype i = 0; i < zoznam.size(); ++i) {
         std::tie(z.ZVStat, z.JCNARV) = znacky[i];

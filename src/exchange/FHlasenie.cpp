@@ -279,7 +279,7 @@ void TFormHlasenie::BitBtnOKClick()
     }
     m_obdobie = std::get<TObdobieHlasenia>(vysledok);
     Vykonaj(SqlParametrovHlasenia(m_obdobie));
-    m_dm.ADOCommandPom.CommandText = TSqlText("TRUNCATE ZozMaj");
+    m_dm.ADOCommandPom.CommandText = TSqlText("DELETE FROM ZozMaj");
     m_dm.ADOCommandPom.Execute();
     for (const TSqlText &sql : SqlVyberuRiadkov())
         Vykonaj(sql);

@@ -23,6 +23,7 @@
 #include "UDokladSubory.h"
 #include "UIco.h"
 #include "UOvladanie.h"
+#include "UPracoviska.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -241,8 +242,8 @@ void TFormPremiestnenie::FormShow()
     DateTimePickerDatumPrem->setMaximumDate(QDate::currentDate().addDays(1));
     if (!MaskEditFarmaKam->text().trimmed().isEmpty())
         EditNazovFarmyKam->setText(NazovFarmy(MaskEditFarmaKam->text()));
-    Vykonaj(TSqlText("TRUNCATE pohyby09por01"));
-    Vykonaj(TSqlText("TRUNCATE pohybypom"));
+    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
+    Vykonaj(TSqlText("DELETE FROM pohybypom"));
     OtvorRiadky();
 }
 
@@ -330,8 +331,8 @@ void TFormPremiestnenie::BitBtnOKClick()
         return;
     m_skupina = EditSkupina->text().trimmed();
     m_datum = DateTimePickerDatumPrem->date();
-    Vykonaj(TSqlText("TRUNCATE pohybypom"));
-    Vykonaj(TSqlText("TRUNCATE pohyby09por01"));
+    Vykonaj(TSqlText("DELETE FROM pohybypom"));
+    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
     Vykonaj(SqlVyberuPohybov(m_hlavny.AktFarmaID, m_datum, MaskEditFarmaKam->text(), MaskEditICO->text().trimmed(),
                              CheckBoxRusenie->isChecked(), m_skupina));
     Vykonaj(SqlRiadkovDokladu(MaskEditICO->text(), MaskEditObchodnik->text()));
@@ -426,6 +427,9 @@ void TFormPremiestnenie::VytvorVystup()
     // The history and the emptied work tables together: DELETE, not TRUNCATE,
     // which would commit the transaction half-way.
     TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
+    // The farm's documents are numbered from its history: another
+    // workstation's confirmation of the farm's document goes first or after.
+    ZamkniFarmu(m_dm.ADOConnectionVuradeDE(), m_hlavny.AktFarmaID);
     Vykonaj(sqlDoHistorie);
     Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
     Vykonaj(TSqlText("DELETE FROM pohybypom"));

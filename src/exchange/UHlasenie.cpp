@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "UFormaty.h"
+#include "UPracoviska.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TSqlText SqlParametrovHlasenia(const TObdobieHlasenia &obdobie)
 QList<TSqlText> SqlVyberuRiadkov()
 {
     return {
-        TSqlText("TRUNCATE VUradeDE.pohyby03por01"),
+        TSqlText("DELETE FROM VUradeDE.pohyby03por01"),
         TSqlText("INSERT INTO VUradeDE.pohyby03por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, "
                  "REG_CISLO_ZV, UDALOST, KOD2, TypUdalosti, PreHlasenie, EU, DATUM_UD, STAT_MATKA, "
                  "REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, OtLinia, OtRegister, PLEMENO_1, KRV_1, PLEMENO_2, "
@@ -127,7 +128,7 @@ QList<TSqlText> SqlVyberuRiadkov()
                  "p.R2_REG_CISLO_OTEC, p.R2_PLEMENO_1, p.R2_KRV_1, p.R2_PLEMENO_2, p.R2_KRV_2, p.R2_PLEMENO_3, "
                  "p.R2_KRV_3, p.R2_PLEMENO_4, p.R2_KRV_4, p.R2_PLEMENO_5, p.R2_SRST, p.R2_KRV "
                  "FROM VUradeDE.pohyby02por01 p WHERE p.UDALOST <> '00' AND p.UDALOST <> '93' AND p.UDALOST <> '97'"),
-        TSqlText("TRUNCATE VUradeDE.pohyby06por01"),
+        TSqlText("DELETE FROM VUradeDE.pohyby06por01"),
         TSqlText("INSERT INTO VUradeDE.pohyby06por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, "
                  "REG_CISLO_ZV, UDALOST, TypUdalosti, PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, "
                  "STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, "
@@ -140,8 +141,8 @@ QList<TSqlText> SqlVyberuRiadkov()
                  "PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, "
                  "KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, ' ', KRV, "
                  "Poradie, '  ' FROM VUradeDE.pohyby05por01 p2 ORDER BY Poradie"),
-        TSqlText("DROP TABLE IF EXISTS Pohyby07Por02"),
-        TSqlText("CREATE TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01"),
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS Pohyby07Por02"),
+        TSqlText("CREATE TEMPORARY TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01"),
     };
 }
 
@@ -247,6 +248,10 @@ TSuborDokladu SuborHlasenia(const QList<QSqlRecord> &riadky, const QString &cisF
 
 bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlasenia &obdobie, int farmaId)
 {
+    // The farm's row is locked first, so that a report of the farm that
+    // another workstation confirms meanwhile is seen by the checks.
+    TTransakcia transakcia(db);
+    ZamkniFarmu(db, farmaId);
     // A report is confirmed once: its number is then in the farm's history.
     QSqlQuery dotaz(db);
     Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM hlaszmien h JOIN (SELECT DISTINCT Farma_id, KOD FROM "
@@ -255,7 +260,6 @@ bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlase
         return false;
     const TStavHlaseni stav = CitajStavHlaseni(db, farmaId);
 
-    TTransakcia transakcia(db);
     prikaz.CommandText = TSqlText(
         "INSERT INTO VUradeDE.hlaszmien (id_pohybu, Farma_id, vlastnik_id, DATUM, KOD, REG_CISLO, RIADOK, LIST, "
         "CISLO_RIADKU, STAT, REG_CISLO_ZV, DATUM_UD, UDALOST, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, "
@@ -277,7 +281,7 @@ bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlase
     }
     transakcia.Commit();
 
-    for (TSqlKus tabulka : {TSqlKus("TRUNCATE VUradeDE.pohyby03por01"), TSqlKus("TRUNCATE VUradeDE.pohyby06por01")}) {
+    for (TSqlKus tabulka : {TSqlKus("DELETE FROM VUradeDE.pohyby03por01"), TSqlKus("DELETE FROM VUradeDE.pohyby06por01")}) {
         prikaz.CommandText = TSqlText(tabulka);
         prikaz.Execute();
     }

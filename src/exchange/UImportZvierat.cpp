@@ -243,10 +243,10 @@ TSqlText PrikazPrisunuMajitela(const TZvieraImportu &z, const TPrisunImportu &p,
 
 void PripravPracovnuTabulku(TDataModuleHlavny &dm)
 {
-    dm.ADOCommandPom.CommandText = TSqlText("DROP TABLE IF EXISTS regzvpom");
+    dm.ADOCommandPom.CommandText = TSqlText("DROP TEMPORARY TABLE IF EXISTS regzvpom");
     dm.ADOCommandPom.Execute();
     dm.ADOCommandPom.CommandText = TSqlText(
-        "CREATE TABLE RegZvPom (Farma_ID int(10) unsigned default '0',Vlastnik_ID int(10) unsigned default '0',"
+        "CREATE TEMPORARY TABLE RegZvPom (Farma_ID int(10) unsigned default '0',Vlastnik_ID int(10) unsigned default '0',"
         "Vlastnik_ICO varchar(10) default NULL,ZVStat varchar(2) NOT NULL,JCNARV varchar(12) NOT NULL,LUC varchar(5) "
         "default NULL,PUC varchar(5) default NULL,OtStat varchar(2) default NULL,OtJCNARV varchar(12) default NULL,"
         "OtLinia char(3) default NULL,Otregister smallint(3) default NULL,MaStat varchar(2) default NULL,MaJCNARV "

@@ -15,6 +15,7 @@
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
+#include "UZdielanaTabulka.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     setObjectName(QStringLiteral("FormMajitelia"));
     setWindowTitle(titulok);
 
-    ADOQueryMajitelia = new QSqlTableModel(this, m_dm.ADOConnectionVuradeDE());
+    ADOQueryMajitelia = new TZdielanaTabulka(this, m_dm.ADOConnectionVuradeDE());
     ADOQueryMajitelia->setObjectName(QStringLiteral("ADOQueryMajitelia"));
     ADOQueryMajitelia->setTable(QStringLiteral("vlastnik"));
     ADOQueryMajitelia->setEditStrategy(QSqlTableModel::OnManualSubmit);

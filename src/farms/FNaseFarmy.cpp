@@ -20,6 +20,7 @@
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
+#include "UZdielanaTabulka.h"
 
 struct TFormNaseFarmy::TDetail
 {
@@ -99,7 +100,7 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
 {
     setObjectName(QStringLiteral("FormNaseFarmy"));
 
-    ADOQueryFarLic2 = new QSqlTableModel(this, m_dm.ADOConnectionVuradeDE());
+    ADOQueryFarLic2 = new TZdielanaTabulka(this, m_dm.ADOConnectionVuradeDE());
     ADOQueryFarLic2->setObjectName(QStringLiteral("ADOQueryFarLic2"));
     ADOQueryFarLic2->setTable(QStringLiteral("FarlLic"));
     ADOQueryFarLic2->setEditStrategy(QSqlTableModel::OnManualSubmit);

@@ -32,8 +32,8 @@ void PostavTabulkyKrav(TDataModuleHlavny &dm, int farmaId)
     // Only the farm's females are ever looked up in the work tables: they
     // are made for those alone, each with the key the offer joins it by.
     const TSqlText prikazy[] = {
-        TSqlText("DROP TABLE IF EXISTS KravyPom"),
-        TSqlText("CREATE TABLE KravyPom (KEY (zvstat, jcnarv)) select p.mastat as zvstat, p.majcnarv as jcnarv FROM "
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS KravyPom"),
+        TSqlText("CREATE TEMPORARY TABLE KravyPom (KEY (zvstat, jcnarv)) select p.mastat as zvstat, p.majcnarv as jcnarv FROM "
                  "pohyby p JOIN RegZv s ON s.ZVStat=p.mastat AND s.JCNARV=p.majcnarv AND s.Pohlavie='1' AND "
                  "s.Farma_ID=")
             << SqlCislo(farmaId)
@@ -46,16 +46,16 @@ void PostavTabulkyKrav(TDataModuleHlavny &dm, int farmaId)
                "WHERE o.id_pohybu>p.id_pohybu and (p.udal_id=32 and o.udal_id=26 or p.udal_id=30 AND o.udal_id=31 or "
                "p.udal_id=33  AND o.udal_id=31 ) and o.zvStat=p.zvstat and o.jcnarv=p.jcnarv and "
                "o.datudal=p.datudal)ORDER BY jcnarv",
-        TSqlText("DROP TABLE IF EXISTS KravyPom2"),
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS KravyPom2"),
         // The first movement of every female, found once by grouping.
-        TSqlText("CREATE TABLE KravyPom2 (KEY (zvstat, jcnarv)) select p.* from pohyby p join (select "
+        TSqlText("CREATE TEMPORARY TABLE KravyPom2 (KEY (zvstat, jcnarv)) select p.* from pohyby p join (select "
                  "min(o.id_pohybu) as prvy from pohyby o JOIN RegZv s ON s.ZVStat=o.zvstat AND s.JCNARV=o.jcnarv AND "
                  "s.Pohlavie='1' AND s.Farma_ID=")
             << SqlCislo(farmaId)
             << " group by o.zvstat, o.jcnarv) m on p.id_pohybu=m.prvy where ((udal_id=2) or (udal_id=28)) order by "
                "zvstat, jcnarv",
-        TSqlText("DROP TABLE IF EXISTS KravyPom3"),
-        TSqlText("CREATE TABLE KravyPom3 (KEY (zvstat, jcnarv)) select p.zvstat,p.jcnarv,min(p.id_pohybu) from pohyby "
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS KravyPom3"),
+        TSqlText("CREATE TEMPORARY TABLE KravyPom3 (KEY (zvstat, jcnarv)) select p.zvstat,p.jcnarv,min(p.id_pohybu) from pohyby "
                  "p JOIN RegZv s ON s.ZVStat=p.zvstat AND s.JCNARV=p.jcnarv AND s.Pohlavie='1' AND s.Farma_ID=")
             << SqlCislo(farmaId)
             << " left outer join farllic f on p.POCisFarmy=f.cisfarmy where (p.udal_id=19) and (f.farma_id is null) "

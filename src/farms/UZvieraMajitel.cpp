@@ -43,7 +43,7 @@ QString PoznamkaKodu00(TDataModuleHlavny &dm, const char *typ)
 
 void NaplnFilterPrisunu(TDataModuleHlavny &dm, int farmaId, const QDate &datum, const QString &zFarmy)
 {
-    dm.ADOCommandPom.CommandText = TSqlText("TRUNCATE TABLE PohybyPom");
+    dm.ADOCommandPom.CommandText = TSqlText("DELETE FROM PohybyPom");
     dm.ADOCommandPom.Execute();
     dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO pohybypom SELECT * FROM pohyby p WHERE (p.Udal_ID=18) AND "
                                             "(p.DatUdal= ")

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UZdielanaTabulka.h"
 
 TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog(parent)
 {
@@ -49,7 +50,7 @@ TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog
     zoznam(QStringLiteral("Farby"), QStringLiteral("Farby"), QStringLiteral("SELECT * FROM farby ORDER BY kod"), {},
            TNavigatorTabulky::Pohyb, ADOTableFarby, DBGridFarby, DBNavigatorFarby);
 
-    ADOTableLinie = new QSqlTableModel(this, db);
+    ADOTableLinie = new TZdielanaTabulka(this, db);
     ADOTableLinie->setObjectName(QStringLiteral("ADOTableLinie"));
     ADOTableLinie->setEditStrategy(QSqlTableModel::OnManualSubmit);
     ADOTableLinie->setTable(QStringLiteral("linie"));

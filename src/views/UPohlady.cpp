@@ -152,7 +152,7 @@ void PripravPohyby(QSqlQuery &dotaz, int farmaId, const TFilterPohybov &filter)
 
 void ObnovRegister(TPrikaz &prikaz)
 {
-    prikaz.CommandText = TSqlText("TRUNCATE VUradeDE.pohyby18por01");
+    prikaz.CommandText = TSqlText("DELETE FROM VUradeDE.pohyby18por01");
     prikaz.Execute();
     prikaz.CommandText = TSqlText(
         "INSERT INTO VUradeDE.pohyby18por01 (CisFarmy, ZVStat, JCNARV, DatNar, PopisPohl, PL1, pk1, PL2, pk2, "

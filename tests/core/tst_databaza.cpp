@@ -88,11 +88,13 @@ private slots:
     void parametreMajuJedinyRiadok()
     {
         QSqlQuery dotaz(db());
+        // irpar is the connection's row of irpar_pracoviska, keyed by the connection's id and jediny.
+        const QString spojenie = TestDB::Hodnota(db(), "SELECT CONNECTION_ID()").toString();
         QVERIFY(!dotaz.exec("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (2, 'B20002')"));
-        QCOMPARE(TextChyby(dotaz.lastError()), QStringLiteral("Duplicate entry '1' for key 'PRIMARY'"));
+        QCOMPARE(TextChyby(dotaz.lastError()), QStringLiteral("Duplicate entry '%1-1' for key 'PRIMARY'").arg(spojenie));
         QVERIFY(!dotaz.exec("INSERT INTO irpar (jediny, irpar_id, cisfarmy) VALUES (2, 2, 'B20002')"));
         QCOMPARE(TextChyby(dotaz.lastError()),
-                 QStringLiteral("CONSTRAINT `irpar_jediny_riadok` failed for `vuradede`.`irpar`"));
+                 QStringLiteral("CONSTRAINT `irpar_jediny_riadok` failed for `vuradede`.`irpar_pracoviska`"));
         QVERIFY(!dotaz.exec("UPDATE irpar SET jediny = 2"));
         QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT_WS('/', jediny, IRPar_ID, CisFarmy) FROM irpar").toString(),
                  QStringLiteral("1/1/A10001"));

@@ -100,8 +100,10 @@ private slots:
             QCOMPARE(Dotaz(server, "SELECT @@collation_server").toString(), QStringLiteral("utf8mb4_slovak_ci"));
             QCOMPARE(Dotaz(server, "SELECT @@skip_networking").toInt(), 1);
             QCOMPARE(Dotaz(server, "SELECT @@tmpdir").toString(), zaklad + "/tmp");  // not shared with other servers
-            // A new installation has its parameters row: plain titles, no current farm yet.
-            QCOMPARE(Dotaz(server, "SELECT CONCAT(COUNT(*), '|', MAX(Typ_Zv), '|', IFNULL(MAX(CisFarmy), '-')) FROM irpar")
+            // A new installation has its parameters row (the one every connection starts from,
+            // Spojenie 0): plain titles, no current farm yet.
+            QCOMPARE(Dotaz(server, "SELECT CONCAT(COUNT(*), '|', MAX(Typ_Zv), '|', IFNULL(MAX(CisFarmy), '-')) "
+                                   "FROM irpar_pracoviska WHERE Spojenie = 0")
                          .toString(),
                      QStringLiteral("1|1|-"));
             Dotaz(server, "INSERT INTO FarlLic (CisFarmy, Nazov) VALUES ('A99999', 'Skúšobná')");
@@ -157,7 +159,7 @@ private slots:
             SPUSTI(server);
             QVERIFY(!server.SpustenyNami());  // the orphaned server is used
             QVERIFY(QFile::exists(zaklad + "/instalacia-dokoncena"));
-            QCOMPARE(Dotaz(server, "SELECT COUNT(*) FROM irpar").toInt(), 1);
+            QCOMPARE(Dotaz(server, "SELECT COUNT(*) FROM irpar_pracoviska WHERE Spojenie = 0").toInt(), 1);
             Dotaz(server, "INSERT INTO FarlLic (CisFarmy, Nazov) VALUES ('A99999', 'Skúšobná')");
         }
         // Restarted, and restarted once more with the marks of the
@@ -172,7 +174,7 @@ private slots:
             QVERIFY(znova.SpustenyNami());
             QCOMPARE(Dotaz(znova, "SELECT CONCAT(COUNT(*), '|', MAX(Nazov)) FROM FarlLic").toString(),
                      QStringLiteral("1|Skúšobná"));
-            QCOMPARE(Dotaz(znova, "SELECT COUNT(*) FROM irpar").toInt(), 1);
+            QCOMPARE(Dotaz(znova, "SELECT COUNT(*) FROM irpar_pracoviska WHERE Spojenie = 0").toInt(), 1);
             QVERIFY(QFile::exists(zaklad + "/instalacia-dokoncena"));
         }
     }

@@ -167,6 +167,8 @@ class TestVyberZvierat : public TTestSDatabazou
         TestDB::Vykonaj(db(), "DROP TABLE IF EXISTS pohybymax");
         TestDB::Vykonaj(db(), vytvor);
         return qScopeGuard([this] {
+            // The window's own work table is the connection's temporary one.
+            TestDB::Vykonaj(db(), "DROP TEMPORARY TABLE IF EXISTS pohybymax");
             const bool pohlad = TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.VIEWS"
                                                       " WHERE TABLE_SCHEMA = 'vuradede' AND TABLE_NAME = 'pohybymax'")
                                     .toInt() > 0;
@@ -197,12 +199,11 @@ private slots:
     {
         const auto obnova = InaPracovnaTabulka("CREATE TABLE pohybymax (Iny int) ENGINE=MyISAM");
         KROK(OtvorOkno());
-        QCOMPARE(TestDB::Riadky(db(), "SELECT COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, CHARACTER_SET_NAME"
-                                      " FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'vuradede'"
-                                      " AND TABLE_NAME = 'pohybymax' ORDER BY ORDINAL_POSITION"),
-                 QStringList({"ZVStat|varchar(2)|NO|latin1", "JCNARV|varchar(12)|NO|latin1", "DatUdal|date|YES|NULL"}));
-        QCOMPARE(TestDB::Hodnota(db(), "SELECT ENGINE FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'vuradede'"
-                                       " AND TABLE_NAME = 'pohybymax'").toString(), QStringLiteral("InnoDB"));
+        // The connection's own table (temporary, so the schema does not list it), as the window's statement makes it.
+        QCOMPARE(TestDB::Riadky(db(), "SHOW CREATE TABLE pohybymax").value(0),
+                 QStringLiteral("pohybymax|CREATE TEMPORARY TABLE `pohybymax` (\n  `ZVStat` varchar(2) NOT NULL,\n"
+                                "  `JCNARV` varchar(12) NOT NULL,\n  `DatUdal` date DEFAULT NULL\n"
+                                ") ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_swedish_ci"));
         QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohybymax ORDER BY ZVStat, JCNARV"),
                  QStringList({"CZ|000000000150|2024-03-15", "SK|000000000101|2021-04-01", "SK|000000000102|2022-01-15",
                               "SK|000000000103|2025-11-20", "SK|000000000120|2024-03-01", "SK|000000000130|2024-03-31",
@@ -222,17 +223,19 @@ private slots:
         QCOMPARE(Ponuka(), QStringList{"SK 000000000201"});
     }
 
-    // A work table that cannot be made: the server's error is shown once,
-    // the rest of the rebuild is skipped and the offer opens from what is there.
+    // A work table that cannot be filled (the movements cannot be read):
+    // the server's error is shown once and the offer opens from what the
+    // table holds.
     void pracovnaTabulkaZlyha()
     {
-        const auto obnova = InaPracovnaTabulka("CREATE VIEW pohybymax AS SELECT 'SK' AS ZVStat,"
-                                               " '000000000102' AS JCNARV, DATE('2022-01-15') AS DatUdal");
+        VYKONAJ_SQL(db(), "RENAME TABLE pohyby TO pohybyOdlozene");
+        const auto obnova = qScopeGuard([this] { TestDB::Vykonaj(db(), "RENAME TABLE pohybyOdlozene TO pohyby"); });
         KROK(OtvorOkno());
         QCOMPARE(spravy->Zaznam.size(), 1);
-        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: ") && spravy->Zaznam[0].Text.size() > 7, qPrintable(spravy->Zaznam[0].Text));
+        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: ") && spravy->Zaznam[0].Text.contains("pohyby"),
+                 qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
-        QCOMPARE(Ponuka(), QStringList{"SK 000000000102"});
+        QCOMPARE(Ponuka(), QStringList());
     }
 
     // The animal of the grid's row goes into the list once; the second time

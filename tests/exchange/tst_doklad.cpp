@@ -255,7 +255,7 @@ private slots:
     {
         ZacniTest();
         for (const char *tabulka : {"pohybypom", "pohyby09por01", "presun"})
-            TestDB::Vykonaj(db(), QStringLiteral("TRUNCATE TABLE %1").arg(tabulka));
+            TestDB::Vykonaj(db(), QStringLiteral("DELETE FROM %1").arg(tabulka));
         TestDB::Vykonaj(db(), "INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov, Ulica, PCislo, PSC, Obec, DrICO)"
                               " VALUES (3, 'AB0123', 'Farma & syn <Háj>', 'Hlavná', '5', '94901', 'Háj', '31234567')");
         TestDB::Vykonaj(db(), "INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (3, '12345678', 'Odberateľ s.r.o.')");

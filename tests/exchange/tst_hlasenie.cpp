@@ -263,9 +263,9 @@ private slots:
     {
         ZacniTest();
         for (const char *tabulka : {"hlaszmien", "pohyby03por01", "pohyby06por01", "ZozMaj"})
-            TestDB::Vykonaj(db(), QStringLiteral("TRUNCATE TABLE %1").arg(tabulka));
-        TestDB::Vykonaj(db(), "DROP TABLE IF EXISTS Pohyby07Por02");
-        TestDB::Vykonaj(db(), "CREATE TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01");
+            TestDB::Vykonaj(db(), QStringLiteral("DELETE FROM %1").arg(tabulka));
+        TestDB::Vykonaj(db(), "DROP TEMPORARY TABLE IF EXISTS Pohyby07Por02");
+        TestDB::Vykonaj(db(), "CREATE TEMPORARY TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01");
         TestDB::Vykonaj(db(), "DELETE FROM pohyby");
         TestDB::Vykonaj(db(), pohybyHlasenia);
         TestDB::Vykonaj(db(), zvieratHlasenia);

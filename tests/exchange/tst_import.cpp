@@ -226,8 +226,8 @@ private slots:
         ZacniTest();
         QDir(m_adresar).removeRecursively();
         QVERIFY(QDir().mkpath(m_adresar));
-        VYKONAJ_SQL(db(), "DROP TABLE IF EXISTS regzvpom");
-        VYKONAJ_SQL(db(), "CREATE TABLE RegZvPom (ZVStat varchar(2), JCNARV varchar(12), Pk1 float(4,1))");
+        VYKONAJ_SQL(db(), "DROP TEMPORARY TABLE IF EXISTS regzvpom");
+        VYKONAJ_SQL(db(), "CREATE TEMPORARY TABLE RegZvPom (ZVStat varchar(2), JCNARV varchar(12), Pk1 float(4,1))");
         VYKONAJ_SQL(db(), "INSERT INTO RegZvPom VALUES ('SK', '000000000999', NULL)");
         majitelia = std::make_unique<TFormMajitelia>(*dm, hlavny);
     }
@@ -352,11 +352,13 @@ private slots:
             obsah.replace("<narv>", "<narv><DRUHZVIERAT>HD</DRUHZVIERAT>");
         spravy->Odpovede << TOdpoved::Ano << TOdpoved::Nie;
         {
-            TStavPriSprave stav(db(), "SELECT CONCAT((SELECT COUNT(*) FROM RegZvPom), '|', "
-                                      "(SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 6))");
+            // Another connection sees the movements; the staging table is
+            // the import's own (temporary) and is counted after it.
+            TStavPriSprave stav(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 6");
             KROK(QVERIFY(Importuj(Uloz(obsah)).Hotovo));
-            QCOMPARE(stav.Stav, (QStringList{"1|0", "1|0", "1|0", "1|1"}));
+            QCOMPARE(stav.Stav, (QStringList{"0", "0", "0", "1"}));
         }
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM RegZvPom").toInt(), 1);
         QCOMPARE(spravy->Texty(), (QStringList{otazkaPrisunu.arg(1), otazkaJednemu, bezMajitela, Hotovo(1)}));
         QCOMPARE(TestDB::Text({RegisterZvierata("000000000601")}),
                  TestDB::Text({Register("000000000601", zmeny)}));

@@ -106,7 +106,7 @@ private slots:
     // a failed read is reported and leaves the marked titles.
     void chybaParametrovInstalacie()
     {
-        TestDB::Vykonaj(db(), "ALTER TABLE irpar RENAME TO irparOdlozene");
+        TestDB::Vykonaj(db(), "RENAME TABLE irpar TO irparOdlozene");
         {
             TFormUvodny uvodne(*dm, ZapisIni({}));
             uvodne.show();
@@ -114,7 +114,7 @@ private slots:
                      QStringLiteral("Register *HD* na farme"));
         }
         auto hlavny = ZobrazHlavne();
-        TestDB::Vykonaj(db(), "ALTER TABLE irparOdlozene RENAME TO irpar");
+        TestDB::Vykonaj(db(), "RENAME TABLE irparOdlozene TO irpar");
         QCOMPARE(spravy->Zaznam.size(), 2);
         for (const TSprava &sprava : spravy->Zaznam)
             QVERIFY2(sprava.Text.startsWith("Chyba: ") && sprava.Text.contains("irpar", Qt::CaseInsensitive),

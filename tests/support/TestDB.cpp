@@ -105,10 +105,12 @@ void Obnov(const QSqlDatabase &db)
 {
     static const QStringList tabulky = {QStringLiteral("RegZv"),   QStringLiteral("pohyby"),
                                         QStringLiteral("FarlLic"), QStringLiteral("vlastnik"),
-                                        QStringLiteral("irpar"),   QStringLiteral("pohybymax"),
+                                        QStringLiteral("pohybymax"),
                                         QStringLiteral("historia"), QStringLiteral("hlaszmien")};
     for (const QString &tabulka : tabulky)
         VYKONAJ_SQL(db, QStringLiteral("TRUNCATE TABLE ") + tabulka);
+    // The connection's own parameters row (irpar is a view of it).
+    VYKONAJ_SQL(db, QStringLiteral("DELETE FROM irpar"));
 
     QFile subor(QStringLiteral(VURADEDE_TEST_DATA "/zaklad.sql"));
     QVERIFY2(subor.open(QIODevice::ReadOnly), qPrintable(subor.fileName()));
@@ -122,6 +124,11 @@ void Obnov(const QSqlDatabase &db)
             prikaz.clear();
         }
     }
+    // What the user last worked with is that row: a program started now begins with it.
+    VYKONAJ_SQL(db, QStringLiteral("DELETE FROM pracoviska"));
+    VYKONAJ_SQL(db, QStringLiteral("INSERT INTO pracoviska (Pouzivatel, IRPar_ID, CisFarmy, TypHlas, PomHlasOd, "
+                                   "PomHlasDo, KodUdal) SELECT CURRENT_USER(), IRPar_ID, CisFarmy, TypHlas, "
+                                   "PomHlasOd, PomHlasDo, KodUdal FROM irpar"));
 }
 
 } // namespace TestDB
