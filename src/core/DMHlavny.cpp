@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSqlError>
 
+#include "UAktualizacia.h"
 #include "UIni.h"
 #include "UNastrojeDB.h"
 #include "UPracoviska.h"
@@ -126,7 +127,7 @@ void TDataModuleHlavny::Pripoj()
     if (!rezim.exec(sqlRezimRelacie))
         throw TChybaPripojenia(TextChyby(rezim.lastError()));
     try {
-        PrevedNaPracoviska(db);
+        AktualizujDatabazu(db);
         PripravPracovisko(db);
     } catch (const TChyba &chyba) {
         throw TChybaPripojenia(chyba.Text());

@@ -1,6 +1,5 @@
 #include "UPracoviska.h"
 
-#include <QFile>
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,30 +13,6 @@ namespace {
 const char *const tabulkyPracoviska[] = {"pohybypom",     "pohyby03por01", "pohyby06por01", "pohyby09por01",
                                          "pohyby18por01", "zozmaj",        "irpar"};
 
-// The statements of a script as the database client reads them: "--" lines
-// are comments, a statement ends with the delimiter at the end of a line, and
-// "DELIMITER x" changes the delimiter (for blocks of several statements).
-QStringList PrikazySkriptu(const QString &skript)
-{
-    QStringList prikazy;
-    QString oddelovac = QStringLiteral(";");
-    QString prikaz;
-    for (const QString &riadok : skript.split(QLatin1Char('\n'))) {
-        const QString orezany = riadok.trimmed();
-        if (orezany.startsWith(QLatin1String("--")) || (prikaz.isEmpty() && orezany.isEmpty()))
-            continue;
-        if (orezany.startsWith(QLatin1String("DELIMITER "))) {
-            oddelovac = orezany.mid(10).trimmed();
-            continue;
-        }
-        prikaz += riadok + QLatin1Char('\n');
-        if (orezany.endsWith(oddelovac)) {
-            prikazy << prikaz.trimmed().chopped(oddelovac.size());
-            prikaz.clear();
-        }
-    }
-    return prikazy;
-}
 
 } // namespace
 
@@ -65,20 +40,6 @@ bool JeKoliziaPracovisk(const QSqlError &chyba)
 {
     // The server's codes of a lock wait timeout and of a deadlock.
     return chyba.nativeErrorCode() == QLatin1String("1205") || chyba.nativeErrorCode() == QLatin1String("1213");
-}
-
-void PrevedNaPracoviska(const QSqlDatabase &db)
-{
-    QSqlQuery dotaz(db);
-    Otvor(dotaz, QStringLiteral("SELECT TABLE_TYPE FROM information_schema.TABLES "
-                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'irpar'"));
-    if (dotaz.next() && dotaz.value(0).toString() == QLatin1String("VIEW"))
-        return;
-    QFile skript(QStringLiteral(":/db/09_pracoviska.sql"));
-    if (!skript.open(QIODevice::ReadOnly))
-        throw TChyba(QStringLiteral("Chýba skript databázy %1.").arg(skript.fileName()));
-    for (const QString &prikaz : PrikazySkriptu(QString::fromUtf8(skript.readAll())))
-        Otvor(dotaz, prikaz);
 }
 
 void PripravPracovisko(const QSqlDatabase &db)

@@ -28,11 +28,6 @@ inline const QString TextZvieraZapisujeIne =
 // per state and thousand numbers, on the register's key.
 QList<TSqlText> PrikazyZvierat(const QList<std::pair<QString, QString>> &znacky, TSqlKus vyber, TSqlKus koniec);
 
-// Converts an installation of an older version (work tables shared by all)
-// when its `irpar` is not yet a view, by the statements of the installation
-// script 09_pracoviska.sql built into the program. Throws TChybaSql.
-void PrevedNaPracoviska(const QSqlDatabase &db);
-
 // At the start of a connection: clears the rows of connections that have
 // ended (ids are reused) and makes the connection's parameters row from the
 // installation's row and what its user last worked with. Throws TChybaSql.

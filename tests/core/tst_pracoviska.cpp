@@ -40,6 +40,7 @@
 #include "TestOkno.h"
 #include "TestPracovisko.h"
 #include "TestSDatabazou.h"
+#include "UAktualizacia.h"
 #include "UNastrojeDB.h"
 #include "UNavigatorTabulky.h"
 #include "UOvladaceDB.h"
@@ -574,10 +575,12 @@ private slots:
     }
 
     // An installation of the older version (scripts 01 and 02 only, one
-    // parameters row, shared work rows) converted at a program's start: the
-    // work tables and irpar become views of the connection's rows, the
-    // parameters row becomes the installation's, the old work rows go; a
-    // second conversion and a new load of every script change nothing.
+    // parameters row, shared work rows) brought up to date at a program's
+    // start: the work tables and irpar become views of the connection's rows,
+    // the parameters row becomes the installation's, the old work rows go,
+    // the register gets its reversed ear tags (also of the animals it already
+    // holds) and the indexes of a big herd; a second update and a new load of
+    // every script change nothing.
     void prevodStarejInstalacie()
     {
         const QString klient = NastrojKlienta();
@@ -596,6 +599,7 @@ private slots:
         VYKONAJ_SQL(db(), "UPDATE vuradede_stara.irpar SET IRPar_ID = 2, CisFarmy = 'B20002', HlasDo = '2023-06-15', "
                           "TypHlas = 1, KodUdal = '51'");
         VYKONAJ_SQL(db(), "INSERT INTO vuradede_stara.pohyby03por01 (id_pohybu, STAT) VALUES (7, 'SK')");
+        VYKONAJ_SQL(db(), "INSERT INTO vuradede_stara.RegZv (Farma_ID, ZVStat, JCNARV) VALUES (1, 'SK', '000000012345')");
 
         const QString nazov = QStringLiteral("stara");
         {
@@ -609,7 +613,7 @@ private slots:
                                  "'vuradede_stara' AND TABLE_NAME IN ('irpar', 'pohybypom', 'pohyby03por01', "
                                  "'pohyby06por01', 'pohyby09por01', 'pohyby18por01', 'zozmaj') ORDER BY TABLE_NAME";
             QCOMPARE(TestDB::Riadky(stara, typy).filter("BASE TABLE").size(), 7);
-            PrevedNaPracoviska(stara);
+            AktualizujDatabazu(stara);
             const QStringList pohlady{"irpar|VIEW", "pohyby03por01|VIEW", "pohyby06por01|VIEW", "pohyby09por01|VIEW",
                                       "pohyby18por01|VIEW", "pohybypom|VIEW", "zozmaj|VIEW"};
             QCOMPARE(TestDB::Riadky(stara, typy), pohlady);
@@ -618,12 +622,22 @@ private slots:
             const QStringList instalacie{"0|2|B20002|1|2023-06-15T00:00:00.000|1|51"};
             QCOMPARE(TestDB::Riadky(stara, parametre), instalacie);
             QCOMPARE(TestDB::Hodnota(stara, "SELECT COUNT(*) FROM pohyby03por01_pracoviska").toInt(), 0);
+            const QString indexy = "SELECT LOWER(INDEX_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                                   "'vuradede_stara' AND SEQ_IN_INDEX = 1 AND LOWER(INDEX_NAME) IN "
+                                   "('pohyby_farma_zviera', 'regzv_koniec_cisla', 'regzv_strom') ORDER BY 1";
+            const QStringList noveIndexy{"pohyby_farma_zviera", "regzv_koniec_cisla", "regzv_strom"};
+            QCOMPARE(TestDB::Riadky(stara, indexy), noveIndexy);
+            const QString otocene = "SELECT JCNARV, JCNARVOtocene FROM RegZv";
+            QCOMPARE(TestDB::Riadky(stara, otocene), QStringList{"000000012345|543210000000"});
 
-            PrevedNaPracoviska(stara);
+            AktualizujDatabazu(stara);
             QVERIFY(nahraj("01_tabulky.sql"));
             QVERIFY(nahraj("02_pohlady.sql"));
-            QVERIFY(nahraj("09_pracoviska.sql"));
+            for (const char *skript : {"03_indexy.sql", "03_register.sql", "09_pracoviska.sql"})
+                QVERIFY(nahraj(skript));
             QCOMPARE(TestDB::Riadky(stara, typy), pohlady);
+            QCOMPARE(TestDB::Riadky(stara, indexy), noveIndexy);
+            QCOMPARE(TestDB::Riadky(stara, otocene), QStringList{"000000012345|543210000000"});
             QCOMPARE(TestDB::Riadky(stara, parametre + " LIMIT 1"), instalacie);
 
             // A connection starts from the installation's row.

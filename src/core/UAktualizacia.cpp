@@ -1,0 +1,66 @@
+#include "UAktualizacia.h"
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include "USql.h"
+
+namespace {
+
+// A script added after the first version, and a query that finds what the
+// script creates last: a row means the script has already run to its end.
+struct TKrokAktualizacie
+{
+    const char *skript;
+    const char *hotovo;
+};
+
+// Names are compared in lower case: the private server keeps table names in
+// lower case, a central server may keep them as written.
+const TKrokAktualizacie kroky[] = {
+    {"03_indexy.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                      "AND LOWER(TABLE_NAME) = 'pohyby' AND LOWER(INDEX_NAME) = 'pohyby_farma_zviera'"},
+    {"03_register.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND LOWER(TABLE_NAME) = 'regzv' AND LOWER(INDEX_NAME) = 'regzv_strom'"},
+    {"09_pracoviska.sql", "SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                          "AND LOWER(TABLE_NAME) = 'irpar' AND TABLE_TYPE = 'VIEW'"},
+};
+
+} // namespace
+
+QStringList PrikazySkriptu(const QString &skript)
+{
+    QStringList prikazy;
+    QString oddelovac = QStringLiteral(";");
+    QString prikaz;
+    for (const QString &riadok : skript.split(QLatin1Char('\n'))) {
+        const QString orezany = riadok.trimmed();
+        if (orezany.startsWith(QLatin1String("--")) || (prikaz.isEmpty() && orezany.isEmpty()))
+            continue;
+        if (orezany.startsWith(QLatin1String("DELIMITER "))) {
+            oddelovac = orezany.mid(10).trimmed();
+            continue;
+        }
+        prikaz += riadok + QLatin1Char('\n');
+        if (orezany.endsWith(oddelovac)) {
+            prikazy << prikaz.trimmed().chopped(oddelovac.size());
+            prikaz.clear();
+        }
+    }
+    return prikazy;
+}
+
+void AktualizujDatabazu(const QSqlDatabase &db)
+{
+    QSqlQuery dotaz(db);
+    for (const TKrokAktualizacie &krok : kroky) {
+        Otvor(dotaz, QString::fromLatin1(krok.hotovo));
+        if (dotaz.next())
+            continue;
+        QFile skript(QStringLiteral(":/db/") + QLatin1String(krok.skript));
+        if (!skript.open(QIODevice::ReadOnly))
+            throw TChyba(QStringLiteral("Chýba skript databázy %1.").arg(skript.fileName()));
+        for (const QString &prikaz : PrikazySkriptu(QString::fromUtf8(skript.readAll())))
+            Otvor(dotaz, prikaz);
+    }
+}
