@@ -26,16 +26,12 @@ TNastavenia TBenchServer::Nastavenia() const
     return n;
 }
 
-namespace {
-
 void Vykonaj(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery dotaz(db);
     if (!dotaz.exec(sql))
         throw std::runtime_error((sql + QLatin1Char('\n') + dotaz.lastError().text()).toStdString());
 }
-
-} // namespace
 
 int PocetFariem(int argc, char *argv[])
 {

@@ -39,6 +39,10 @@ public:
     void NacitajStrom() override {}
 };
 
+// Runs one statement; a failure throws std::runtime_error with the
+// statement and the server's text.
+void Vykonaj(const QSqlDatabase &db, const QString &sql);
+
 // The number of own farms of the benchmark database, from the arguments
 // "--farmy N": 5 when not given, 50 for ten times the herd.
 int PocetFariem(int argc, char *argv[]);

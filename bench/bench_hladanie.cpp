@@ -23,13 +23,6 @@
 
 namespace {
 
-void Vykonaj(const QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery dotaz(db);
-    if (!dotaz.exec(sql))
-        throw std::runtime_error((sql + QLatin1Char('\n') + dotaz.lastError().text()).toStdString());
-}
-
 // The server's times of the search statements logged since the last call, in milliseconds.
 QList<double> CasyServera(const QSqlDatabase &db)
 {

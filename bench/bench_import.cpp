@@ -26,12 +26,6 @@ namespace {
 
 constexpr int pocetZvierat = 1000;
 
-void Vykonaj(const QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery dotaz(db);
-    Otvor(dotaz, sql);
-}
-
 int Hodnota(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery dotaz(db);

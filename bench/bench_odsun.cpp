@@ -29,12 +29,6 @@ namespace {
 
 constexpr int pocetZvierat = 1000;
 
-void Vykonaj(const QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery dotaz(db);
-    Otvor(dotaz, sql);
-}
-
 // The animals back on farm 1 without owner, the departure's movements gone.
 void Obnov(const QSqlDatabase &db, int poslednyPohyb)
 {

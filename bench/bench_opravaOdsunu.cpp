@@ -42,13 +42,6 @@ public:
     int Necakane = 0;
 };
 
-void Vykonaj(const QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery dotaz(db);
-    if (!dotaz.exec(sql))
-        throw std::runtime_error(qPrintable(sql));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])

@@ -28,12 +28,6 @@ namespace {
 
 constexpr int pocetPracovisk = 8;
 
-void Vykonaj(const QSqlDatabase &db, const QString &sql)
-{
-    QSqlQuery dotaz(db);
-    Otvor(dotaz, sql);
-}
-
 int Cislo(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery dotaz(db);
