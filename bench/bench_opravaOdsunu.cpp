@@ -2,8 +2,11 @@
 // (5 own farms of 4,000 animals, 200,000 movements; farm A00001's movements
 // after each arrival are departures, the last one of each animal a sale to
 // the own farm A00002 with its automatic arrival there): the window shown with its
-// departure list, a departure of the list shown in the controls, and the
-// correction of a sale's date with its automatic arrival.
+// departure list (its first screenful), a screenful more read as the list
+// scrolls, a departure of the list shown in the controls, and the correction
+// of a sale's date with its automatic arrival and the list's update; each
+// beside the server's own time for its statements (its slow log with
+// long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QDateEdit>
@@ -19,6 +22,7 @@
 #include "TestOkno.h"
 #include "USpolocne.h"
 #include "USpravy.h"
+#include "UZoznam.h"
 
 namespace {
 
@@ -76,27 +80,36 @@ int main(int argc, char *argv[])
 
     TFormOpravaOdsunu okno(dm, farma);
     auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridOdsuny");
-    QList<double> zobrazenia;
-    for (int i = 0; i < 7; ++i) {
+    TCasServera casServera(db);
+    // An action timed, and the server's time for its statements.
+    const auto zmeraj = [&casServera](QList<double> &casy, QList<double> &casyServera, const auto &akcia) {
+        casServera.Zacni();
         QElapsedTimer cas;
         cas.start();
-        okno.ZobrazPre(1);  // lists the farm's departures and shows the newest
-        zobrazenia << cas.nsecsElapsed() / 1e6;
+        akcia();
+        casy << cas.nsecsElapsed() / 1e6;
+        casyServera << casServera.Cas();
+    };
+    QList<double> zobrazenia, zobrazeniaServera;
+    for (int i = 0; i < 7; ++i) {
+        // lists the farm's departures and shows the newest
+        zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
         okno.hide();
     }
     okno.ZobrazPre(1);
-    const int riadkov = zoznam->model()->rowCount();
-    QList<double> odsuny;
+    auto *model = qobject_cast<TZoznam *>(zoznam->model());
+    QList<double> dalsie, dalsieServera;
+    for (int i = 0; i < 25 && model->canFetchMore({}); ++i)
+        zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
+    const int riadkov = model->rowCount();
+    QList<double> odsuny, odsunyServera;
     for (int i = 0; i < 25; ++i) {
-        // rows spread over the whole list, the last ones included
+        // rows spread over the rows read, the last ones included
         const int riadok = (riadkov - 1) - (i * 1597) % riadkov;
-        QElapsedTimer cas;
-        cas.start();
-        zoznam->setCurrentIndex(zoznam->model()->index(riadok, 0));
-        odsuny << cas.nsecsElapsed() / 1e6;
+        zmeraj(odsuny, odsunyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
     }
     // Sales to the own farm: the departure and its automatic arrival re-dated.
-    QList<double> opravy;
+    QList<double> opravy, opravyServera;
     auto *datum = TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerDatumOdsunu");
     auto *uloz = TestOkno::Ovladac<QPushButton>(&okno, "BitBtnUloz");
     for (int i = 0; i < 9; ++i) {
@@ -107,18 +120,21 @@ int main(int argc, char *argv[])
         Vykonaj(db, QStringLiteral("UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '%1'")
                         .arg(zoznam->model()->index(zoznam->currentIndex().row(), 1).data().toString()));
         datum->setDate(datum->date().addDays(-1));
-        QElapsedTimer cas;
-        cas.start();
-        uloz->click();
-        opravy << cas.nsecsElapsed() / 1e6;
+        zmeraj(opravy, opravyServera, [&] { uloz->click(); });
     }
-    std::printf("%s\n%s\n%s\ndepartures listed: %d\n",
+    const int odsunov = model->Pocet();
+    const QString naServeri = QStringLiteral("  the server's own time for its statements");
+    std::printf("%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\ndepartures read: %d of %d\n",
                 qPrintable(Suhrn(QStringLiteral("FormShow, departure list of a farm with 36000 departures"),
                                  zobrazenia)),
+                qPrintable(Suhrn(naServeri, zobrazeniaServera)),
+                qPrintable(Suhrn(QStringLiteral("fetchMore, a screenful more as the list scrolls"), dalsie)),
+                qPrintable(Suhrn(naServeri, dalsieServera)),
                 qPrintable(Suhrn(QStringLiteral("NacitajOdsun, a departure of that list"), odsuny)),
+                qPrintable(Suhrn(naServeri, odsunyServera)),
                 qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, a sale to an own farm re-dated with its arrival"),
                                  opravy)),
-                riadkov);
+                qPrintable(Suhrn(naServeri, opravyServera)), riadkov, odsunov);
     NastavSpravy(nullptr);
-    return spravy.Necakane == 0 && spravy.Opravy == opravy.size() && riadkov == 36000 ? 0 : 1;
+    return spravy.Necakane == 0 && spravy.Opravy == opravy.size() && odsunov == 36000 ? 0 : 1;
 }
