@@ -4,7 +4,9 @@
 // the own farm A00002 with its automatic arrival there): the window shown with its
 // departure list (its first screenful), a screenful more read as the list
 // scrolls, a departure of the list shown in the controls, and the correction
-// of a sale's date with its automatic arrival and the list's update; each
+// of a sale's date with its automatic arrival and the list's update, the
+// list read afresh in each of its orders (by ear tag, departure date,
+// recording); each
 // beside the server's own time for its statements (its slow log with
 // long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
@@ -12,6 +14,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "FOpravaOdsunu.h"
 #include "TestOkno.h"
 #include "USpolocne.h"
+#include "UOvladaceDB.h"
 #include "USpravy.h"
 #include "UZoznam.h"
 
@@ -122,9 +126,16 @@ int main(int argc, char *argv[])
         datum->setDate(datum->date().addDays(-1));
         zmeraj(opravy, opravyServera, [&] { uloz->click(); });
     }
+    // Each order chosen in turn, a few times over.
+    const auto tlacidlaPoradia =
+        TestOkno::Ovladac<TRadioHodnoty>(&okno, "RadioGroupTriedenie")->findChildren<QRadioButton *>();
+    QList<QList<double>> poradia(tlacidlaPoradia.size()), poradiaServera(tlacidlaPoradia.size());
+    for (int i = 0; i < 5; ++i)
+        for (int p = 0; p < tlacidlaPoradia.size(); ++p)
+            zmeraj(poradia[p], poradiaServera[p], [&] { tlacidlaPoradia[p]->click(); });
     const int odsunov = model->Pocet();
     const QString naServeri = QStringLiteral("  the server's own time for its statements");
-    std::printf("%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\ndepartures read: %d of %d\n",
+    std::printf("%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("FormShow, departure list of a farm with 36000 departures"),
                                  zobrazenia)),
                 qPrintable(Suhrn(naServeri, zobrazeniaServera)),
@@ -134,7 +145,14 @@ int main(int argc, char *argv[])
                 qPrintable(Suhrn(naServeri, odsunyServera)),
                 qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, a sale to an own farm re-dated with its arrival"),
                                  opravy)),
-                qPrintable(Suhrn(naServeri, opravyServera)), riadkov, odsunov);
+                qPrintable(Suhrn(naServeri, opravyServera)));
+    for (int p = 0; p < tlacidlaPoradia.size(); ++p)
+        std::printf("%s\n%s\n",
+                    qPrintable(Suhrn(QStringLiteral("RadioGroupTriedenie, the list read afresh by ") +
+                                         tlacidlaPoradia[p]->text(),
+                                     poradia[p])),
+                    qPrintable(Suhrn(naServeri, poradiaServera[p])));
+    std::printf("departures read: %d of %d\n", riadkov, odsunov);
     NastavSpravy(nullptr);
     return spravy.Necakane == 0 && spravy.Opravy == opravy.size() && odsunov == 36000 ? 0 : 1;
 }
