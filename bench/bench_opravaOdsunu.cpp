@@ -126,9 +126,12 @@ int main(int argc, char *argv[])
         datum->setDate(datum->date().addDays(-1));
         zmeraj(opravy, opravyServera, [&] { uloz->click(); });
     }
-    // Each order chosen in turn, a few times over.
-    const auto tlacidlaPoradia =
-        TestOkno::Ovladac<TRadioHodnoty>(&okno, "RadioGroupTriedenie")->findChildren<QRadioButton *>();
+    // Each order chosen in turn, a few times over; the farm picker the window
+    // owns has an order of the same name.
+    QList<QRadioButton *> tlacidlaPoradia;
+    for (auto *triedenie : okno.findChildren<TRadioHodnoty *>(QStringLiteral("RadioGroupTriedenie")))
+        if (triedenie->window() == &okno)
+            tlacidlaPoradia = triedenie->findChildren<QRadioButton *>();
     QList<QList<double>> poradia(tlacidlaPoradia.size()), poradiaServera(tlacidlaPoradia.size());
     for (int i = 0; i < 5; ++i)
         for (int p = 0; p < tlacidlaPoradia.size(); ++p)
