@@ -2,13 +2,19 @@
 // (5 own farms of 4,000 animals, 200,000 movements; farm A00001's movements
 // after each arrival are departures, the last one of each animal a sale to
 // the own farm A00002 with its automatic arrival there): the window shown with its
-// departure list, a departure of the list shown in the controls, and the
-// correction of a sale's date with its automatic arrival.
+// departure list (its first screenful), a screenful more read as the list
+// scrolls, a departure of the list shown in the controls, and the correction
+// of a sale's date with its automatic arrival and the list's update, the
+// list read afresh in each of its orders (by ear tag, departure date,
+// recording); each
+// beside the server's own time for its statements (its slow log with
+// long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <cstdio>
@@ -18,7 +24,9 @@
 #include "FOpravaOdsunu.h"
 #include "TestOkno.h"
 #include "USpolocne.h"
+#include "UOvladaceDB.h"
 #include "USpravy.h"
+#include "UZoznam.h"
 
 namespace {
 
@@ -69,27 +77,36 @@ int main(int argc, char *argv[])
 
     TFormOpravaOdsunu okno(dm, farma);
     auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridOdsuny");
-    QList<double> zobrazenia;
-    for (int i = 0; i < 7; ++i) {
+    TCasServera casServera(db);
+    // An action timed, and the server's time for its statements.
+    const auto zmeraj = [&casServera](QList<double> &casy, QList<double> &casyServera, const auto &akcia) {
+        casServera.Zacni();
         QElapsedTimer cas;
         cas.start();
-        okno.ZobrazPre(1);  // lists the farm's departures and shows the newest
-        zobrazenia << cas.nsecsElapsed() / 1e6;
+        akcia();
+        casy << cas.nsecsElapsed() / 1e6;
+        casyServera << casServera.Cas();
+    };
+    QList<double> zobrazenia, zobrazeniaServera;
+    for (int i = 0; i < 7; ++i) {
+        // lists the farm's departures and shows the newest
+        zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
         okno.hide();
     }
     okno.ZobrazPre(1);
-    const int riadkov = zoznam->model()->rowCount();
-    QList<double> odsuny;
+    auto *model = qobject_cast<TZoznam *>(zoznam->model());
+    QList<double> dalsie, dalsieServera;
+    for (int i = 0; i < 25 && model->canFetchMore({}); ++i)
+        zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
+    const int riadkov = model->rowCount();
+    QList<double> odsuny, odsunyServera;
     for (int i = 0; i < 25; ++i) {
-        // rows spread over the whole list, the last ones included
+        // rows spread over the rows read, the last ones included
         const int riadok = (riadkov - 1) - (i * 1597) % riadkov;
-        QElapsedTimer cas;
-        cas.start();
-        zoznam->setCurrentIndex(zoznam->model()->index(riadok, 0));
-        odsuny << cas.nsecsElapsed() / 1e6;
+        zmeraj(odsuny, odsunyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
     }
     // Sales to the own farm: the departure and its automatic arrival re-dated.
-    QList<double> opravy;
+    QList<double> opravy, opravyServera;
     auto *datum = TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerDatumOdsunu");
     auto *uloz = TestOkno::Ovladac<QPushButton>(&okno, "BitBtnUloz");
     for (int i = 0; i < 9; ++i) {
@@ -100,18 +117,38 @@ int main(int argc, char *argv[])
         Vykonaj(db, QStringLiteral("UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '%1'")
                         .arg(zoznam->model()->index(zoznam->currentIndex().row(), 1).data().toString()));
         datum->setDate(datum->date().addDays(-1));
-        QElapsedTimer cas;
-        cas.start();
-        uloz->click();
-        opravy << cas.nsecsElapsed() / 1e6;
+        zmeraj(opravy, opravyServera, [&] { uloz->click(); });
     }
-    std::printf("%s\n%s\n%s\ndepartures listed: %d\n",
+    // Each order chosen in turn, a few times over; the farm picker the window
+    // owns has an order of the same name.
+    QList<QRadioButton *> tlacidlaPoradia;
+    for (auto *triedenie : okno.findChildren<TRadioHodnoty *>(QStringLiteral("RadioGroupTriedenie")))
+        if (triedenie->window() == &okno)
+            tlacidlaPoradia = triedenie->findChildren<QRadioButton *>();
+    QList<QList<double>> poradia(tlacidlaPoradia.size()), poradiaServera(tlacidlaPoradia.size());
+    for (int i = 0; i < 5; ++i)
+        for (int p = 0; p < tlacidlaPoradia.size(); ++p)
+            zmeraj(poradia[p], poradiaServera[p], [&] { tlacidlaPoradia[p]->click(); });
+    const int odsunov = model->Pocet();
+    const QString naServeri = QStringLiteral("  the server's own time for its statements");
+    std::printf("%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("FormShow, departure list of a farm with 36000 departures"),
                                  zobrazenia)),
+                qPrintable(Suhrn(naServeri, zobrazeniaServera)),
+                qPrintable(Suhrn(QStringLiteral("fetchMore, a screenful more as the list scrolls"), dalsie)),
+                qPrintable(Suhrn(naServeri, dalsieServera)),
                 qPrintable(Suhrn(QStringLiteral("NacitajOdsun, a departure of that list"), odsuny)),
+                qPrintable(Suhrn(naServeri, odsunyServera)),
                 qPrintable(Suhrn(QStringLiteral("BitBtnUlozClick, a sale to an own farm re-dated with its arrival"),
                                  opravy)),
-                riadkov);
+                qPrintable(Suhrn(naServeri, opravyServera)));
+    for (int p = 0; p < tlacidlaPoradia.size(); ++p)
+        std::printf("%s\n%s\n",
+                    qPrintable(Suhrn(QStringLiteral("RadioGroupTriedenie, the list read afresh by ") +
+                                         tlacidlaPoradia[p]->text(),
+                                     poradia[p])),
+                    qPrintable(Suhrn(naServeri, poradiaServera[p])));
+    std::printf("departures read: %d of %d\n", riadkov, odsunov);
     NastavSpravy(nullptr);
-    return spravy.Necakane == 0 && spravy.Opravy == opravy.size() && riadkov == 36000 ? 0 : 1;
+    return spravy.Necakane == 0 && spravy.Opravy == opravy.size() && odsunov == 36000 ? 0 : 1;
 }

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QShowEvent>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,20 +27,11 @@
 
 namespace {
 
-// The farm's departures with the grid's columns and the movement's id; the
-// departure shown is read whole by its id. The order is one of the three below.
-const char *const sqlOdsuny =
-    "SELECT p.ZVStat, p.JCNARV, p.DatUdal, p.POCisFarmy, p.Uzivatel_ID, p.PoStat, LEFT(k.Popis, 2) AS kod2,\n"
-    "  k.Popis, p.DatumEvid, p.id_pohybu\n"
-    " FROM\n"
-    "   pohyby p, kodudal k \n"
-    " WHERE (p.udal_id = k.udal_id) AND\n"
-    "         (k.typ = 'O') AND (p.farma_id = :Farma) AND\n"
-    "         (Not(:pVyberDatumu) OR (p.DatUdal>=:pDatumOd) AND (p.DatUdal<=:pdatumDo))\n"
-    "ORDER BY ";
-// By the ear-tag number, the departure date, the recording; newest first.
-const char *const poradia[] = {"p.JCNARV DESC, p.id_pohybu DESC", "p.DatUdal DESC, p.id_pohybu DESC",
-                               "p.DatumEvid DESC, p.id_pohybu DESC"};
+// The grid's columns of the farm's departures and the movement's id; the
+// departure shown is read whole by its id.
+const char *const stlpceOdsunov =
+    "p.ZVStat, p.JCNARV, p.DatUdal, p.POCisFarmy, p.Uzivatel_ID, p.PoStat, LEFT(k.Popis, 2) AS kod2,\n"
+    "  k.Popis, p.DatumEvid, p.id_pohybu";
 const QStringList titulkyStlpcov = {"Ušná značka - štát", "Ušná značka číslo NARV", "Dátum odsunu", "Farma - kam",
                                     "Skupina", "Štát - kam", "Kód", "Popis", "DatumEvid"};
 constexpr int stlpecId = 9;
@@ -125,7 +116,7 @@ void TFormOpravaOdsunu::VytvorOvladace()
     DBGridOdsuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridOdsuny->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridOdsuny->verticalHeader()->setDefaultSectionSize(DBGridOdsuny->fontMetrics().height() + 4);
-    ADOQueryOdsuny = new QSqlQueryModel(this);
+    ADOQueryOdsuny = new TZoznam(this);
     DBGridOdsuny->setModel(ADOQueryOdsuny);
 
     GroupBoxFilter = NovaSkupina(this, "GroupBoxFilter", QStringLiteral("Filter-dátum odsunu"));
@@ -224,7 +215,7 @@ void TFormOpravaOdsunu::PripojObsluhy()
     connect(SpeedButtonVyberFarmu, &QToolButton::clicked, this, chranene(&TFormOpravaOdsunu::SpeedButtonVyberFarmuClick));
     connect(SpeedButtonVyberMaj, &QToolButton::clicked, this, chranene(&TFormOpravaOdsunu::SpeedButtonVyberMajClick));
     connect(CheckBoxZapnuty, &QCheckBox::clicked, this, chranene(&TFormOpravaOdsunu::CheckBoxZapnutyClick));
-    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this, chranene(&TFormOpravaOdsunu::ObnovPoZmene));
+    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this, chranene(&TFormOpravaOdsunu::ObnovZoznam));
     connect(ButtonVyhladaj, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::ButtonVyhladajClick));
     connect(BitBtnUloz, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::BitBtnUlozClick));
     connect(BitBtnVymazOdsun, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::BitBtnVymazOdsunClick));
@@ -274,7 +265,7 @@ void TFormOpravaOdsunu::FormShow()
     Otvor(ADOQueryFarLic4);
     m_hlasDo = ADOQueryFarLic4.first() ? ADOQueryFarLic4.value(QStringLiteral("HlasDo")) : QVariant();
     ADOQueryFarLic4.finish();
-    ObnovPoZmene();
+    ObnovZoznam();
 }
 
 void TFormOpravaOdsunu::OtvorZoznamy()
@@ -289,28 +280,39 @@ void TFormOpravaOdsunu::OtvorZoznamy()
 
 void TFormOpravaOdsunu::OtvorOdsuny()
 {
-    const int poradie = qBound(0, RadioGroupTriedenie->Hodnota().toInt(), 2);
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QString::fromUtf8(sqlOdsuny) + QString::fromLatin1(poradia[poradie]));
-    dotaz.bindValue(QStringLiteral(":Farma"), m_farmaId);
-    dotaz.bindValue(QStringLiteral(":pVyberDatumu"), CheckBoxZapnuty->isChecked());
-    dotaz.bindValue(QStringLiteral(":pDatumOd"), DateTimePickerOd->date());
-    dotaz.bindValue(QStringLiteral(":pdatumDo"), DateTimePickerDo->date());
-    Otvor(dotaz);
-    ADOQueryOdsuny->setQuery(std::move(dotaz));
+    const auto poradie = TPoradieOdsunov(qBound(0, RadioGroupTriedenie->Hodnota().toInt(), 2));
+    // The grid reads the rows it shows as it scrolls.
+    ADOQueryOdsuny->Otvor(m_dm.ADOConnectionVuradeDE(),
+                          ZoznamOdsunov(QString::fromUtf8(stlpceOdsunov), m_farmaId, poradie,
+                                        CheckBoxZapnuty->isChecked(), DateTimePickerOd->date(),
+                                        DateTimePickerDo->date()));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryOdsuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     DBGridOdsuny->setColumnHidden(stlpecId, true);
-    if (ADOQueryOdsuny->rowCount() > 0)
-        DBGridOdsuny->setCurrentIndex(ADOQueryOdsuny->index(0, 0));
 }
 
-void TFormOpravaOdsunu::ObnovPoZmene()
+void TFormOpravaOdsunu::ObnovZoznam()
+{
+    ZobrazPrvy([this] { OtvorOdsuny(); });
+}
+
+void TFormOpravaOdsunu::ObnovPoZmene(int idPohybu)
+{
+    // A correction may move the row in the order or out of the filter; a
+    // deletion takes it out. The automatic arrival is another farm's.
+    ZobrazPrvy([this, idPohybu] { ADOQueryOdsuny->ObnovRiadok({idPohybu}); });
+}
+
+void TFormOpravaOdsunu::ZobrazPrvy(const std::function<void()> &zmena)
 {
     m_povodny = TPovodnyOdsun();
-    m_nacitava = true;
-    OtvorOdsuny();
-    m_nacitava = false;
+    {
+        m_nacitava = true;
+        const auto nacitane = qScopeGuard([this] { m_nacitava = false; });
+        zmena();
+        if (ADOQueryOdsuny->rowCount() > 0)
+            DBGridOdsuny->setCurrentIndex(ADOQueryOdsuny->index(0, 0));
+    }
     NacitajOdsun();
 }
 
@@ -428,7 +430,7 @@ void TFormOpravaOdsunu::CheckBoxZapnutyClick()
 {
     CheckBoxZapnuty->setText(CheckBoxZapnuty->isChecked() ? QStringLiteral("Zapnutý filter")
                                                           : QStringLiteral("Vypnutý filter"));
-    ObnovPoZmene();
+    ObnovZoznam();
 }
 
 void TFormOpravaOdsunu::ButtonVyhladajClick()
@@ -438,12 +440,14 @@ void TFormOpravaOdsunu::ButtonVyhladajClick()
         MaskEditStat->setText(m_hlavny.DomaciStat);
     const QString stat = MaskEditStat->text().trimmed();
     const QString cislo = MaskEditCislo->text().trimmed();
-    for (int i = 0; i < ADOQueryOdsuny->rowCount(); ++i) {
-        if (ADOQueryOdsuny->index(i, 0).data().toString().startsWith(stat) &&
-            ADOQueryOdsuny->index(i, 1).data().toString().startsWith(cislo)) {
-            DBGridOdsuny->setCurrentIndex(ADOQueryOdsuny->index(i, 0));
-            return;
-        }
+    // The first departure in the list's order whose ear tag begins so, letter for letter.
+    const int riadok = ADOQueryOdsuny->NajdiRiadok(
+        QStringLiteral("BINARY LEFT(p.ZVStat, :dlzkaStatu) = :stat AND BINARY LEFT(p.JCNARV, :dlzkaCisla) = :cislo"),
+        {{QStringLiteral(":dlzkaStatu"), stat.size()}, {QStringLiteral(":stat"), stat},
+         {QStringLiteral(":dlzkaCisla"), cislo.size()}, {QStringLiteral(":cislo"), cislo}});
+    if (riadok >= 0) {
+        DBGridOdsuny->setCurrentIndex(ADOQueryOdsuny->index(riadok, 0));
+        return;
     }
     UkazSpravu(QStringLiteral("Nenašiel som zviera so zadaným číslom."), QString(), TIkona::Informacia);
 }
@@ -482,7 +486,7 @@ void TFormOpravaOdsunu::BitBtnUlozClick()
     if (kontrola.Odsun.VlastnaFarmaID > 0 || povodny.PredoslaFarmaID() > 0)
         UkazSpravu(QStringLiteral("Automatický prísun na vlastnú farmu bol vložený/opravený."), QString(),
                    TIkona::Informacia);
-    ObnovPoZmene();
+    ObnovPoZmene(povodny.IdPohybu);
 }
 
 void TFormOpravaOdsunu::BitBtnVymazOdsunClick()
@@ -502,7 +506,7 @@ void TFormOpravaOdsunu::BitBtnVymazOdsunClick()
     UkazSpravu(QStringLiteral("Odsun bol vymazaný."), QString(), TIkona::Informacia);
     if (povodny.IdPrisunu)
         UkazSpravu(QStringLiteral("Automatický prísun na vlastnú farmu bol vymazaný."), QString(), TIkona::Informacia);
-    ObnovPoZmene();
+    ObnovPoZmene(povodny.IdPohybu);
 }
 
 TPolozkyOpravyOdsunu TFormOpravaOdsunu::Polozky() const

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QVariant>
+#include <functional>
 
 #include "FMajitelia.h"
 #include "FSFarmy.h"
@@ -15,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlQueryModel;
 class QTableView;
 class QToolButton;
 class TDataModuleHlavny;
@@ -63,8 +63,13 @@ private:
     void BitBtnUlozClick();
     void BitBtnVymazOdsunClick();
     bool KontrolaHlasenia();
-    // The list again after a change, with its first row shown.
-    void ObnovPoZmene();
+    // The list read afresh for its order and filter, its first row shown.
+    void ObnovZoznam();
+    // The corrected or deleted departure brought up to date in the list
+    // without reading it again, its first row shown.
+    void ObnovPoZmene(int idPohybu);
+    // Changes the list with no row loaded meanwhile, then shows its first row.
+    void ZobrazPrvy(const std::function<void()> &zmena);
 
     TPolozkyOpravyOdsunu Polozky() const;
     TKontextOdsunu Kontext() const;
@@ -125,7 +130,7 @@ private:
     QPushButton *ButtonVyhladaj;
     TRadioHodnoty *RadioGroupTriedenie;
 
-    QSqlQueryModel *ADOQueryOdsuny;
+    TZoznam *ADOQueryOdsuny;
     QSqlQuery ADOQueryOUdalosti;
     QSqlQuery ADOQueryStat;
     QSqlQuery ADOQueryFarLic4;

@@ -381,3 +381,22 @@ QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, 
     transakcia.Commit();
     return prikazy;
 }
+
+TDotazZoznamu ZoznamOdsunov(const QString &stlpce, int farmaId, TPoradieOdsunov poradie, bool filter, const QDate &od,
+                            const QDate &po)
+{
+    TDotazZoznamu dotaz;
+    dotaz.Stlpce = stlpce;
+    dotaz.Zdroj = QStringLiteral("\n   pohyby p, kodudal k ");
+    dotaz.Podmienka = QStringLiteral("(p.udal_id = k.udal_id) AND\n         (k.typ = 'O') AND (p.farma_id = :Farma) AND\n"
+                                     "         (Not(:pVyberDatumu) OR (p.DatUdal>=:pDatumOd) AND (p.DatUdal<=:pdatumDo))");
+    const char *const kluce[] = {"p.JCNARV", "p.DatUdal", "p.DatumEvid"};
+    // Departures of the same key, the later recorded first.
+    dotaz.Poradie = {{QString::fromLatin1(kluce[int(poradie)]), true}, {QStringLiteral("p.id_pohybu"), true}};
+    dotaz.Identita = {QStringLiteral("p.id_pohybu")};
+    dotaz.Hodnoty = {{QStringLiteral(":Farma"), farmaId},
+                     {QStringLiteral(":pVyberDatumu"), filter},
+                     {QStringLiteral(":pDatumOd"), od},
+                     {QStringLiteral(":pdatumDo"), po}};
+    return dotaz;
+}

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "UOdsun.h"
+#include "UZoznam.h"
 
 inline const QString TitulokOpravyOdsunu = QStringLiteral("Oprava odsunu");
 inline const QString TitulokZmenyOdsunov = QStringLiteral("Zmena už zapísaných odsunov ");
@@ -89,3 +90,12 @@ std::optional<TOdmietnutieOdsunu> KontrolaZruseniaOdsunu(TDataModuleHlavny &dm, 
 // which never moved it), and writes the history. Returns the statements run.
 // Throws TChybaSql (nothing written).
 QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, const TPovodnyOdsun &povodny);
+
+// The orders of the departure list, newest first.
+enum class TPoradieOdsunov { UsneCislo, DatumOdsunu, Zapis };
+
+// The farm's departures as the correction window lists them, in the chosen
+// order; `stlpce` are the window's columns. With `filter` on, only those
+// dated from `od` to `po`, both days included.
+TDotazZoznamu ZoznamOdsunov(const QString &stlpce, int farmaId, TPoradieOdsunov poradie, bool filter, const QDate &od,
+                            const QDate &po);

@@ -19,6 +19,7 @@
 #include "FOpravaOdsunu.h"
 #include "ObsahPrisunu.h"
 #include "TestDB.h"
+#include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UHistoria.h"
@@ -379,6 +380,94 @@ private slots:
         QTest::mouseClick(O<QPushButton>("ButtonVyhladaj"), Qt::LeftButton);
         QCOMPARE(Spravy(), QStringList{Info("Nenašiel som zviera so zadaným číslom.")});
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(), "000000000105");
+    }
+
+    // A farm of 456 departures, in each order: the list reads a screenful at
+    // a time what the whole list showed; corrections that move a row within
+    // the rows read and beyond them, a deletion, and a sale to the own farm
+    // whose automatic arrival is rewritten bring the rows read up to date
+    // without reading the list again; the search reads the list as far as
+    // the animal found.
+    void zoznamPoStrankach_data()
+    {
+        QTest::addColumn<QString>("polozka");
+        QTest::addColumn<QString>("poradie");
+        QTest::addColumn<int>("precitanych");  // rows read after the corrections
+        // By date, the first corrected departure moves beyond the rows read.
+        QTest::newRow("ušného čísla") << "ušného čísla" << "p.JCNARV DESC, p.id_pohybu DESC" << 400;
+        QTest::newRow("dátumu odsunu") << "dátumu odsunu" << "p.DatUdal DESC, p.id_pohybu DESC" << 399;
+        QTest::newRow("zápisu udalosti") << "zápisu udalosti" << "p.DatumEvid DESC, p.id_pohybu DESC" << 400;
+    }
+    void zoznamPoStrankach()
+    {
+        QFETCH(QString, polozka);
+        QFETCH(QString, poradie);
+        QFETCH(int, precitanych);
+        // Slaughters recorded before the data set's departures, two on each
+        // day, three in each second of recording; the animals off the farm.
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
+                          "OVlastnik, PoStat, Poznamka, DatUh, DatumEvid) "
+                          "SELECT 1, 1, 22, 'SK', LPAD(1000 + seq, 12, '0'), '2025-01-01' + INTERVAL (seq DIV 2) DAY, "
+                          "'', '', '', '', NULL, '2025-01-02 10:00:00' + INTERVAL (seq DIV 3) SECOND "
+                          "FROM seq_1_to_450");
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, DatUh, Pohlavie, PL1, "
+                          "Pk1, KodFarby, UzitZam, ET, Import) SELECT 0, 1, 'SK', JCNARV, '2022-01-01', DatUdal, '2', "
+                          "'SS', 100, '02', '0', 0, 0 FROM pohyby WHERE Farma_ID = 1 AND JCNARV > '000000001000'");
+        KROK(Zobraz());
+        for (QRadioButton *b : O<TRadioHodnoty>("RadioGroupTriedenie")->findChildren<QRadioButton *>())
+            if (b->text() == polozka && !b->isChecked())
+                QTest::mouseClick(b, Qt::LeftButton);
+        const QString celyZoznam =
+            "SELECT p.ZVStat, p.JCNARV, p.DatUdal, p.POCisFarmy, p.Uzivatel_ID, p.PoStat, LEFT(k.Popis, 2) AS kod2, "
+            "k.Popis, p.DatumEvid, p.id_pohybu FROM pohyby p, kodudal k WHERE p.udal_id = k.udal_id AND "
+            "k.typ = 'O' AND p.farma_id = 1 ORDER BY " + poradie;
+        const QAbstractItemModel &model = *Zoznam()->model();
+        QStringList vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(vsetky.size(), 456);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 200));
+        QVERIFY(TestMriezka::PosunNaKoniec(*Zoznam()));
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, 400));
+
+        // The earliest date, then the latest: to the list's end and its start.
+        const auto oprav = [&](int riadok, const QString &datum) {
+            KROK(Vyber(Idcka().value(riadok).toInt()));
+            KROK(Vypln({{"datum", datum}}));
+            Uloz();
+            QCOMPARE(spravy->Texty(), QStringList{opravena});
+        };
+        KROK(oprav(3, "2024-06-01"));
+        KROK(oprav(300, "2025-08-20"));
+        vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, precitanych));
+        QCOMPARE(Zoznam()->currentIndex().row(), 0);
+        QCOMPARE(Edit("MaskEditZvieraCislo")->text(), vsetky[0].section('|', 1, 1));
+
+        KROK(Vyber(Idcka().value(12).toInt()));
+        Zrus({TOdpoved::Ano});
+        QCOMPARE(spravy->Texty(), (QStringList{otazkaZrusenia, vymazany}));
+        vsetky = TestDB::Riadky(db(), celyZoznam);
+        QCOMPARE(vsetky.size(), 455);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, precitanych - 1));
+
+        // An animal listed beyond the rows read.
+        const QString hladane = vsetky[430].section('|', 1, 1);
+        spravy->Vymaz();
+        KROK(Zadaj("MaskEditCislo", QString::number(hladane.toLongLong())));
+        QTest::mouseClick(O<QPushButton>("ButtonVyhladaj"), Qt::LeftButton);
+        QCOMPARE(spravy->Texty(), QStringList());
+        QCOMPARE(Zoznam()->currentIndex().row(), 430);
+        QCOMPARE(Edit("MaskEditZvieraCislo")->text(), hladane);
+        QCOMPARE(TestMriezka::Riadky(model), vsetky.mid(0, model.rowCount()));
+        while (TestMriezka::PosunNaKoniec(*Zoznam()))
+            ;
+        QCOMPARE(TestMriezka::Riadky(model), vsetky);
+
+        // The automatic arrival it rewrites is farm B20002's, not in this list.
+        KROK(Vyber(20));
+        KROK(Vypln({{"datum", "2025-06-11"}}));
+        Uloz();
+        QCOMPARE(spravy->Texty(), (QStringList{opravena, opravenyPrisun}));
+        QCOMPARE(TestMriezka::Riadky(model), TestDB::Riadky(db(), celyZoznam));
     }
 
     // Corrections saved, every combination of the previous destination (own
