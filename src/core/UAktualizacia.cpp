@@ -19,7 +19,8 @@ struct TKrokAktualizacie
 // lower case, a central server may keep them as written.
 const TKrokAktualizacie kroky[] = {
     {"03_indexy.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
-                      "AND LOWER(TABLE_NAME) = 'pohyby' AND LOWER(INDEX_NAME) = 'pohyby_farma_zviera'"},
+                      "AND LOWER(TABLE_NAME) = 'pohyby' AND SEQ_IN_INDEX = 1 "
+                      "AND LOWER(INDEX_NAME) IN ('pohyby_farma_zviera', 'pohyby_farma_cislo') HAVING COUNT(*) = 2"},
     {"03_register.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
                         "AND LOWER(TABLE_NAME) = 'regzv' AND LOWER(INDEX_NAME) = 'regzv_strom'"},
     {"09_pracoviska.sql", "SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "

@@ -624,8 +624,9 @@ private slots:
             QCOMPARE(TestDB::Hodnota(stara, "SELECT COUNT(*) FROM pohyby03por01_pracoviska").toInt(), 0);
             const QString indexy = "SELECT LOWER(INDEX_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
                                    "'vuradede_stara' AND SEQ_IN_INDEX = 1 AND LOWER(INDEX_NAME) IN "
-                                   "('pohyby_farma_zviera', 'regzv_koniec_cisla', 'regzv_strom') ORDER BY 1";
-            const QStringList noveIndexy{"pohyby_farma_zviera", "regzv_koniec_cisla", "regzv_strom"};
+                                   "('pohyby_farma_cislo', 'pohyby_farma_zviera', 'regzv_koniec_cisla', 'regzv_strom') ORDER BY 1";
+            const QStringList noveIndexy{"pohyby_farma_cislo", "pohyby_farma_zviera", "regzv_koniec_cisla",
+                                         "regzv_strom"};
             QCOMPARE(TestDB::Riadky(stara, indexy), noveIndexy);
             const QString otocene = "SELECT JCNARV, JCNARVOtocene FROM RegZv";
             QCOMPARE(TestDB::Riadky(stara, otocene), QStringList{"000000012345|543210000000"});
