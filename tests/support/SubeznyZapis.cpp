@@ -2,10 +2,10 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 
 #include "TestPracovisko.h"
-#include "TestProces.h"
 #include "USql.h"
 
 TSubeznyZapis::TSubeznyZapis(const QStringList &prikazy)
@@ -49,16 +49,9 @@ void TSubeznyZapis::Zapis(const QStringList &prikazy)
             if (vykonaj(QStringLiteral("BEGIN")) && std::all_of(prikazy.cbegin(), prikazy.cend(), vykonaj)) {
                 zamknute = true;
                 m_zamknute.release();
-                const auto cakajuci = [&] {
-                    return !vykonaj(QStringLiteral(
-                               "SELECT 1 FROM information_schema.INNODB_LOCK_WAITS w "
-                               "JOIN information_schema.INNODB_TRX t ON t.trx_id = w.blocking_trx_id "
-                               "WHERE t.trx_mysql_thread_id = CONNECTION_ID()")) ||
-                           dotaz.next();
-                };
-                TestProces::Cakaj(cakajuci, 2000);
-                if (m_chyba.isEmpty())
-                    vykonaj(QStringLiteral("COMMIT"));
+                // Long enough for the window's checks to end and its save to wait.
+                QThread::msleep(1000);
+                vykonaj(QStringLiteral("COMMIT"));
             }
         } else {
             m_chyba = TextChyby(db.lastError());

@@ -8,10 +8,9 @@
 // Another workstation saving the same animals while the test's window saves:
 // its own connection to the test server (over TCP, as the workstation's
 // user), in a thread of its own, runs the statements in one transaction and
-// holds their locks when the constructor returns. It commits as soon as
-// another connection waits for one of its locks (two seconds at the latest),
-// so that a save started meanwhile surely waits for it and then finds what
-// it wrote.
+// holds their locks when the constructor returns. It commits a second
+// later, so that a save started meanwhile passes its checks on what was
+// there before, then waits for it and finds what it wrote.
 class TSubeznyZapis
 {
 public:
