@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "UHistoria.h"
+#include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
 
 namespace {
@@ -204,6 +205,17 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
     const bool udalostKravy = JeUdalostKravy(kod);
     QList<TSqlText> prikazy;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The checks saw the animals so: another workstation's save of them
+    // since then is waited for, and makes this one try again.
+    const TZviera &z = prisun.Zviera;
+    QList<std::pair<QString, QString>> znacky{{oprava.ZvStatPrisunu, oprava.CisloPrisunu}};
+    if (zmena.ZmenaZvierata)
+        znacky.append({z.ZVStat, z.JCNARV});
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
+    const TZmenaZvierata teraz = KontrolaZmenyZvierata(dm, oprava, kontext, z.ZVStat, z.JCNARV);
+    if (teraz.Odmietnutie || teraz.Zviera.Stav != zmena.Zviera.Stav ||
+        (prisun.DatUdal != oprava.DatUdal && KontrolaNeskorsichPohybov(dm, oprava, kod, QString())))
+        throw TChybaSql(TextZvieraZapisujeIne);
     const QSqlRecord pred = ZamknutyPohyb(dm, oprava.IdPohybu);
     if (zmena.ZmenaZvierata && !udalostKravy)
         Vykonaj(dm.ADOCommandPom, PrikazZvierata("Farma_ID", QStringLiteral("0"), oprava.ZvStatPrisunu,
@@ -228,6 +240,10 @@ QList<TSqlText> ZrusPrisun(TDataModuleHlavny &dm, const TKontextPrisunu &kontext
 {
     QList<TSqlText> prikazy;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The register is restored only while the animal is where the checks saw it.
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), {{oprava.ZvStatPrisunu, oprava.CisloPrisunu}});
+    if (KontrolaZrusenia(dm, oprava, kontext.Kod()))
+        throw TChybaSql(TextZvieraZapisujeIne);
     const QSqlRecord pred = ZamknutyPohyb(dm, oprava.IdPohybu);
     TSqlText zmazanie("DELETE FROM pohyby WHERE id_pohybu = ");
     zmazanie << SqlCislo(oprava.IdPohybu);

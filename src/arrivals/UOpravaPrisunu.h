@@ -75,7 +75,9 @@ TSqlText PrikazOpravyPohybu(const TPrisun &prisun, const TKontextPrisunu &kontex
 // movement rewritten, the register as the new arrival writes it, the dam's
 // production type, the recorded cow's type recomputed after an A1 moved to
 // another cow, and the history. Returns the statements run. Throws TChybaSql
-// (nothing written), also when the movement is no longer recorded.
+// (nothing written), also when the movement is no longer recorded, and with
+// TextZvieraZapisujeIne when another workstation's save changed the animals
+// since the checks.
 QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                                   const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena);
 
@@ -83,5 +85,6 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
 // register: the animal leaves the farm, a cow's production type is
 // recomputed (A1), a sex correction is reversed, an abortion or stillbirth
 // leaves the register as it is; with the history. Returns the statements
-// run. Throws TChybaSql (nothing written).
+// run. Throws TChybaSql (nothing written), with TextZvieraZapisujeIne when
+// the checks of the deletion no longer hold.
 QList<TSqlText> ZrusPrisun(TDataModuleHlavny &dm, const TKontextPrisunu &kontext, const TOpravaPrisunu &oprava);

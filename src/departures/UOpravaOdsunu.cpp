@@ -5,6 +5,7 @@
 
 #include "DMHlavny.h"
 #include "UHistoria.h"
+#include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
 #include "UPrisun.h"
 
@@ -65,6 +66,15 @@ bool ZvieraNaMieste(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny)
         return zviera.Stav == TStavZvierata::NaInejFarme &&
                zviera.Hodnota(QStringLiteral("Farma_ID")).toInt() == povodny.PredoslaFarmaID();
     return zviera.Stav != TStavZvierata::NaAktualnejFarme && zviera.Stav != TStavZvierata::NaInejFarme;
+}
+
+// Whether the animal named by the correction may leave: the recorded one,
+// or another on the current farm.
+bool MozeOdist(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny, const QString &stat, const QString &cislo)
+{
+    const TZviera &povodne = povodny.Odsun.Zviera;
+    return (stat == povodne.ZVStat && cislo == povodne.JCNARV) ||
+           dm.NajdiZviera2(stat, cislo).Stav == TStavZvierata::NaAktualnejFarme;
 }
 
 // The register row of an animal a correction or deletion moves: its farm,
@@ -231,9 +241,7 @@ std::optional<TOdmietnutieOdsunu> KontrolaZvierataOdsunu(TDataModuleHlavny &dm, 
         return Chyba(QStringLiteral("Nekorektne uvedené číslo NARV !"), TPoleOdsunu::ZvieraCislo,
                      QStringLiteral("Prísun"));
     DoplnZnacku(stat, cislo, kontext.DomaciStat);
-    const TZviera &povodne = povodny.Odsun.Zviera;
-    if ((stat != povodne.ZVStat || cislo != povodne.JCNARV) &&
-        dm.NajdiZviera2(stat, cislo).Stav != TStavZvierata::NaAktualnejFarme)
+    if (!MozeOdist(dm, povodny, stat, cislo))
         return Chyba(QStringLiteral("Dané zviera nie je na farme. Nemôžem ho odsunúť."), TPoleOdsunu::ZvieraCislo,
                      TitulokOpravyOdsunu);
     return std::nullopt;
@@ -315,6 +323,14 @@ QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &
     }
     QList<TSqlText> prikazy;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The checks saw the animals so: another workstation's save of them
+    // since then is waited for, and makes this one try again.
+    QList<std::pair<QString, QString>> znacky{{povodne.ZVStat, povodne.JCNARV}};
+    if (zmenaZvierata)
+        znacky.append({z.ZVStat, z.JCNARV});
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
+    if (!ZvieraNaMieste(dm, povodny) || !MozeOdist(dm, povodny, z.ZVStat, z.JCNARV))
+        throw TChybaSql(TextZvieraZapisujeIne);
     const TZamknutyOdsun pred = Zamkni(dm, povodny);
     if (prisun)
         NaplnPrisun(prisun->Prisun, odsun, dm.NajdiZviera2(z.ZVStat, z.JCNARV));
@@ -368,6 +384,10 @@ QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, 
     const TZviera &z = povodny.Odsun.Zviera;
     QList<TSqlText> prikazy;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The animal is put back only while it is where the checks saw it.
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), {{z.ZVStat, z.JCNARV}});
+    if (!ZvieraNaMieste(dm, povodny))
+        throw TChybaSql(TextZvieraZapisujeIne);
     const TZamknutyOdsun pred = Zamkni(dm, povodny);
     if (!povodny.JeKod("88"))
         Vykonaj(dm.ADOCommandPom, PrikazRegistra(kontext.FarmaID, z.Vlastnik_ID, NulovyDatum, z.ZVStat, z.JCNARV),

@@ -17,6 +17,7 @@
 #include "FOpravaPrisunu.h"
 #include "ObsahPrisunu.h"
 #include "SkriptovaneSpravy.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
 #include "TestOkno.h"
@@ -607,6 +608,59 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: register zamknutý"});
         const TStav po = Stav();
         POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), QString());
+    }
+
+    // Another workstation records a movement of an animal while the
+    // correction or the deletion of purchase 2 (of cow 102) is saved, after
+    // their checks passed: the save waits for it, finds the animal changed and
+    // is refused; the tables stay exactly as the other workstation left
+    // them, with no history.
+    void subeznyZapis_data()
+    {
+        QTest::addColumn<TPolia>("polia");  // none: the deletion
+        QTest::addColumn<QStringList>("ine");
+        const QString zamkni = "SELECT 1 FROM RegZv WHERE ZVStat = 'SK' AND JCNARV = '%1' FOR UPDATE";
+        const QString pohyb = "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, "
+                              "DatUdal, POCisFarmy, DatUh, DatumEvid) VALUES (30, %1, 1, %2, 'SK', '%3', "
+                              "'2025-09-01', '%4', %5, '2025-09-01 10:00:00')";
+        const QStringList odsun102{zamkni.arg("000000000102"),
+                                   pohyb.arg("1", "22", "000000000102", "", "'2025-09-01'"),
+                                   "UPDATE RegZv SET Farma_ID = 0, DatUh = '2025-09-01' WHERE JCNARV = '000000000102'"};
+        QTest::newRow("iné zviera, ktoré medzitým prišlo na inú farmu")
+            << TPolia{{"cislo", "301"}}
+            << QStringList{zamkni.arg("000000000301"), pohyb.arg("2", "18", "000000000301", "C33333", "NULL"),
+                           "UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '000000000301'"};
+        QTest::newRow("iné zviera, pôvodné medzitým odišlo") << TPolia{{"cislo", "301"}} << odsun102;
+        QTest::newRow("nový dátum, zviera medzitým odišlo") << TPolia{{"datum", "10"}} << odsun102;
+        QTest::newRow("zrušenie, zviera medzitým odišlo") << TPolia() << odsun102;
+    }
+    void subeznyZapis()
+    {
+        QFETCH(TPolia, polia);
+        QFETCH(QStringList, ine);
+        KROK(Vyber(2));
+        KROK(Zadaj(polia));
+        // The tables as the other workstation leaves them.
+        VYKONAJ_SQL(db(), "BEGIN");
+        for (const QString &sql : ine)
+            TestDB::Vykonaj(db(), sql);
+        const TStav poInom = Stav();
+        VYKONAJ_SQL(db(), "ROLLBACK");
+        if (QTest::currentTestFailed())
+            return;
+        TSubeznyZapis inePracovisko(ine);
+        if (polia.isEmpty())
+            Zrus({TOdpoved::Ano});
+        else
+            Uloz();
+        QCOMPARE(inePracovisko.Dokonci(), QString());
+        const QString znova = "Chyba: Zviera práve zapisuje iné pracovisko, skúste to znova.";
+        const QStringList ocakavane =
+            polia.isEmpty() ? QStringList{"Skutočne chcete zrušiť prísun ?", znova} : QStringList{znova};
+        QCOMPARE(spravy->Texty(), ocakavane);
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, poInom.obsah);
         QCOMPARE(TextHistorie(po.historia), QString());
     }
 

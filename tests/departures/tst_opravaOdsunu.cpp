@@ -18,6 +18,7 @@
 #include "DMHlavny.h"
 #include "FOpravaOdsunu.h"
 #include "ObsahPrisunu.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
 #include "TestOkno.h"
@@ -838,6 +839,67 @@ private slots:
                                             QString::number(int(TIkona::Informacia)),
                                         Chyba("Chyba: prísun zamknutý", "Oprava odsunu")}));
         POROVNAJ_OBSAH(ObsahTabuliek(db()), pred);
+        QCOMPARE(Historia(), QStringList());
+    }
+
+    // Another workstation records a movement of the animal while the
+    // correction or the deletion is saved, after their checks passed: the
+    // save waits for it, finds the animal changed and is refused; the tables
+    // stay exactly as the other workstation left them.
+    void subeznyZapis_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TPolia>("polia");  // none: the deletion
+        QTest::addColumn<QStringList>("ine");
+        const auto odsun = [](const QString &farma, const QString &cislo) {
+            return QStringList{"SELECT 1 FROM RegZv WHERE ZVStat = 'SK' AND JCNARV = '" + cislo + "' FOR UPDATE",
+                               "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, "
+                               "DatUdal, POCisFarmy, DatUh, DatumEvid) VALUES (30, " + farma + ", 1, 22, 'SK', '" +
+                                   cislo + "', '2025-09-01', '', '2025-09-01', '2025-09-01 10:00:00')",
+                               "UPDATE RegZv SET Farma_ID = 0, DatUh = '2025-09-01' WHERE JCNARV = '" + cislo + "'"};
+        };
+        const QStringList kupaSpat{
+            "SELECT 1 FROM RegZv WHERE ZVStat = 'SK' AND JCNARV = '000000000105' FOR UPDATE",
+            "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
+            "DatumEvid) VALUES (30, 1, 1, 18, 'SK', '000000000105', '2025-09-01', 'C33333', '2025-09-01 10:00:00')",
+            "UPDATE RegZv SET Farma_ID = 1 WHERE JCNARV = '000000000105'"};
+        QTest::newRow("oprava, pôvodné zviera kúpené späť") << 22 << TPolia{{"datum", "2025-06-21"}} << kupaSpat;
+        QTest::newRow("oprava, nové zviera odsunuté") << 22 << TPolia{{"cislo", "102"}}
+                                                      << odsun("1", "000000000102");
+        QTest::newRow("oprava, zviera odsunuté z vlastnej farmy") << 20 << TPolia{{"datum", "2025-06-12"}}
+                                                                  << odsun("2", "000000000104");
+        QTest::newRow("zrušenie, pôvodné zviera kúpené späť") << 22 << TPolia() << kupaSpat;
+        QTest::newRow("zrušenie, zviera odsunuté z vlastnej farmy") << 20 << TPolia() << odsun("2", "000000000104");
+    }
+    void subeznyZapis()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(TPolia, polia);
+        QFETCH(QStringList, ine);
+        KROK(Vyber(idPohybu));
+        KROK(Vypln(polia));
+        // The tables as the other workstation leaves them.
+        VYKONAJ_SQL(db(), "BEGIN");
+        for (const QString &sql : ine)
+            TestDB::Vykonaj(db(), sql);
+        const TObsah poInom = ObsahTabuliek(db());
+        VYKONAJ_SQL(db(), "ROLLBACK");
+        if (QTest::currentTestFailed())
+            return;
+        TSubeznyZapis inePracovisko(ine);
+        if (polia.isEmpty())
+            Zrus({TOdpoved::Ano});
+        else
+            Uloz();
+        QCOMPARE(inePracovisko.Dokonci(), QString());
+        const QString znova = Chyba("Chyba: Zviera práve zapisuje iné pracovisko, skúste to znova.", "Oprava odsunu");
+        const QStringList ocakavane =
+            polia.isEmpty() ? QStringList{otazkaZrusenia + " | Zmena už zapísaných odsunov  | " +
+                                              QString::number(int(TIkona::Informacia)),
+                                          znova}
+                            : QStringList{znova};
+        QCOMPARE(Spravy(), ocakavane);
+        POROVNAJ_OBSAH(ObsahTabuliek(db()), poInom);
         QCOMPARE(Historia(), QStringList());
     }
 
