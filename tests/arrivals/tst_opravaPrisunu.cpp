@@ -48,10 +48,7 @@ class TestOpravaPrisunu : public TTestSDatabazou
     template <typename T>
     T *Ovladac(const char *meno) const
     {
-        for (T *ovladac : okno->findChildren<T *>(QString::fromLatin1(meno)))
-            if (ovladac->window() == okno.get())
-                return ovladac;
-        return TestOkno::Ovladac<T>(okno.get(), meno);
+        return TestOkno::VlastnyOvladac<T>(okno.get(), meno);
     }
     QLineEdit *Edit(const char *meno) const { return Ovladac<QLineEdit>(meno); }
     TLookupCombo *Combo(const char *meno) const { return Ovladac<TLookupCombo>(meno); }
@@ -61,13 +58,7 @@ class TestOpravaPrisunu : public TTestSDatabazou
     QTableView *Zoznam() const { return Ovladac<QTableView>("DBGridPrisuny"); }
 
     // Shows the window on the farm as the main window does.
-    void Zobraz(int farma = 1)
-    {
-        okno->hide();
-        okno->ZobrazPre(farma);
-        QApplication::setActiveWindow(okno.get());
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
+    void Zobraz(int farma = 1) { QVERIFY(TestOkno::OtvorPre(okno.get(), farma)); }
     // Makes the movement the list's current row, as a click into the grid does.
     void Vyber(int idPohybu)
     {

@@ -85,23 +85,14 @@ class TestOpravaOdsunu : public TTestSDatabazou
     template <typename T>
     T *O(const char *meno) const
     {
-        for (T *ovladac : okno->findChildren<T *>(QString::fromLatin1(meno)))
-            if (ovladac->window() == okno.get())
-                return ovladac;
-        return TestOkno::Ovladac<T>(okno.get(), meno);
+        return TestOkno::VlastnyOvladac<T>(okno.get(), meno);
     }
     QLineEdit *Edit(const char *meno) const { return O<QLineEdit>(meno); }
     TLookupCombo *Combo(const char *meno) const { return O<TLookupCombo>(meno); }
     QDateEdit *Datum(const char *meno) const { return O<QDateEdit>(meno); }
     QTableView *Zoznam() const { return O<QTableView>("DBGridOdsuny"); }
 
-    void Zobraz(int farma = 1)
-    {
-        okno->hide();
-        okno->ZobrazPre(farma);
-        QApplication::setActiveWindow(okno.get());
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
+    void Zobraz(int farma = 1) { QVERIFY(TestOkno::OtvorPre(okno.get(), farma)); }
     // The ids of the listed departures, in the list's order.
     QStringList Idcka() const
     {
