@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -63,6 +65,19 @@ public:
     double Cas();
     // Statements logged since Zacni(), for a look at what the time went to.
     int Prikazov();
+
+    // Runs the action and adds its time to `casy` and the server's time for
+    // its statements to `casyServera`, in milliseconds.
+    template <typename TAkcia>
+    void Zmeraj(QList<double> &casy, QList<double> &casyServera, const TAkcia &akcia)
+    {
+        Zacni();
+        QElapsedTimer cas;
+        cas.start();
+        akcia();
+        casy << cas.nsecsElapsed() / 1e6;
+        casyServera << Cas();
+    }
 
 private:
     QSqlDatabase m_db;

@@ -60,12 +60,7 @@ int main(int argc, char *argv[])
         TFormOdsun okno(dm, farma, premiestnenie);
         TCasServera casServera(db);
         for (int i = 0; i < 7; ++i) {
-            casServera.Zacni();
-            QElapsedTimer cas;
-            cas.start();
-            okno.ZobrazPre(1);
-            otvorenia << cas.nsecsElapsed() / 1e6;
-            otvoreniaServera << casServera.Cas();
+            casServera.Zmeraj(otvorenia, otvoreniaServera, [&okno] { okno.ZobrazPre(1); });
             okno.hide();
         }
         ponuka = TestOkno::Ovladac<QTableView>(&okno, "DBGridZvierataNaFarme")->model()->rowCount();

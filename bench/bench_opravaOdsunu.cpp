@@ -12,7 +12,6 @@
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -78,32 +77,23 @@ int main(int argc, char *argv[])
     TFormOpravaOdsunu okno(dm, farma);
     auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridOdsuny");
     TCasServera casServera(db);
-    // An action timed, and the server's time for its statements.
-    const auto zmeraj = [&casServera](QList<double> &casy, QList<double> &casyServera, const auto &akcia) {
-        casServera.Zacni();
-        QElapsedTimer cas;
-        cas.start();
-        akcia();
-        casy << cas.nsecsElapsed() / 1e6;
-        casyServera << casServera.Cas();
-    };
     QList<double> zobrazenia, zobrazeniaServera;
     for (int i = 0; i < 7; ++i) {
         // lists the farm's departures and shows the newest
-        zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
+        casServera.Zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
         okno.hide();
     }
     okno.ZobrazPre(1);
     auto *model = qobject_cast<TZoznam *>(zoznam->model());
     QList<double> dalsie, dalsieServera;
     for (int i = 0; i < 25 && model->canFetchMore({}); ++i)
-        zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
+        casServera.Zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
     const int riadkov = model->rowCount();
     QList<double> odsuny, odsunyServera;
     for (int i = 0; i < 25; ++i) {
         // rows spread over the rows read, the last ones included
         const int riadok = (riadkov - 1) - (i * 1597) % riadkov;
-        zmeraj(odsuny, odsunyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
+        casServera.Zmeraj(odsuny, odsunyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
     }
     // Sales to the own farm: the departure and its automatic arrival re-dated.
     QList<double> opravy, opravyServera;
@@ -117,7 +107,7 @@ int main(int argc, char *argv[])
         Vykonaj(db, QStringLiteral("UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '%1'")
                         .arg(zoznam->model()->index(zoznam->currentIndex().row(), 1).data().toString()));
         datum->setDate(datum->date().addDays(-1));
-        zmeraj(opravy, opravyServera, [&] { uloz->click(); });
+        casServera.Zmeraj(opravy, opravyServera, [&] { uloz->click(); });
     }
     // Each order chosen in turn, a few times over; the farm picker the window
     // owns has an order of the same name.
@@ -128,7 +118,7 @@ int main(int argc, char *argv[])
     QList<QList<double>> poradia(tlacidlaPoradia.size()), poradiaServera(tlacidlaPoradia.size());
     for (int i = 0; i < 5; ++i)
         for (int p = 0; p < tlacidlaPoradia.size(); ++p)
-            zmeraj(poradia[p], poradiaServera[p], [&] { tlacidlaPoradia[p]->click(); });
+            casServera.Zmeraj(poradia[p], poradiaServera[p], [&] { tlacidlaPoradia[p]->click(); });
     const int odsunov = model->Pocet();
     const QString naServeri = QStringLiteral("  the server's own time for its statements");
     std::printf("%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n",

@@ -6,7 +6,6 @@
 // long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStatusBar>
 #include <QTableView>
 #include <cstdio>
@@ -51,32 +50,23 @@ int main(int argc, char *argv[])
     TFormOpravaPrisunu okno(dm, farma);
     auto *zoznam = TestOkno::Ovladac<QTableView>(&okno, "DBGridPrisuny");
     TCasServera casServera(dm.ADOConnectionVuradeDE());
-    // An action timed, and the server's time for its statements.
-    const auto zmeraj = [&casServera](QList<double> &casy, QList<double> &casyServera, const auto &akcia) {
-        casServera.Zacni();
-        QElapsedTimer cas;
-        cas.start();
-        akcia();
-        casy << cas.nsecsElapsed() / 1e6;
-        casyServera << casServera.Cas();
-    };
     QList<double> zobrazenia, zobrazeniaServera;
     for (int i = 0; i < 7; ++i) {
         // lists the farm's arrivals and shows the newest
-        zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
+        casServera.Zmeraj(zobrazenia, zobrazeniaServera, [&] { okno.ZobrazPre(1); });
         okno.hide();
     }
     okno.ZobrazPre(1);
     QAbstractItemModel *model = zoznam->model();
     QList<double> dalsie, dalsieServera;
     for (int i = 0; i < 25 && model->canFetchMore({}); ++i)
-        zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
+        casServera.Zmeraj(dalsie, dalsieServera, [&] { model->fetchMore({}); });
     const int riadkov = model->rowCount();
     QList<double> pohyby, pohybyServera;
     for (int i = 0; i < 25; ++i) {
         // rows spread over the rows read, the last ones included
         const int riadok = (riadkov - 1) - (i * 1597) % riadkov;
-        zmeraj(pohyby, pohybyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
+        casServera.Zmeraj(pohyby, pohybyServera, [&] { zoznam->setCurrentIndex(model->index(riadok, 0)); });
     }
     const QString stav = TestOkno::Ovladac<QStatusBar>(&okno, "StatusBarPrisuny")->currentMessage();
     std::printf("%s\n%s\n%s\n%s\n%s\n%s\narrivals read: %d; %s\n",

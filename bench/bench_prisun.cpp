@@ -5,7 +5,6 @@
 // save's statements (its slow log with long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -88,12 +87,8 @@ int main(int argc, char *argv[])
         zadaj(matkaCislo, [matkaCislo, i] {
             matkaCislo->setText(QString::number(1 + 3 * i + 1).rightJustified(12, QLatin1Char('0')));
         });
-        casServera.Zacni();
-        QElapsedTimer cas;
-        cas.start();
-        uloz->click();  // the form proposes the next number itself
-        casy << cas.nsecsElapsed() / 1e6;
-        casyServera << casServera.Cas();
+        // the form proposes the next number itself
+        casServera.Zmeraj(casy, casyServera, [uloz] { uloz->click(); });
         prikazov = casServera.Prikazov();
     }
     const int riadkov = Ovladac<QTableView>(&okno, "DBGridPrisuny")->model()->rowCount();
