@@ -197,22 +197,14 @@ void TFormNovyPrisun::VytvorOvladace()
 void TFormNovyPrisun::VytvorRozlozenie()
 {
     auto *mriezka = new QGridLayout;
-    int riadok = 0;
-    const auto pridaj = [&](const QString &popis, std::initializer_list<QWidget *> ovladace) {
-        if (!popis.isEmpty())
-            mriezka->addWidget(new QLabel(popis, this), riadok, 0);
-        int stlpec = 1;
-        for (QWidget *w : ovladace)
-            mriezka->addWidget(w, riadok, stlpec++);
-        ++riadok;
-    };
-    pridaj(QStringLiteral("Udalosť:"), {DBLookupComboBoxUdalost});
-    pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelPocDni});
-    pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {DBEditFarmaPrisunu, SpeedButtonNajdiFarmu});
-    pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {DBLookupComboBoxStatPrisunu});
-    pridaj(QStringLiteral("Ušná značka NARV:"), {DBLookupComboBoxZvieraStat, DBEditZvieraCislo});
-    pridaj(QStringLiteral("Pôvodná ušná značka:"), {DBLookupComboBoxPovodnyStat, DBEditPovodneCislo});
-    pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
+    TRiadkyFormulara riadky(mriezka, this);
+    riadky.Pridaj(QStringLiteral("Udalosť:"), {DBLookupComboBoxUdalost});
+    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelPocDni});
+    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {DBEditFarmaPrisunu, SpeedButtonNajdiFarmu});
+    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {DBLookupComboBoxStatPrisunu});
+    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {DBLookupComboBoxZvieraStat, DBEditZvieraCislo});
+    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {DBLookupComboBoxPovodnyStat, DBEditPovodneCislo});
+    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
     mriezka->addWidget(DBRadioGroupPohlavie, 0, 4, 3, 2);
     mriezka->addWidget(new QLabel(QStringLiteral("% podielu krvi"), this), 3, 5);
     for (int i = 0; i < 5; ++i) {
@@ -221,13 +213,14 @@ void TFormNovyPrisun::VytvorRozlozenie()
         if (i < 4)
             mriezka->addWidget(m_podiely[i], 4 + i, 5);
     }
-    pridaj(QStringLiteral("Farba:"), {DBLookupComboBoxFarba});
-    pridaj(QStringLiteral("Línia otca:"), {DBLookupComboBoxLinia});
-    pridaj(QStringLiteral("Register otca:"), {EditOtecRegister});
-    pridaj(QStringLiteral("Ušná značka matky:"), {DBLookupComboBoxMatkaStat, DBEditMatkaCislo});
-    pridaj(QStringLiteral("Donorka:"), {DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo});
-    mriezka->addWidget(LabelMajitel, riadok, 0);
-    mriezka->addWidget(DBLookupComboBoxMajitel, riadok++, 1, 1, 4);
+    riadky.Pridaj(QStringLiteral("Farba:"), {DBLookupComboBoxFarba});
+    riadky.Pridaj(QStringLiteral("Línia otca:"), {DBLookupComboBoxLinia});
+    riadky.Pridaj(QStringLiteral("Register otca:"), {EditOtecRegister});
+    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {DBLookupComboBoxMatkaStat, DBEditMatkaCislo});
+    riadky.Pridaj(QStringLiteral("Donorka:"), {DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo});
+    const int majitel = riadky.DalsiRiadok();
+    mriezka->addWidget(LabelMajitel, majitel, 0);
+    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 1, 1, 4);
     mriezka->addWidget(DBRadioGroupUzitZam, 9, 3, 3, 3);
 
     auto *tlacidla = new QHBoxLayout;

@@ -165,28 +165,22 @@ void TFormOpravaPrisunu::VytvorOvladace()
 void TFormOpravaPrisunu::VytvorRozlozenie()
 {
     auto *mriezka = new QGridLayout;
-    int riadok = 0;
-    const auto pridaj = [&](const QString &popis, std::initializer_list<QWidget *> ovladace) {
-        mriezka->addWidget(new QLabel(popis, this), riadok, 0);
-        int stlpec = 1;
-        for (QWidget *w : ovladace)
-            mriezka->addWidget(w, riadok, stlpec++);
-        ++riadok;
-    };
-    pridaj(QStringLiteral("Udalosť:"), {EditUdalost});
-    pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelUzHlasene});
-    pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu});
-    pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {ComboBoxStatPrisunu});
-    pridaj(QStringLiteral("Ušná značka NARV:"), {ComboBoxZvieraStat, MaskEditZvieraCislo});
-    pridaj(QStringLiteral("Pôvodná ušná značka:"), {ComboBoxPovodnyStat, EditPovodneCislo});
-    pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
-    pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
-    pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
-    pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
-    pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
-    pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
-    mriezka->addWidget(LabelMajitel, riadok, 0);
-    mriezka->addWidget(DBLookupComboBoxMajitel, riadok++, 1, 1, 4);
+    TRiadkyFormulara riadky(mriezka, this);
+    riadky.Pridaj(QStringLiteral("Udalosť:"), {EditUdalost});
+    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelUzHlasene});
+    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu});
+    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {ComboBoxStatPrisunu});
+    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {ComboBoxZvieraStat, MaskEditZvieraCislo});
+    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {ComboBoxPovodnyStat, EditPovodneCislo});
+    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
+    riadky.Pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
+    riadky.Pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
+    riadky.Pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
+    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
+    riadky.Pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
+    const int majitel = riadky.DalsiRiadok();
+    mriezka->addWidget(LabelMajitel, majitel, 0);
+    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 1, 1, 4);
     mriezka->addWidget(RadioGroupPohlavie, 0, 4, 3, 2);
     for (int i = 0; i < 5; ++i) {
         mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 3 + i, 3);

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QApplication>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpressionValidator>
@@ -205,4 +206,14 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
     PoziciaMaskEdit(e);
     return e;
+}
+
+void TRiadkyFormulara::Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace)
+{
+    if (!popis.isEmpty())
+        m_mriezka->addWidget(new QLabel(popis, m_okno), m_riadok, 0);
+    int stlpec = 1;
+    for (QWidget *ovladac : ovladace)
+        m_mriezka->addWidget(ovladac, m_riadok, stlpec++);
+    ++m_riadok;
 }

@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QDateEdit;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,23 @@ QDateEdit *NovyDatum(QWidget *okno, const char *meno);
 // A masked edit of digits: its mask becomes a length and a validator, with
 // the caret rule.
 QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
+
+// The rows of a form in a grid, one after another: the label in the first
+// column (none for an empty text) and the controls beside it.
+class TRiadkyFormulara
+{
+public:
+    TRiadkyFormulara(QGridLayout *mriezka, QWidget *okno) : m_mriezka(mriezka), m_okno(okno) {}
+    void Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace);
+    // A row of the window's own layout; the next row follows it.
+    int DalsiRiadok() { return m_riadok++; }
+    int Riadok() const { return m_riadok; }
+
+private:
+    QGridLayout *m_mriezka;
+    QWidget *m_okno;
+    int m_riadok = 0;
+};
 
 // Enter moves the focus to the next control of the window in tab order,
 // skipping controls that take no tab focus and wrapping after the last.

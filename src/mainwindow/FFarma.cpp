@@ -174,38 +174,31 @@ void TFrameFarma::VytvorZakladneUdaje(QWidget *zalozka)
     BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("Ulož zmeny detailov farmy"), detail));
 
     auto *f = new QGridLayout(detail);
-    int r = 0;
-    const auto riadok = [&](const QString &popis, QList<QWidget *> ovladace) {
-        f->addWidget(new QLabel(popis, detail), r, 0);
-        int s = 1;
-        for (QWidget *o : ovladace)
-            f->addWidget(o, r, s++);
-        ++r;
-    };
+    TRiadkyFormulara riadky(f, detail);
     const auto nadpis = [&](const QString &text) {
         auto *l = new QLabel(text, detail);
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        f->addWidget(l, r++, 0, 1, 5);
+        f->addWidget(l, riadky.DalsiRiadok(), 0, 1, 5);
     };
-    riadok(QStringLiteral("Register:"), {DBEditCisloFarmy});
-    riadok(QStringLiteral("Názov:"), {DBEditNazov});
+    riadky.Pridaj(QStringLiteral("Register:"), {DBEditCisloFarmy});
+    riadky.Pridaj(QStringLiteral("Názov:"), {DBEditNazov});
     nadpis(QStringLiteral("Adresa:"));
-    riadok(QStringLiteral("Ulica:"), {DBEditUlica, new QLabel(QStringLiteral("Popis.číslo:"), detail), DBEditPCislo});
-    riadok(QStringLiteral("Obec:"), {DBEditObec, new QLabel(QStringLiteral("PSČ:"), detail), DBEditPSC});
+    riadky.Pridaj(QStringLiteral("Ulica:"), {DBEditUlica, new QLabel(QStringLiteral("Popis.číslo:"), detail), DBEditPCislo});
+    riadky.Pridaj(QStringLiteral("Obec:"), {DBEditObec, new QLabel(QStringLiteral("PSČ:"), detail), DBEditPSC});
     nadpis(QStringLiteral("Držiteľ farmy:"));
     nadpis(QStringLiteral("Právnická osoba : "));
-    riadok(QStringLiteral("Názov : "), {DBEditFirmaNazov, new QLabel(QStringLiteral("IČO : "), detail), DBEditICO});
+    riadky.Pridaj(QStringLiteral("Názov : "), {DBEditFirmaNazov, new QLabel(QStringLiteral("IČO : "), detail), DBEditICO});
     nadpis(QStringLiteral("Fyzická osoba : "));
-    riadok(QStringLiteral("Titul pred: "), {DBEditTitulPred, new QLabel(QStringLiteral("Titul za:"), detail), DBEditTitulZa});
-    riadok(QStringLiteral("Meno:"), {DBEditMeno, new QLabel(QStringLiteral("Priezvisko:"), detail), DBEditPriezvisko});
-    riadok(QStringLiteral("Dátum narodenia (DD.MM.RRRR) : "), {EditDatNar});
-    riadok(QStringLiteral("Adresa držiteľa : "), {DBEditDUlica, DBEditDPCislo, DBEditDPSC, DBEditDObec});
+    riadky.Pridaj(QStringLiteral("Titul pred: "), {DBEditTitulPred, new QLabel(QStringLiteral("Titul za:"), detail), DBEditTitulZa});
+    riadky.Pridaj(QStringLiteral("Meno:"), {DBEditMeno, new QLabel(QStringLiteral("Priezvisko:"), detail), DBEditPriezvisko});
+    riadky.Pridaj(QStringLiteral("Dátum narodenia (DD.MM.RRRR) : "), {EditDatNar});
+    riadky.Pridaj(QStringLiteral("Adresa držiteľa : "), {DBEditDUlica, DBEditDPCislo, DBEditDPSC, DBEditDObec});
     f->addWidget(new QLabel(QStringLiteral("(vyplňte buď právnickú alebo fyzickú osobu, podľa toho kto je držiteľom farmy)"),
-                            detail), r++, 0, 1, 5);
-    riadok(QStringLiteral("Telefón:"), {DBEditTelefon, new QLabel(QStringLiteral("Fax:"), detail), DBEditFax});
-    riadok(QStringLiteral("E Mail:"), {DBEditEMail});
-    f->addWidget(BitBtnUloz, r++, 1);
-    f->setRowStretch(r, 1);
+                            detail), riadky.DalsiRiadok(), 0, 1, 5);
+    riadky.Pridaj(QStringLiteral("Telefón:"), {DBEditTelefon, new QLabel(QStringLiteral("Fax:"), detail), DBEditFax});
+    riadky.Pridaj(QStringLiteral("E Mail:"), {DBEditEMail});
+    f->addWidget(BitBtnUloz, riadky.DalsiRiadok(), 1);
+    f->setRowStretch(riadky.Riadok(), 1);
     (new QVBoxLayout(zalozka))->addWidget(detail);
 
     PriOdchode(EditDatNar, [this] { Chranene([this] { EditDatNarExit(); }); });

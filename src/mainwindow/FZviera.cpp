@@ -101,29 +101,22 @@ void TFrameZviera::VytvorZakladneUdaje(QWidget *z)
     RadioGroupUzitZam->setEnabled(false);
 
     auto *g = new QGridLayout(z);
-    int r = 0;
-    const auto riadok = [&](const QString &popis, QList<QWidget *> ovladace) {
-        g->addWidget(new QLabel(popis, z), r, 0);
-        int s = 1;
-        for (QWidget *o : ovladace)
-            g->addWidget(o, r, s++);
-        ++r;
-    };
+    TRiadkyFormulara riadky(g, z);
     const auto percento = [z] { return new QLabel(QStringLiteral("%"), z); };
-    riadok(QStringLiteral("Ušná značka NARV:"), {DBEditZvStat, DBEditZvieraCislo});
-    riadok(QStringLiteral("Dátum narodenia:"), {EditDatumNarodenia});
-    g->addWidget(DBRadioGroupPohlavie, r++, 1, 1, 2);
-    riadok(QStringLiteral("Plemenná skladba:"), {DBLookupComboBoxPlemeno1, DBEdit4, percento()});
-    riadok(QString(), {DBLookupComboBoxPlemeno2, DBEdit5, percento()});
-    riadok(QString(), {DBLookupComboBoxPlemeno3, DBEdit6, percento()});
-    riadok(QString(), {DBLookupComboBoxPlemeno4, DBEdit7, percento()});
-    riadok(QString(), {DBLookupComboBox1});
-    riadok(QStringLiteral("Otec línia:"), {DBEdit2, new QLabel(QStringLiteral("register:"), z), DBEditOtecCislo});
-    riadok(QStringLiteral("Ušná značka matky:"), {DBEdit3, DBEditMatkaCislo});
-    riadok(QStringLiteral("Donorka:"), {DBEditDonorStat, DBEditDonorJCNARV});
-    riadok(QStringLiteral("Majiteľ: "), {DBLookupComboBoxMajitel, ButtonUlozMaj});
-    g->addWidget(RadioGroupUzitZam, r++, 1, 1, 2);
-    g->setRowStretch(r, 1);
+    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {DBEditZvStat, DBEditZvieraCislo});
+    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {EditDatumNarodenia});
+    g->addWidget(DBRadioGroupPohlavie, riadky.DalsiRiadok(), 1, 1, 2);
+    riadky.Pridaj(QStringLiteral("Plemenná skladba:"), {DBLookupComboBoxPlemeno1, DBEdit4, percento()});
+    riadky.Pridaj(QString(), {DBLookupComboBoxPlemeno2, DBEdit5, percento()});
+    riadky.Pridaj(QString(), {DBLookupComboBoxPlemeno3, DBEdit6, percento()});
+    riadky.Pridaj(QString(), {DBLookupComboBoxPlemeno4, DBEdit7, percento()});
+    riadky.Pridaj(QString(), {DBLookupComboBox1});
+    riadky.Pridaj(QStringLiteral("Otec línia:"), {DBEdit2, new QLabel(QStringLiteral("register:"), z), DBEditOtecCislo});
+    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {DBEdit3, DBEditMatkaCislo});
+    riadky.Pridaj(QStringLiteral("Donorka:"), {DBEditDonorStat, DBEditDonorJCNARV});
+    riadky.Pridaj(QStringLiteral("Majiteľ: "), {DBLookupComboBoxMajitel, ButtonUlozMaj});
+    g->addWidget(RadioGroupUzitZam, riadky.DalsiRiadok(), 1, 1, 2);
+    g->setRowStretch(riadky.Riadok(), 1);
     g->setColumnStretch(4, 1);
 
     connect(DBLookupComboBoxMajitel, &QComboBox::activated, this,
