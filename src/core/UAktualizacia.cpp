@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include "USql.h"
 
@@ -27,8 +28,9 @@ const TKrokAktualizacie kroky[] = {
                           "AND LOWER(TABLE_NAME) = 'irpar' AND TABLE_TYPE = 'VIEW'"},
 };
 
-} // namespace
-
+// The statements of a script as the database client reads them: "--" lines
+// are comments, a statement ends with the delimiter at the end of a line, and
+// "DELIMITER x" changes the delimiter (for blocks of several statements).
 QStringList PrikazySkriptu(const QString &skript)
 {
     QStringList prikazy;
@@ -50,6 +52,8 @@ QStringList PrikazySkriptu(const QString &skript)
     }
     return prikazy;
 }
+
+} // namespace
 
 void AktualizujDatabazu(const QSqlDatabase &db)
 {
