@@ -42,18 +42,36 @@ bool JeKoliziaPracovisk(const QSqlError &chyba)
     return chyba.nativeErrorCode() == QLatin1String("1205") || chyba.nativeErrorCode() == QLatin1String("1213");
 }
 
+namespace {
+
+// A statement of a connection's set-up. Programs that start at the same
+// moment clear and fill the same tables, and the server may end one of two
+// such statements as a deadlock: it rolled that statement back, so it is
+// simply run again.
+void VykonajPriStarte(QSqlQuery &dotaz, const QString &sql)
+{
+    for (int pokus = 1;; ++pokus) {
+        if (dotaz.exec(sql))
+            return;
+        if (pokus == 5 || !JeKoliziaPracovisk(dotaz.lastError()))
+            throw TChybaSql(dotaz.lastError(), sql);
+    }
+}
+
+} // namespace
+
 void PripravPracovisko(const QSqlDatabase &db)
 {
     QSqlQuery dotaz(db);
     // Without the right to see other users' connections every other
     // connection would look ended: only the connection's own rows go then.
     for (const char *tabulka : tabulkyPracoviska)
-        Otvor(dotaz, QStringLiteral("DELETE FROM %1_pracoviska WHERE Spojenie = CONNECTION_ID() OR (Spojenie <> 0 "
+        VykonajPriStarte(dotaz, QStringLiteral("DELETE FROM %1_pracoviska WHERE Spojenie = CONNECTION_ID() OR (Spojenie <> 0 "
                                     "AND Spojenie NOT IN (SELECT ID FROM information_schema.PROCESSLIST) "
                                     "AND EXISTS (SELECT 1 FROM information_schema.USER_PRIVILEGES "
                                     "WHERE PRIVILEGE_TYPE = 'PROCESS'))")
                          .arg(QLatin1String(tabulka)));
-    Otvor(dotaz, QStringLiteral(
+    VykonajPriStarte(dotaz, QStringLiteral(
                      "INSERT INTO irpar_pracoviska (Spojenie, Pouzivatel, IRPar_ID, CisFarmy, Typ_Zv, HlasDo, TypHlas, "
                      "PomHlasOd, PomHlasDo, KodUdal) "
                      "SELECT CONNECTION_ID(), CURRENT_USER(), "

@@ -126,7 +126,8 @@ private:
     {
         m_hlasenie = std::make_unique<TFormHlasenie>(m_dm, m_hlavny, *m_zostavy);
         m_hlasenie->show();
-        QTest::qWaitForWindowExposed(m_hlasenie.get());
+        if (!QTest::qWaitForWindowExposed(m_hlasenie.get()))
+            qFatal("Okno %s sa neukázalo", qPrintable(m_hlasenie->objectName()));
         O<TRadioHodnoty>(m_hlasenie.get(), "RadioGroupTypHlasenia")->Polozka(QStringLiteral("0"))->click();
         O<QRadioButton>(m_hlasenie.get(), "RadioButtonOdDo")->click();
         O<QDateEdit>(m_hlasenie.get(), "DateTimePickerOd")->setDate(od);
@@ -140,7 +141,8 @@ private:
         m_doklad = std::make_unique<TFormPremiestnenie>(m_dm, m_hlavny, *m_zostavy);
         m_doklad->Vypln(datum, farmaKam, QString(), QStringLiteral("1"));
         m_doklad->show();
-        QTest::qWaitForWindowExposed(m_doklad.get());
+        if (!QTest::qWaitForWindowExposed(m_doklad.get()))
+            qFatal("Okno %s sa neukázalo", qPrintable(m_doklad->objectName()));
         O<QCheckBox>(m_doklad.get(), "CheckBoxExportOdsun")->setChecked(true);  // the transfer file too
         O<QPushButton>(m_doklad.get(), "BitBtnOK")->click();
         VypisModel(O<QSqlQueryModel>(m_doklad.get(), "ADOQueryPresunXML"), "REG_CISLO_ZV");
@@ -158,7 +160,8 @@ private:
         m_doklad = std::make_unique<TFormPremiestnenie>(m_dm, m_hlavny, *m_zostavy);
         m_odsun = std::make_unique<TFormOdsun>(m_dm, m_hlavny, *m_doklad);
         m_odsun->ZobrazPre(m_hlavny.AktFarmaID);
-        QTest::qWaitForWindowExposed(m_odsun.get());
+        if (!QTest::qWaitForWindowExposed(m_odsun.get()))
+            qFatal("Okno %s sa neukázalo", qPrintable(m_odsun->objectName()));
     }
     // The offer of animals read again from the window's work table, as after a save.
     void Ponuka()
@@ -188,7 +191,8 @@ private:
     {
         m_prisun = std::make_unique<TFormNovyPrisun>(m_dm, m_hlavny);
         m_prisun->ZobrazPre(m_hlavny.AktFarmaID);
-        QTest::qWaitForWindowExposed(m_prisun.get());
+        if (!QTest::qWaitForWindowExposed(m_prisun.get()))
+            qFatal("Okno %s sa neukázalo", qPrintable(m_prisun->objectName()));
         QApplication::setActiveWindow(m_prisun.get());
         auto *koniec = O<QPushButton>(m_prisun.get(), "BitBtnKoniec");
         auto *udalost = O<TLookupCombo>(m_prisun.get(), "DBLookupComboBoxUdalost");
@@ -209,7 +213,8 @@ private:
         m_majitelia = std::make_unique<TFormMajitelia>(m_dm, m_hlavny);
         m_majitelia->NastavVyber(false);
         m_majitelia->show();
-        QTest::qWaitForWindowExposed(m_majitelia.get());
+        if (!QTest::qWaitForWindowExposed(m_majitelia.get()))
+            qFatal("Okno %s sa neukázalo", qPrintable(m_majitelia->objectName()));
     }
     // Types over an owner's cell in the grid and posts the row.
     void UpravMajitela(int vlastnikId, const QString &stlpec, const QString &text)
