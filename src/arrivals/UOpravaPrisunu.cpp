@@ -211,6 +211,8 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
     QList<std::pair<QString, QString>> znacky{{oprava.ZvStatPrisunu, oprava.CisloPrisunu}};
     if (zmena.ZmenaZvierata)
         znacky.append({z.ZVStat, z.JCNARV});
+    if (const auto matka = MatkaSUzitZam(prisun, kontext))
+        znacky.append(*matka);
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
     const TZmenaZvierata teraz = KontrolaZmenyZvierata(dm, oprava, kontext, z.ZVStat, z.JCNARV);
     if (teraz.Odmietnutie || teraz.Zviera.Stav != zmena.Zviera.Stav ||

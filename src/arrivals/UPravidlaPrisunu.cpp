@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "USpolocne.h"
+
 namespace {
 
 QChar DruhyZnak(const QString &kod)
@@ -139,6 +141,14 @@ bool JeKladneCislo(const QString &text)
 {
     const QString t = text.trimmed();
     return SuCislice(t) && std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); });
+}
+
+std::optional<QString> CisloZvierataRegistra(const QString &text)
+{
+    const QString cislo = text.trimmed();
+    if (!JeKladneCislo(cislo) || cislo.size() > DlzkaCislaZvierata)
+        return std::nullopt;
+    return DoplnNuly(cislo);
 }
 
 std::optional<int> CisloRegistraOtca(const QString &text)

@@ -89,6 +89,11 @@ std::pair<QString, QString> RozsahSkladby(const QString &plemeno2, const QString
 // A typed number made of digits only, not all zeros.
 bool JeKladneCislo(const QString &text);
 
+// An animal's ear-tag number in the register's form: digits only, not all
+// zeros, twelve at most, zero-filled to twelve; nothing for anything else.
+// Every look-up of the animal goes by this form.
+std::optional<QString> CisloZvierataRegistra(const QString &text);
+
 // The sire's register number as typed, trimmed: 0 for an empty field (none);
 // nothing for text that is not digits or a number above what the register's
 // small integer column holds (32767).

@@ -552,17 +552,31 @@ QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &ko
     return {};
 }
 
+std::optional<std::pair<QString, QString>> MatkaSUzitZam(const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    const TZviera &z = prisun.Zviera;
+    if ((JeSkupina(kontext.Skupina(), "14") || kontext.Kod() == QLatin1String("22")) && JeUzitZam(z.UzitZam) &&
+        !z.MaJCNARV.trimmed().isEmpty())
+        return std::pair{z.MaStat, z.MaJCNARV};
+    return std::nullopt;
+}
+
 void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                        QList<TSqlText> &prikazy)
 {
-    const TZviera &z = prisun.Zviera;
-    // She is looked up inside the transaction, after the calf's rows.
-    if ((JeSkupina(kontext.Skupina(), "14") || kontext.Kod() == QLatin1String("22")) && JeUzitZam(z.UzitZam) &&
-        !z.MaJCNARV.trimmed().isEmpty() && dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri()) {
-        prikazy << PrikazZvierata("uzitzam", z.UzitZam, z.MaStat, z.MaJCNARV);
-        dm.ADOCommandRegZv.CommandText = prikazy.last();
-        dm.ADOCommandRegZv.Execute();
-    }
+    const std::optional<std::pair<QString, QString>> matka = MatkaSUzitZam(prisun, kontext);
+    if (!matka)
+        return;
+    // She is looked up inside the transaction, after the calf's rows and
+    // her own lock: a bull now is another workstation's save meanwhile.
+    const TNajdeneZviera najdena = dm.NajdiZviera2(matka->first, matka->second);
+    if (!najdena.VRegistri())
+        return;
+    if (najdena.Hodnota(QStringLiteral("pohlavie")).toString() == kontext.KodSamec)
+        throw TChybaSql(TextZvieraZapisujeIne);
+    prikazy << PrikazZvierata("uzitzam", prisun.Zviera.UzitZam, matka->first, matka->second);
+    dm.ADOCommandRegZv.CommandText = prikazy.last();
+    dm.ADOCommandRegZv.Execute();
 }
 
 QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
@@ -572,9 +586,13 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
     prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true);
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
     // The checks saw the animal in this state: another workstation's save
-    // of it since then is waited for, and makes this one try again.
+    // of it, or of the dam whose production type follows, since then is
+    // waited for, and makes this one try again.
     const TZviera &z = prisun.Zviera;
-    ZamkniZvierata(dm.ADOConnectionVuradeDE(), {{z.ZVStat, z.JCNARV}});
+    QList<std::pair<QString, QString>> znacky{{z.ZVStat, z.JCNARV}};
+    if (const auto matka = MatkaSUzitZam(prisun, kontext))
+        znacky.append(*matka);
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
     if (dm.NajdiZviera2(z.ZVStat, z.JCNARV).Stav != stavZvierata)
         throw TChybaSql(TextZvieraZapisujeIne);
     for (const TSqlText &prikaz : prikazy) {

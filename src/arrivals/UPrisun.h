@@ -166,8 +166,13 @@ TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &s
 // corrected sex.
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
                                 bool sFarmou);
-// The dam's production type follows her calf's (births); run inside the
-// save's transaction, after the calf's rows. Adds the statement run to `prikazy`.
+// The dam whose production type follows her calf's (births), when the save
+// writes it: her register row is locked with the calf's.
+std::optional<std::pair<QString, QString>> MatkaSUzitZam(const TPrisun &prisun, const TKontextPrisunu &kontext);
+// The dam's production type follows her calf's; run inside the save's
+// transaction, after the calf's rows and the lock of both. A dam that has
+// become a bull meanwhile throws TChybaSql with TextZvieraZapisujeIne.
+// Adds the statement run to `prikazy`.
 void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                        QList<TSqlText> &prikazy);
 

@@ -32,10 +32,11 @@ QString DatumIso(const QString &datum)
            + datum.mid(10, 2) + QLatin1Char('-') + datum.mid(0, 2);
 }
 
-// The blood share with one decimal and always a point, whatever the locale.
+// The blood share with one decimal and always a point, whatever the locale;
+// no share is 0.0, as the register saves it.
 QString Podiel(const QVariant &hodnota)
 {
-    return hodnota.isNull() ? QString() : QString::number(hodnota.toDouble(), 'f', 1);
+    return QString::number(hodnota.toDouble(), 'f', 1);
 }
 
 } // namespace

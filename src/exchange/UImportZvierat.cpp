@@ -1,15 +1,18 @@
 #include "UImportZvierat.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QVariant>
-#include <cmath>
+#include <QXmlStreamReader>
+#include <array>
 
 #include "DMHlavny.h"
+#include "UPracoviska.h"
+#include "UPravidlaPrisunu.h"
 #include "USpravy.h"
 #include "USql.h"
 #include "UZvieraMajitel.h"
@@ -19,91 +22,194 @@ namespace {
 const QString titulokImportu = QStringLiteral("Import zvierat z inej farmy");
 const QString chybaStruktury = QStringLiteral("Nesprávna štruktúra XML dokumentu alebo dát.");
 const QString formatDatumu = QStringLiteral("yyyy-MM-dd");
+// The earliest date the register keeps.
+const QDate najskorsiDatum{1900, 1, 1};
+// Files of more animals than this show the progress of their steps.
+constexpr int zvieratBezPostupu = 300;
+// About so many bytes of a file hold one animal.
+constexpr qint64 bajtovNaZviera = 700;
+// The progress moves every so many animals.
+constexpr int krokPostupu = 100;
+// The owner's IČO or birth number, as the movements keep it.
+constexpr int najdlhsieICO = 10;
 
-// The text of the child element of that name: empty when it is missing or
-// holds anything but text.
-QString TextPrvku(const QDomElement &rodic, const QString &meno)
+// The values of one riadok as the file gives them, in this order.
+enum TPoleSuboru {
+    ZVStat, JCNARV, OtLinia, Otregister, MaStat, MaJCNARV, DatNar, Pohlavie, PL1, PL2, PL3, PL4, PL5,
+    Pk1, Pk2, Pk3, Pk4, KodFarby, SucklerCow, DairyCow, DonorStat, DonorJCNARV, ICO, PocetPoli
+};
+const char *const menaPoli[PocetPoli] = {
+    "ZVStat", "JCNARV", "OtLinia", "Otregister", "MaStat", "MaJCNARV", "DatNar", "Pohlavie", "PL1", "PL2", "PL3",
+    "PL4", "PL5", "Pk1", "Pk2", "Pk3", "Pk4", "KodFarby", "SucklerCow", "DairyCow", "DonorStat", "DonorJCNARV", "ICO"};
+
+struct TRiadokSuboru
 {
-    const QDomElement prvok = rodic.firstChildElement(meno);
-    const QDomNodeList deti = prvok.childNodes();
-    if (deti.size() == 1 && deti.at(0).isCharacterData() && !deti.at(0).isComment())
-        return deti.at(0).toCharacterData().data();
-    return QString();
+    std::array<QString, PocetPoli> Texty;
+    qint64 RiadokSuboru = 0;  // the line of the file where the riadok begins
+};
+
+// The user cancelled a long step: nothing is written.
+struct TZrusenie
+{
+};
+
+// A refused value: which field and why.
+struct TChybaHodnoty
+{
+    QString Pole;
+    QString Hodnota;
+    QString Dovod;
+};
+
+// A value as the message quotes it: long ones shortened.
+QString Ukazka(const QString &hodnota)
+{
+    constexpr int najviac = 30;
+    return hodnota.size() > najviac ? hodnota.left(najviac) + QStringLiteral("…") : hodnota;
 }
 
-// A date of the file: empty gives an invalid date, a text that is no
-// yyyy-mm-dd day fails.
-bool Datum(const QString &text, QDate &datum)
+QString TextChyby(const QString &kde, const TChybaHodnoty &chyba)
 {
-    datum = QDate::fromString(text.trimmed(), formatDatumu);
-    return text.trimmed().isEmpty() || datum.isValid();
+    return QStringLiteral("Chybný údaj v súbore – ") + kde + QStringLiteral(", pole ") + chyba.Pole +
+           QStringLiteral(" \"") + Ukazka(chyba.Hodnota) + QStringLiteral("\": ") + chyba.Dovod;
 }
 
-// A blood share: empty is none, else a number with a point that the
-// column (one decimal, below 1000) holds.
+// A date of the file: yyyy-mm-dd, from 1900 to `najneskor`. Empty is
+// allowed only where `povinny` is false.
+std::optional<QString> Datum(const QString &text, const QDate &najneskor, bool povinny, QDate &datum)
+{
+    datum = QDate();
+    if (text.isEmpty())
+        return povinny ? std::optional(QStringLiteral("údaj chýba.")) : std::nullopt;
+    datum = QDate::fromString(text, formatDatumu);
+    if (!datum.isValid() || text.size() != formatDatumu.size())
+        return QStringLiteral("nie je platný dátum v tvare rrrr-mm-dd.");
+    if (datum < najskorsiDatum)
+        return QStringLiteral("dátum je skorší ako 1900-01-01.");
+    if (datum > najneskor)
+        return QStringLiteral("dátum je neskorší ako ") + najneskor.toString(formatDatumu) + QLatin1Char('.');
+    return std::nullopt;
+}
+
+// A blood share: empty is none, else a number from 0 to 100 with one
+// decimal at most, after a point.
 bool Podiel(const QString &text, std::optional<double> &podiel)
 {
+    static const QRegularExpression tvar(QStringLiteral("^[0-9]{1,3}(\\.[0-9])?$"));
     podiel.reset();
-    if (text.trimmed().isEmpty())
+    if (text.isEmpty())
         return true;
-    bool cislo = false;
-    const double hodnota = QLocale::c().toDouble(text.trimmed(), &cislo);
-    if (!cislo || !std::isfinite(hodnota) || std::fabs(hodnota) >= 1000)
+    if (!tvar.match(text).hasMatch())
+        return false;
+    const double hodnota = QLocale::c().toDouble(text);
+    if (hodnota > 100)
         return false;
     podiel = hodnota;
     return true;
 }
 
-bool CeleCislo(const QString &text, std::optional<int> &cislo)
+// A flag of the production type: empty, true or false in any letter case.
+std::optional<bool> Priznak(const QString &text)
 {
-    cislo.reset();
-    if (text.trimmed().isEmpty())
-        return true;
-    bool jeCislo = false;
-    const int hodnota = text.trimmed().toInt(&jeCislo);
-    if (!jeCislo || hodnota < -32768 || hodnota > 32767)
+    if (text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
         return false;
-    cislo = hodnota;
-    return true;
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    return std::nullopt;
 }
 
-bool JePravda(const QString &text)
+// An ear tag: a state of the code list and a number in the register's
+// form; both empty where `povinna` is false.
+std::optional<TChybaHodnoty> Znacka(const TRiadokSuboru &r, TPoleSuboru pStat, TPoleSuboru pCislo, bool povinna,
+                                    const TCiselnikyImportu &ciselniky, QString &stat, QString &cislo)
 {
-    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    stat = r.Texty[pStat];
+    cislo = r.Texty[pCislo];
+    if (!povinna && stat.isEmpty() && cislo.isEmpty())
+        return std::nullopt;
+    if (!ciselniky.Staty.contains(stat))
+        return TChybaHodnoty{QLatin1String(menaPoli[pStat]), stat, QStringLiteral("štát nie je v číselníku štátov.")};
+    const std::optional<QString> kanonicke = CisloZvierataRegistra(cislo);
+    if (!kanonicke)
+        return TChybaHodnoty{QLatin1String(menaPoli[pCislo]), cislo,
+                             QStringLiteral("číslo zvieraťa má mať 1 až 12 číslic 0 až 9 a nesmie byť nulové.")};
+    cislo = *kanonicke;
+    return std::nullopt;
 }
 
-// One riadok; false when a value is not what its column takes.
-bool CitajZviera(const QDomElement &riadok, bool druhZvierat, TZvieraImportu &z)
+// A code of the list, or empty.
+std::optional<TChybaHodnoty> Kod(const TRiadokSuboru &r, TPoleSuboru pole, const QSet<QString> &zoznam,
+                                 const QString &dovod, QString &kod)
 {
-    const auto text = [&riadok](const char *meno) { return TextPrvku(riadok, QLatin1String(meno)); };
-    z.ZVStat = text("ZVStat");
-    z.JCNARV = text("JCNARV");
-    z.OtLinia = text("OtLinia");
-    z.MaStat = text("MaStat");
-    z.MaJCNARV = text("MaJCNARV");
-    z.Pohlavie = text("Pohlavie");
+    kod = r.Texty[pole];
+    if (kod.isEmpty() || zoznam.contains(kod))
+        return std::nullopt;
+    return TChybaHodnoty{QLatin1String(menaPoli[pole]), kod, dovod};
+}
+
+// Every value of one riadok, converted into the animal as the arrival
+// window would take it typed.
+std::optional<TChybaHodnoty> SkontrolujZviera(const TRiadokSuboru &r, bool druhZvierat,
+                                              const TCiselnikyImportu &ciselniky, const QDate &datumPresunu,
+                                              TZvieraImportu &z)
+{
+    const auto chyba = [&r](TPoleSuboru pole, const QString &dovod) {
+        return TChybaHodnoty{QLatin1String(menaPoli[pole]), r.Texty[pole], dovod};
+    };
+    if (auto c = Znacka(r, ZVStat, JCNARV, true, ciselniky, z.ZVStat, z.JCNARV))
+        return c;
+    if (const auto c = Datum(r.Texty[DatNar], datumPresunu, false, z.DatNar))
+        return chyba(DatNar, z.DatNar.isValid() && z.DatNar > datumPresunu
+                                 ? QStringLiteral("dátum narodenia je neskorší ako dátum presunu (DATUM).")
+                                 : *c);
     // A file that names its species codes the sexes the other way round.
-    if (druhZvierat && !z.Pohlavie.isEmpty())
-        z.Pohlavie = z.Pohlavie == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+    const QString pohlavie = r.Texty[Pohlavie];
+    if (pohlavie != QLatin1String("1") && pohlavie != QLatin1String("2"))
+        return chyba(Pohlavie, QStringLiteral("pohlavie má byť 1 alebo 2."));
+    z.Pohlavie = druhZvierat ? (pohlavie == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1")) : pohlavie;
     for (int i = 0; i < 5; ++i)
-        z.PL[i] = TextPrvku(riadok, QStringLiteral("PL%1").arg(i + 1));
-    z.KodFarby = text("KodFarby");
-    if (z.KodFarby.trimmed().size() == 1)
-        z.KodFarby = QLatin1Char('0') + z.KodFarby.trimmed();
-    z.UzitZam.clear();
-    if (JePravda(text("SucklerCow")))
-        z.UzitZam = QStringLiteral("1");
-    if (JePravda(text("DairyCow")))
-        z.UzitZam = QStringLiteral("2");
-    z.DonorStat = text("DonorStat");
-    z.DonorJCNARV = text("DonorJCNARV");
-    z.ICO = text("ICO");
-    bool spravne = !z.ZVStat.trimmed().isEmpty() && !z.JCNARV.trimmed().isEmpty();
-    spravne = Datum(text("DatNar"), z.DatNar) && spravne;
-    spravne = CeleCislo(text("Otregister"), z.Otregister) && spravne;
-    for (int i = 0; i < 4; ++i)
-        spravne = Podiel(TextPrvku(riadok, QStringLiteral("Pk%1").arg(i + 1)), z.Pk[i]) && spravne;
-    return spravne;
+        if (auto c = Kod(r, TPoleSuboru(PL1 + i), ciselniky.Plemena, QStringLiteral("plemeno nie je v číselníku plemien."),
+                         z.PL[i]))
+            return c;
+    TPodielyKrvi podiely;
+    for (int i = 0; i < 4; ++i) {
+        if (!Podiel(r.Texty[Pk1 + i], z.Pk[i]))
+            return chyba(TPoleSuboru(Pk1 + i), QStringLiteral("podiel krvi má byť číslo od 0 do 100 s najviac jedným "
+                                                              "desatinným miestom za bodkou."));
+        podiely.Plemena[i] = z.PL[i];
+        podiely.Podiely[i] = z.Pk[i].value_or(0);
+    }
+    // No share may bring the sum of the shares so far above 100 %, as typed.
+    for (int n = 1; n <= 4; ++n)
+        if (PravidloPodielu(n, podiely).ChybaNad100)
+            return chyba(TPoleSuboru(Pk1 + n - 1), QStringLiteral("súčet podielov krvi je väčší ako 100 %."));
+    TRiadokSuboru farba;
+    farba.Texty[KodFarby] = r.Texty[KodFarby].size() == 1 ? QLatin1Char('0') + r.Texty[KodFarby] : r.Texty[KodFarby];
+    if (auto c = Kod(farba, KodFarby, ciselniky.Farby, QStringLiteral("farba nie je v číselníku farieb."), z.KodFarby))
+        return c;
+    if (auto c = Kod(r, OtLinia, ciselniky.Linie, QStringLiteral("línia otca nie je v číselníku línií."), z.OtLinia))
+        return c;
+    z.Otregister.reset();
+    if (!r.Texty[Otregister].isEmpty()) {
+        z.Otregister = CisloRegistraOtca(r.Texty[Otregister]);
+        if (!z.Otregister)
+            return chyba(Otregister, QStringLiteral("číslo registra otca má byť celé číslo od 0 do 32767."));
+    }
+    if (auto c = Znacka(r, MaStat, MaJCNARV, false, ciselniky, z.MaStat, z.MaJCNARV))
+        return c;
+    if (auto c = Znacka(r, DonorStat, DonorJCNARV, false, ciselniky, z.DonorStat, z.DonorJCNARV))
+        return c;
+    const std::optional<bool> dojciaca = Priznak(r.Texty[SucklerCow]);
+    const std::optional<bool> dojnica = Priznak(r.Texty[DairyCow]);
+    if (!dojciaca)
+        return chyba(SucklerCow, QStringLiteral("má byť true alebo false."));
+    if (!dojnica)
+        return chyba(DairyCow, QStringLiteral("má byť true alebo false."));
+    z.UzitZam = *dojnica ? QStringLiteral("2") : *dojciaca ? QStringLiteral("1") : QString();
+    z.ICO = r.Texty[ICO];
+    if (z.ICO.size() > najdlhsieICO)
+        return chyba(ICO, QStringLiteral("IČO má mať najviac 10 znakov."));
+    return std::nullopt;
 }
 
 // Pieces shared by the statements: text values between quotes, numbers bare.
@@ -343,44 +449,129 @@ QString TSuborImportu::SpolocneICO() const
     return Zvierata.first().ICO;
 }
 
-TSuborImportu CitajSuborImportu(const QString &cesta)
+TCiselnikyImportu NacitajCiselniky(TDataModuleHlavny &dm)
+{
+    const auto kody = [&dm](const QString &sql) {
+        QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
+        Otvor(dotaz, sql);
+        QSet<QString> kody;
+        while (dotaz.next())
+            kody.insert(dotaz.value(0).toString());
+        return kody;
+    };
+    return {kody(QStringLiteral("SELECT KodSt FROM tabstat")), kody(QStringLiteral("SELECT KodPl12 FROM plemena")),
+            kody(QStringLiteral("SELECT kod FROM farby")), kody(QStringLiteral("SELECT skratka FROM linie"))};
+}
+
+TSuborImportu CitajSuborImportu(const QString &cesta, const TCiselnikyImportu &ciselniky, const QDate &dnes,
+                                const TPostupImportu &postup)
 {
     TSuborImportu s;
     QFile subor(cesta);
-    QDomDocument dokument;
-    if (!subor.open(QIODevice::ReadOnly) || !dokument.setContent(&subor))
+    if (!subor.open(QIODevice::ReadOnly))
+        return s;
+    const bool sPostupom = postup && subor.size() > zvieratBezPostupu * bajtovNaZviera;
+    // The format nests four deep: narv, its header elements and riadky,
+    // riadok, the animal's values. Anything deeper is refused at once.
+    constexpr int najhlbsie = 4;
+    QXmlStreamReader xml(&subor);
+    QHash<QString, QString> hlavicka;
+    bool druhZvierat = false;
+    bool riadky = false;
+    QList<TRiadokSuboru> zvierata;
+    bool zlaStruktura = false;
+    int hlbka = 0;
+    QString koren;
+    while (!xml.atEnd() && !zlaStruktura) {
+        if (xml.readNext() == QXmlStreamReader::EndElement) {
+            --hlbka;
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        ++hlbka;
+        const QString meno = xml.name().toString();
+        if (hlbka == 1) {
+            koren = meno;
+            if (koren != QLatin1String("narv"))
+                break;
+        } else if (hlbka == 2 && meno == QLatin1String("riadky")) {
+            riadky = true;
+        } else if (hlbka == 2) {
+            // A header element: text alone.
+            druhZvierat = druhZvierat || meno == QLatin1String("DRUHZVIERAT");
+            const QString text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+            --hlbka;
+            zlaStruktura = xml.error() == QXmlStreamReader::UnexpectedElementError;
+            if (!hlavicka.contains(meno))
+                hlavicka.insert(meno, text);
+        } else if (hlbka == 3 && meno == QLatin1String("riadok")) {
+            zvierata.append(TRiadokSuboru{{}, xml.lineNumber()});
+            if (sPostupom && zvierata.size() % krokPostupu == 0 && !postup(subor.pos(), subor.size())) {
+                s.Stav = TSuborImportu::TStav::Zruseny;
+                return s;
+            }
+        } else if (hlbka == najhlbsie) {
+            const QString text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+            --hlbka;
+            zlaStruktura = xml.error() == QXmlStreamReader::UnexpectedElementError;
+            for (int i = 0; i < PocetPoli; ++i)
+                if (meno == QLatin1String(menaPoli[i]) && zvierata.last().Texty[i].isEmpty())
+                    zvierata.last().Texty[i] = text;
+        } else {
+            zlaStruktura = true;
+        }
+    }
+    if (xml.hasError() && !zlaStruktura)
         return s;
     s.Stav = TSuborImportu::TStav::ChybaHlavicky;
-    const QDomElement narv = dokument.documentElement();
-    if (narv.tagName() != QLatin1String("narv") || !narv.hasChildNodes())
+    if (koren != QLatin1String("narv") || (hlavicka.isEmpty() && !riadky))
         return s;
-    const bool druhZvierat = !narv.firstChildElement(QStringLiteral("DRUHZVIERAT")).isNull();
-    const QString druh = TextPrvku(narv, QStringLiteral("DRUHZVIERAT"));
+    const QString druh = hlavicka.value(QStringLiteral("DRUHZVIERAT"));
     if (!druh.isEmpty() ? druh != QLatin1String("HD") : !cesta.contains(QLatin1String("HD")))
         return s;
-    s.Zdroj = TextPrvku(narv, QStringLiteral("ZDROJ_REG_CISLO"));
-    s.Ciel = TextPrvku(narv, QStringLiteral("CIEL_REG_CISLO"));
-    if (s.Zdroj.isEmpty() || s.Ciel.isEmpty())
+    s.Zdroj = hlavicka.value(QStringLiteral("ZDROJ_REG_CISLO"));
+    s.Ciel = hlavicka.value(QStringLiteral("CIEL_REG_CISLO"));
+    if (s.Zdroj.isEmpty() || s.Ciel.isEmpty() || zlaStruktura)
         return s;
     s.Stav = TSuborImportu::TStav::ChybaObsahu;
-    s.CielICO = TextPrvku(narv, QStringLiteral("CIEL_ICO"));
-    const QString datum = TextPrvku(narv, QStringLiteral("DATUM"));
-    s.Datum = QDate::fromString(datum, formatDatumu);
-    if (!s.Datum.isValid())
+    s.CielICO = hlavicka.value(QStringLiteral("CIEL_ICO"));
+    const QString datum = hlavicka.value(QStringLiteral("DATUM"));
+    if (datum.isEmpty() || !riadky || zvierata.isEmpty())
         return s;
-    const QDomElement riadky = narv.firstChildElement(QStringLiteral("riadky"));
-    QSet<QString> zvierata;
-    for (QDomElement riadok = riadky.firstChildElement(QStringLiteral("riadok")); !riadok.isNull();
-         riadok = riadok.nextSiblingElement(QStringLiteral("riadok"))) {
+    const auto hodnotaHlavicky = [&s](const char *pole, const QString &hodnota, const QString &dovod) {
+        s.Chyba = TextChyby(QStringLiteral("hlavička"), {QLatin1String(pole), hodnota, dovod});
+        return s;
+    };
+    if (const auto chyba = Datum(datum, dnes, true, s.Datum))
+        return hodnotaHlavicky("DATUM", datum, *chyba);
+    if (KontrolaOznaceniaFarmy(s.Zdroj, QStringLiteral("0")) != TOznacenieFarmy::Spravne || s.Zdroj.size() != 6)
+        return hodnotaHlavicky("ZDROJ_REG_CISLO", s.Zdroj,
+                               QStringLiteral("číslo farmy má mať 6 znakov: písmeno a päť číslic."));
+    if (s.CielICO.size() > najdlhsieICO)
+        return hodnotaHlavicky("CIEL_ICO", s.CielICO, QStringLiteral("IČO má mať najviac 10 znakov."));
+    QSet<QString> kluce;
+    s.Zvierata.reserve(zvierata.size());
+    for (qsizetype i = 0; i < zvierata.size(); ++i) {
+        TRiadokSuboru &r = zvierata[i];
         TZvieraImportu z;
-        // An animal listed twice would arrive twice.
-        if (!CitajZviera(riadok, druhZvierat, z) || zvierata.contains(Kluc(z)))
+        std::optional<TChybaHodnoty> chyba = SkontrolujZviera(r, druhZvierat, ciselniky, s.Datum, z);
+        // An animal listed twice, in any of its forms, would arrive twice.
+        if (!chyba && kluce.contains(Kluc(z)))
+            chyba = TChybaHodnoty{QStringLiteral("JCNARV"), r.Texty[JCNARV], QStringLiteral("zviera je v súbore dvakrát.")};
+        if (chyba) {
+            s.Chyba = TextChyby(QStringLiteral("riadok %1 (riadok súboru %2), zviera %3 %4")
+                                    .arg(i + 1)
+                                    .arg(r.RiadokSuboru)
+                                    .arg(Ukazka(r.Texty[ZVStat]), Ukazka(r.Texty[JCNARV])),
+                                *chyba);
+            s.Zvierata.clear();
             return s;
-        zvierata.insert(Kluc(z));
-        s.Zvierata << z;
+        }
+        kluce.insert(Kluc(z));
+        s.Zvierata << std::move(z);
+        r = TRiadokSuboru();
     }
-    if (s.Zvierata.isEmpty())
-        return s;
     s.Stav = TSuborImportu::TStav::Precitany;
     return s;
 }
@@ -388,17 +579,25 @@ TSuborImportu CitajSuborImportu(const QString &cesta)
 TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, const TOknaImportu &okna)
 {
     TVysledokImportu vysledok;
-    const TSuborImportu s = CitajSuborImportu(cesta);
-    if (s.Stav == TSuborImportu::TStav::Neotvoreny) {
-        UkazSpravu(QStringLiteral("Súbor zo zvoleného priečinka nie je možné otvoriť"), QString(),
-                   TIkona::Informacia);
-        return vysledok;
-    }
-    const auto postup = [&okna](int pozicia, int maximum) {
-        if (okna.Postup)
-            okna.Postup(pozicia, maximum);
+    TSuborImportu s;
+    // The progress of a file of many animals; cancelling writes nothing.
+    bool sPostupom = false;
+    const auto postup = [&okna, &sPostupom](qint64 pozicia, qint64 maximum) {
+        if (sPostupom && okna.Postup && (pozicia % krokPostupu == 0 || pozicia == maximum) &&
+            !okna.Postup(pozicia, maximum))
+            throw TZrusenie();
     };
     try {
+        s = CitajSuborImportu(cesta, NacitajCiselniky(dm), QDate::currentDate(), okna.Postup);
+        if (okna.Postup)
+            okna.Postup(0, 0);
+        if (s.Stav == TSuborImportu::TStav::Zruseny)
+            throw TZrusenie();
+        if (s.Stav == TSuborImportu::TStav::Neotvoreny) {
+            UkazSpravu(QStringLiteral("Súbor zo zvoleného priečinka nie je možné otvoriť"), QString(),
+                       TIkona::Informacia);
+            return vysledok;
+        }
         PripravPracovnuTabulku(dm);
         if (s.Stav == TSuborImportu::TStav::ChybaHlavicky) {
             ZaverecnaChyba(s, chybaStruktury);
@@ -410,28 +609,29 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
             return vysledok;
         }
         if (s.Stav != TSuborImportu::TStav::Precitany) {
-            ZaverecnaChyba(s, chybaStruktury);
+            ZaverecnaChyba(s, s.Chyba.isEmpty() ? chybaStruktury : s.Chyba);
             return vysledok;
         }
+        sPostupom = s.Zvierata.size() > zvieratBezPostupu;
         const QList<TMajitel> majitelia = NacitajMajitelov(dm);
         QString icoSuboru = s.CielICO;
         std::optional<TMajitelImportu> navrhnuty = MajitelPodlaICO(majitelia, icoSuboru);
 
         // Staging: the file's animals in RegZvPom, none of them on a farm.
-        postup(0, int(s.Zvierata.size()));
+        QHash<QString, int> staging;
         {
             TTransakcia transakcia(dm.ADOConnectionVuradeDE());
             for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
                 dm.ADOCommandPom.CommandText =
                     PrikazPracovnehoRiadku(s.Zvierata[i], farma->Farma_ID, navrhnuty ? navrhnuty->Id : 0);
                 dm.ADOCommandPom.Execute();
-                postup(int(i + 1), int(s.Zvierata.size()));
+                postup(i + 1, s.Zvierata.size());
             }
-            NieJeNaFarme(FarmyVRegistri(dm));
+            staging = FarmyVRegistri(dm);
+            NieJeNaFarme(staging);
             transakcia.Commit();
         }
         postup(0, 0);
-
         // The questions, with no transaction open.
         if (Otazka(QStringLiteral("V importovanom súbore je prísun z farmy ") + s.Zdroj +
                    QStringLiteral(" na farmu ") + s.Ciel + QStringLiteral(" počet prisúvaných zvierat ") +
@@ -463,13 +663,22 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
         const TMajitelImportu majitel = pridany.value_or(TMajitelImportu{});
 
         // The write: every animal with its arrival, or none.
-        const TPrisunImportu prisun{farma->Farma_ID, s.Ciel, s.Zdroj, s.Datum, PoznamkaKodu00(dm, "P"),
+        const TPrisunImportu prisun{farma->Farma_ID, farma->CisFarmy, s.Zdroj, s.Datum, PoznamkaKodu00(dm, "P"),
                                     PoznamkaKodu00(dm, "O")};
         TTransakcia transakcia(dm.ADOConnectionVuradeDE());
-        const QHash<QString, int> vRegistri = FarmyVRegistri(dm);
-        NieJeNaFarme(vRegistri);
-        for (const TZvieraImportu &z : s.Zvierata) {
-            dm.ADOCommandRegZv.CommandText = vRegistri.contains(Kluc(z))
+        // The staging saw the animals as they were before the questions: a
+        // save of one of them by another workstation since then is waited
+        // for, and then refuses the whole file.
+        QList<std::pair<QString, QString>> znacky;
+        znacky.reserve(s.Zvierata.size());
+        for (const TZvieraImportu &z : s.Zvierata)
+            znacky.append({z.ZVStat, z.JCNARV});
+        ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
+        if (FarmyVRegistri(dm) != staging)
+            throw TChybaSql(TextZvieraZapisujeIne);
+        for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
+            const TZvieraImportu &z = s.Zvierata[i];
+            dm.ADOCommandRegZv.CommandText = staging.contains(Kluc(z))
                                                  ? PrikazReaktivacie(z, farma->Farma_ID, majitel.Id)
                                                  : PrikazNovehoZvierata(z, farma->Farma_ID, majitel.Id);
             dm.ADOCommandRegZv.Execute();
@@ -485,11 +694,19 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
                 dm.ADOCommandPrisun.CommandText = PrikazPrisunuMajitela(z, prisun, majitel.Id);
                 dm.ADOCommandPrisun.Execute();
             }
+            postup(i + 1, s.Zvierata.size());
         }
         transakcia.Commit();
-        vysledok = {true, int(s.Zvierata.size()), s.PocetSamic(), farma->Farma_ID, s.Zdroj, s.Datum};
-    } catch (const TChyba &chyba) {
         postup(0, 0);
+        vysledok = {true, int(s.Zvierata.size()), s.PocetSamic(), farma->Farma_ID, s.Zdroj, s.Datum};
+    } catch (const TZrusenie &) {
+        if (okna.Postup)
+            okna.Postup(0, 0);
+        ZaverecnaChyba(s, QStringLiteral("Import bol zrušený, nič nebolo zapísané."));
+        return vysledok;
+    } catch (const TChyba &chyba) {
+        if (okna.Postup)
+            okna.Postup(0, 0);
         ZaverecnaChyba(s, QStringLiteral("Chyba: ") + chyba.Text());
         return vysledok;
     }

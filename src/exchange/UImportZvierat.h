@@ -7,13 +7,16 @@
 // arrivals. A value of the file reaches SQL only through the typed helpers.
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class TDataModuleHlavny;
 
-// One animal as the file gives it, its values checked and converted.
+// One animal as the file gives it, every value checked against the rules of
+// a typed arrival and converted: the ear tags in the register's form, codes
+// from their code lists.
 struct TZvieraImportu
 {
     QString ZVStat, JCNARV;
@@ -30,16 +33,28 @@ struct TZvieraImportu
     QString ICO;                    // the animal's owner, optional
 };
 
+// The codes a value of the file must come from.
+struct TCiselnikyImportu
+{
+    QSet<QString> Staty, Plemena, Farby, Linie;
+};
+
+// The code lists of the database. Throws TChybaSql.
+TCiselnikyImportu NacitajCiselniky(TDataModuleHlavny &dm);
+
 // A transfer file as read.
 struct TSuborImportu
 {
     enum class TStav {
         Precitany,
         Neotvoreny,     // no file, or no well-formed XML
-        ChybaHlavicky,  // root, species or farm numbers
-        ChybaObsahu,    // date, animals, a value that is no date or number, an animal twice
+        ChybaHlavicky,  // root, species or farm numbers, an element nested where none belongs
+        ChybaObsahu,    // no date or animals, a value its field does not take (Chyba tells which)
+        Zruseny,        // the reading was cancelled
     };
     TStav Stav = TStav::Neotvoreny;
+    // With ChybaObsahu: the refused value's riadok, animal and field, and why.
+    QString Chyba;
     QString Zdroj;       // ZDROJ_REG_CISLO
     QString Ciel;        // CIEL_REG_CISLO
     QString CielICO;     // CIEL_ICO
@@ -51,17 +66,25 @@ struct TSuborImportu
     QString SpolocneICO() const;
 };
 
+// The progress of a long step: position of maximum; false when the user
+// cancelled.
+using TPostupImportu = std::function<bool(qint64 pozicia, qint64 maximum)>;
+
 // Reads the file at the path (the path itself names the species when the
-// file does not). Never throws.
-TSuborImportu CitajSuborImportu(const QString &cesta);
+// file does not) as a stream, refusing an element nested deeper than the
+// format's at once, and checks every value as of `dnes`. Never throws.
+TSuborImportu CitajSuborImportu(const QString &cesta, const TCiselnikyImportu &ciselniky, const QDate &dnes,
+                                const TPostupImportu &postup = {});
 
 // What the import asks of its window.
 struct TOknaImportu
 {
     // The owners window in choosing mode: the chosen owner's IČO, empty for none.
     std::function<QString()> VyberMajitela;
-    // The progress bar: shown with its maximum, moved, hidden (maximum 0).
-    std::function<void(int pozicia, int maximum)> Postup;
+    // The progress of a large file (over a few hundred animals): shown
+    // with its maximum, moved, hidden (maximum 0); false when the user
+    // cancelled, and then nothing is written.
+    TPostupImportu Postup;
 };
 
 struct TVysledokImportu
@@ -77,5 +100,6 @@ struct TVysledokImportu
 // The whole import of the file at the path, its questions and closing
 // message included. The staging table is made before any transaction; the
 // questions and the owners window come between the staging and the one
-// transaction that writes. Throws nothing a window must catch.
+// transaction that writes, which locks the animals' register rows and sees
+// them as the staging did, or writes nothing. Throws nothing a window must catch.
 TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, const TOknaImportu &okna);

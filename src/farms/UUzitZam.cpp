@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "DMHlavny.h"
+#include "UZvieraMajitel.h"
 #include "USql.h"
 
 const QString SqlSamic = QStringLiteral(
@@ -24,6 +25,19 @@ const QString SqlSamic = QStringLiteral(
 namespace {
 
 const QString titulokUzitZam = QStringLiteral("Úžitkové zameranie");
+
+// The farm's females, as list entries.
+QSet<QString> SamiceFarmy(TDataModuleHlavny &dm, int farmaId)
+{
+    QSqlQuery samice(dm.ADOConnectionVuradeDE());
+    samice.prepare(QStringLiteral("SELECT ZVStat, JCNARV FROM RegZv WHERE Farma_ID = :farma AND Pohlavie = '1'"));
+    samice.bindValue(QStringLiteral(":farma"), farmaId);
+    Otvor(samice);
+    QSet<QString> ponuka;
+    while (samice.next())
+        ponuka.insert(samice.value(0).toString().toUpper() + QLatin1Char(' ') + samice.value(1).toString());
+    return ponuka;
+}
 
 } // namespace
 
@@ -77,13 +91,7 @@ TUlozenieUzitZam UlozUzitZam(TDataModuleHlavny &dm, int farmaId, const QDate &da
         return vysledok;
     }
     // The list outlives the window and a change of farm.
-    QSqlQuery samice(dm.ADOConnectionVuradeDE());
-    samice.prepare(QStringLiteral("SELECT ZVStat, JCNARV FROM RegZv WHERE Farma_ID = :farma AND Pohlavie = '1'"));
-    samice.bindValue(QStringLiteral(":farma"), farmaId);
-    Otvor(samice);
-    QSet<QString> ponuka;
-    while (samice.next())
-        ponuka.insert(samice.value(0).toString().toUpper() + QLatin1Char(' ') + samice.value(1).toString());
+    const QSet<QString> ponuka = SamiceFarmy(dm, farmaId);
     for (qsizetype i = 0; i < zoznam.size(); ++i) {
         if (!ponuka.contains(zoznam[i].toUpper())) {
             vysledok.Odmietnutie = TOdmietnutieUzitZam{
@@ -98,9 +106,9 @@ TUlozenieUzitZam UlozUzitZam(TDataModuleHlavny &dm, int farmaId, const QDate &da
     Otvor(poznamka, QStringLiteral("SELECT Poznamka FROM kodudal WHERE typ='P' AND Kod='A1'"));
     const QString textPoznamky = poznamka.next() ? poznamka.value(0).toString() : QString();
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
-    for (const QString &polozka : zoznam) {
-        const QString stat = polozka.left(2);
-        const QString cislo = polozka.mid(3, 12);
+    // Each must still be a female of the farm.
+    const auto znacky = ZamkniZoznam(dm, zoznam, [&] { return SamiceFarmy(dm, farmaId); });
+    for (const auto &[stat, cislo] : znacky) {
         dm.ADOCommandPrisun.CommandText =
             TSqlText("INSERT INTO pohyby (farma_id, udal_id, datudal,     zvstat, jcnarv, uzitzam, poznamka, "
                      "datumevid) VALUES (")

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "DMHlavny.h"
+#include "UPracoviska.h"
 
 const QString SqlZvieratBezMajitela = QStringLiteral(
     "SELECT r.ZVStat, r.JCNARV, r.DatNar\n"
@@ -105,6 +106,20 @@ TSqlText PrikazRegistraMajitela(const TMajitel &m, const QString &stat, const QS
            << SqlText(cislo);
 }
 
+QList<std::pair<QString, QString>> ZamkniZoznam(TDataModuleHlavny &dm, const QStringList &zoznam,
+                                               const std::function<QSet<QString>()> &ponuka)
+{
+    QList<std::pair<QString, QString>> znacky;
+    for (const QString &polozka : zoznam)
+        znacky.append({polozka.left(2), polozka.mid(3, 12)});
+    ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
+    const QSet<QString> poZamknuti = ponuka();
+    for (const QString &polozka : zoznam)
+        if (!poZamknuti.contains(polozka.toUpper()))
+            throw TChybaSql(TextZvieraZapisujeIne);
+    return znacky;
+}
+
 TUlozenieMajitela UlozMajitela(TDataModuleHlavny &dm, const TPriradenieMajitela &priradenie,
                                const QStringList &zoznam)
 {
@@ -138,9 +153,9 @@ TUlozenieMajitela UlozMajitela(TDataModuleHlavny &dm, const TPriradenieMajitela 
     const QString poznamkaPrisunu = PoznamkaKodu00(dm, "P");
     const TMajitel &majitel = *priradenie.Majitel;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
-    for (const QString &polozka : zoznam) {
-        const QString stat = polozka.left(2);
-        const QString cislo = polozka.mid(3, 12);
+    // The animals must still be on the farm without an owner.
+    const auto znacky = ZamkniZoznam(dm, zoznam, [&] { return ZvieraBezMajitela(dm, priradenie.FarmaID); });
+    for (const auto &[stat, cislo] : znacky) {
         dm.ADOCommandOdsun.CommandText = PrikazOdsunuMajitela(priradenie, majitel, stat, cislo, poznamkaOdsunu);
         dm.ADOCommandOdsun.Execute();
         dm.ADOCommandPrisun.CommandText = PrikazPrisunuMajitela(priradenie, majitel, stat, cislo, poznamkaPrisunu);

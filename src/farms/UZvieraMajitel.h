@@ -6,9 +6,12 @@
 // every chosen animal a departure to nobody and an arrival with the new owner.
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "UOdmietnutie.h"
 #include "USql.h"
@@ -62,6 +65,14 @@ TSqlText PrikazOdsunuMajitela(const TPriradenieMajitela &p, const TMajitel &m, c
 TSqlText PrikazPrisunuMajitela(const TPriradenieMajitela &p, const TMajitel &m, const QString &stat,
                                const QString &cislo, const QString &poznamka);
 TSqlText PrikazRegistraMajitela(const TMajitel &m, const QString &stat, const QString &cislo);
+
+// In the running transaction, locks the register rows of a batch list's
+// animals ("SK 000000000101"), so that another workstation's save of one of
+// them since the list was checked is waited for, then reads `ponuka` again:
+// an entry no longer in it throws TChybaSql with TextZvieraZapisujeIne.
+// Returns the entries as (state, number).
+QList<std::pair<QString, QString>> ZamkniZoznam(TDataModuleHlavny &dm, const QStringList &zoznam,
+                                               const std::function<QSet<QString>()> &ponuka);
 
 struct TUlozenieMajitela
 {

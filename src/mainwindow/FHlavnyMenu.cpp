@@ -1,9 +1,7 @@
 // The main window's menu, toolbar and the handlers that open other windows.
 #include <QAction>
 #include <QDir>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QProgressBar>
+#include <QProgressDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -223,23 +221,31 @@ void TFormHlavny::ImportzXML1Click()
          QDir(vstup).filePath(QStringLiteral("ShowReportHD.xml")), QStringLiteral("súbory pre import zvierat (*.xml)"), {}});
     if (cesta.isEmpty())
         return;
-    QFrame Panel1(this);
-    Panel1.setObjectName(QStringLiteral("Panel1"));
-    Panel1.setFrameShape(QFrame::Panel);
-    auto *ProgressBarImport = Pomenovany("ProgressBarImport", new QProgressBar(&Panel1));
-    (new QHBoxLayout(&Panel1))->addWidget(ProgressBarImport);
+    // A file of many animals shows its progress, with a button that
+    // cancels the import before anything is written.
+    QProgressDialog ProgressBarImport(QStringLiteral("Import zvierat zo súboru…"), QStringLiteral("Zrušiť"), 0, 0, this);
+    ProgressBarImport.setObjectName(QStringLiteral("ProgressBarImport"));
+    ProgressBarImport.setWindowTitle(QStringLiteral("Import zvierat z inej farmy"));
+    ProgressBarImport.setWindowModality(Qt::WindowModal);
+    ProgressBarImport.setMinimumDuration(0);
+    ProgressBarImport.setAutoReset(false);
+    ProgressBarImport.reset();
     TOknaImportu okna;
     okna.VyberMajitela = [this] {
         m_dialogy->FormMajitelia.NastavVyber(true);
         m_dialogy->FormMajitelia.exec();
         return m_dialogy->FormMajitelia.VybraneICO();
     };
-    okna.Postup = [&Panel1, ProgressBarImport](int pozicia, int maximum) {
-        Panel1.setVisible(maximum > 0);
-        ProgressBarImport->setMaximum(maximum);
-        ProgressBarImport->setValue(pozicia);
+    okna.Postup = [&ProgressBarImport](qint64 pozicia, qint64 maximum) {
+        if (maximum == 0) {
+            ProgressBarImport.reset();
+            return true;
+        }
+        // The bar counts in thousandths, whatever the step counts in.
+        ProgressBarImport.setMaximum(1000);
+        ProgressBarImport.setValue(int(pozicia * 1000 / maximum));
+        return !ProgressBarImport.wasCanceled();
     };
-    Panel1.setGeometry(width() / 4, height() / 2 - 20, width() / 2, 40);
     const TVysledokImportu vysledok = ImportujZvierata(m_dm, cesta, okna);
     if (!vysledok.Hotovo)
         return;

@@ -97,10 +97,10 @@ private slots:
         // The first installation: farm A10001 sells a dairy cow with her
         // breeds, sire line, colour and donor, a bull and a heifer calf to
         // C33333, a farm kept by the second installation.
-        VYKONAJ_SQL(db(), "UPDATE RegZv SET OtLinia='ABC', Otregister=12, MaStat='SK', MaJCNARV='000000000099', "
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET OtLinia='ELE', Otregister=12, MaStat='SK', MaJCNARV='000000000099', "
                           "PL1='HO', Pk1=62.5, PL2='SS', Pk2=37.5, KodFarby='05', DonorStat='CZ', "
                           "DonorJCNARV='000000000777' WHERE JCNARV='000000000101'");
-        VYKONAJ_SQL(db(), "UPDATE RegZv SET KodFarby='12', PL5='XX' WHERE JCNARV='000000000103'");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET KodFarby='12', PL5='PI' WHERE JCNARV='000000000103'");
         const QList<TRiadok> vPrvej = Zvierata(db());
         QCOMPARE(vPrvej.size(), 3);
         const QString vystup = QDir(dm->Nastavenia().Koren).filePath("Vystup/");
