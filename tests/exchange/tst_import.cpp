@@ -3,6 +3,7 @@
 // every column; a refused file writes nothing.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlTableModel>
@@ -12,6 +13,7 @@
 
 #include "FMajitelia.h"
 #include "StavPriSprave.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -58,7 +60,7 @@ QString PrisunMajitela(const QString &meno)
 // colour, production type and donor; a value "-" leaves its element out.
 TPolia Zviera(const QString &cislo, const TPolia &zmeny = {})
 {
-    TPolia z{{"ZVStat", "SK"},       {"JCNARV", cislo},    {"OtLinia", "ABC"},      {"Otregister", "123"},
+    TPolia z{{"ZVStat", "SK"},       {"JCNARV", cislo},    {"OtLinia", "ELE"},      {"Otregister", "123"},
              {"MaStat", "SK"},       {"MaJCNARV", "000000000101"}, {"DatNar", "2023-04-05"},
              {"Pohlavie", "1"},      {"PL1", "HO"},        {"Pk1", "62.5"},         {"PL2", "SS"},
              {"Pk2", "37.5"},        {"PL3", ""},          {"Pk3", ""},             {"PL4", ""},
@@ -100,7 +102,7 @@ TRiadok Register(const QString &cislo, const TRiadok &zmeny = {})
 {
     TRiadok r{{"Farma_ID", "2"},       {"Vlastnik_ID", "0"},   {"ZVStat", "SK"},          {"JCNARV", cislo},
               {"LUC", "<NULL>"},       {"PUC", "<NULL>"},      {"OtStat", ""},            {"OtJCNARV", ""},
-              {"OtLinia", "ABC"},      {"Otregister", "123"},  {"MaStat", "SK"},          {"MaJCNARV", "000000000101"},
+              {"OtLinia", "ELE"},      {"Otregister", "123"},  {"MaStat", "SK"},          {"MaJCNARV", "000000000101"},
               {"DatNar", "2023-04-05"}, {"DatUh", "<NULL>"},   {"Pohlavie", "1"},         {"PL1", "HO"},
               {"Pk1", "62.5"},         {"PL2", "SS"},          {"Pk2", "37.5"},           {"PL3", ""},
               {"Pk3", "0"},            {"PL4", ""},            {"Pk4", "0"},              {"PL5", ""},
@@ -268,32 +270,17 @@ private slots:
                               "\"X99999\" nie je možné naimportovať!\n\rFarma číslo \"X99999\" nie je v databáze.")
             << 0;
         QTest::newRow("bez dátumu") << Dokument(jedno, {{"DATUM", ""}}) << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("zlý dátum") << Dokument(jedno, {{"DATUM", "2024-02-30"}}) << nazovSuboru
-                                   << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("dátum s úvodzovkou") << Dokument(jedno, {{"DATUM", "2024-03-10'"}}) << nazovSuboru
-                                            << Zlyhanie(chybaStruktury) << 0;
         QTest::newRow("bez zvierat") << Dokument({}) << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
         QTest::newRow("bez riadkov") << Dokument(jedno).replace("riadky>", "zvierata>") << nazovSuboru
                                      << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("bez čísla zvieraťa") << Dokument({Zviera("-")}) << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("zlý dátum narodenia") << Dokument({Zviera("000000000601", {{"DatNar", "05.04.2023"}})})
-                                             << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("podiel s čiarkou") << Dokument({Zviera("000000000601", {{"Pk1", "62,5"}})}) << nazovSuboru
-                                          << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("podiel so SQL") << Dokument({Zviera("000000000601", {{"Pk2", "1); DROP TABLE RegZv; --"}})})
-                                       << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("podiel mimo stĺpca") << Dokument({Zviera("000000000601", {{"Pk3", "1000"}})}) << nazovSuboru
-                                            << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("register nie je číslo") << Dokument({Zviera("000000000601", {{"Otregister", "12a"}})})
-                                               << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
-        QTest::newRow("zviera dvakrát")
-            << Dokument({Zviera("000000000601"), Zviera("000000000602"), Zviera("000000000601")}) << nazovSuboru
+        // Elements nested where the format has text are refused as they come.
+        QTest::newRow("prvok v hodnote") << Dokument(jedno).replace("<PL1>HO</PL1>", "<PL1><b>HO</b></PL1>")
+                                         << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
+        QTest::newRow("prvok v hlavičke") << Dokument(jedno).replace("<DATUM>", "<DATUM><b/>") << nazovSuboru
+                                          << Zlyhanie(chybaStruktury, false) << 0;
+        QTest::newRow("neznámy prvok v riadkoch")
+            << Dokument(jedno).replace("<riadky>", "<riadky><iny><riadok/></iny>") << nazovSuboru
             << Zlyhanie(chybaStruktury) << 0;
-        QList<TPolia> mnoho;
-        for (int i = 1; i < 10000; ++i)
-            mnoho << Zviera(QStringLiteral("%1").arg(100000 + i, 12, 10, QLatin1Char('0')));
-        mnoho << Zviera("000000000601", {{"DatNar", "2023-04-31"}});
-        QTest::newRow("10000 riadkov, posledný zlý") << Dokument(mnoho) << nazovSuboru << Zlyhanie(chybaStruktury) << 0;
     }
     void odmietnutySubor()
     {
@@ -311,6 +298,156 @@ private slots:
         QCOMPARE(TestDB::Riadky(db(), sqlRegistra), register_);
         QCOMPARE(TestDB::Riadky(db(), sqlPohybov), pohyby);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM RegZvPom").toInt(), pomocnych);
+    }
+
+    // A value its field does not take refuses the whole file before
+    // anything is written, naming the riadok (and its line in the file),
+    // the animal and the field: the same rules as a typed arrival, the
+    // codes from their code lists, the lengths of the columns.
+    void zlaHodnota_data()
+    {
+        QTest::addColumn<TPolia>("zmeny");     // of the bad animal, after `predtym` good ones
+        QTest::addColumn<TPolia>("hlavicka");
+        QTest::addColumn<int>("predtym");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("hodnota");  // as the message quotes it
+        QTest::addColumn<QString>("dovod");
+        const QString znacka = "číslo zvieraťa má mať 1 až 12 číslic 0 až 9 a nesmie byť nulové.";
+        const QString stat = "štát nie je v číselníku štátov.";
+        const QString pohlavie = "pohlavie má byť 1 alebo 2.";
+        const QString datum = "nie je platný dátum v tvare rrrr-mm-dd.";
+        const QString podiel = "podiel krvi má byť číslo od 0 do 100 s najviac jedným desatinným miestom za bodkou.";
+        const QString register_ = "číslo registra otca má byť celé číslo od 0 do 32767.";
+        const QString priznak = "má byť true alebo false.";
+        const QString dnes = QDate::currentDate().toString(Qt::ISODate);
+        const auto riadok = [](const char *meno, const TPolia &zmeny, const QString &pole, const QString &hodnota,
+                               const QString &dovod, int predtym = 1) {
+            QTest::newRow(meno) << zmeny << TPolia{} << predtym << pole << hodnota << dovod;
+        };
+        riadok("písmená v čísle", {{"JCNARV", "ABCDEFGHIJKL"}}, "JCNARV", "ABCDEFGHIJKL", znacka);
+        riadok("arabsko-indické číslice", {{"JCNARV", "٠٠٠٠٠٠٠٠٠٦٠٢"}}, "JCNARV", "٠٠٠٠٠٠٠٠٠٦٠٢", znacka);
+        riadok("apostrof v čísle", {{"JCNARV", "00000000'55"}}, "JCNARV", "00000000'55", znacka);
+        riadok("13 číslic", {{"JCNARV", "1234567890123"}}, "JCNARV", "1234567890123", znacka);
+        riadok("samé nuly", {{"JCNARV", "0000"}}, "JCNARV", "0000", znacka);
+        riadok("bez čísla", {{"JCNARV", "-"}}, "JCNARV", "", znacka);
+        riadok("to isté zviera bez núl", {{"JCNARV", "601"}}, "JCNARV", "601", "zviera je v súbore dvakrát.");
+        riadok("štát XX", {{"ZVStat", "XX"}}, "ZVStat", "XX", stat);
+        riadok("štát S", {{"ZVStat", "S"}}, "ZVStat", "S", stat);
+        riadok("štát malými", {{"ZVStat", "sk"}}, "ZVStat", "sk", stat);
+        riadok("pohlavie X", {{"Pohlavie", "X"}}, "Pohlavie", "X", pohlavie);
+        riadok("bez pohlavia", {{"Pohlavie", "-"}}, "Pohlavie", "", pohlavie);
+        riadok("narodenie 2099", {{"DatNar", "2099-01-01"}}, "DatNar", "2099-01-01",
+               "dátum narodenia je neskorší ako dátum presunu (DATUM).");
+        riadok("narodenie po prísune", {{"DatNar", "2024-03-11"}}, "DatNar", "2024-03-11",
+               "dátum narodenia je neskorší ako dátum presunu (DATUM).");
+        riadok("narodenie 1899", {{"DatNar", "1899-12-30"}}, "DatNar", "1899-12-30", "dátum je skorší ako 1900-01-01.");
+        riadok("narodenie bodkami", {{"DatNar", "05.04.2023"}}, "DatNar", "05.04.2023", datum);
+        riadok("31. apríl", {{"DatNar", "2023-04-31"}}, "DatNar", "2023-04-31", datum);
+        riadok("Pk1 záporný", {{"Pk1", "-50"}}, "Pk1", "-50", podiel);
+        riadok("Pk1 s čiarkou", {{"Pk1", "62,5"}}, "Pk1", "62,5", podiel);
+        riadok("Pk1 dve desatinné", {{"Pk1", "62.55"}}, "Pk1", "62.55", podiel);
+        riadok("Pk3 1000", {{"Pk3", "1000"}}, "Pk3", "1000", podiel);
+        riadok("Pk2 so SQL", {{"Pk2", "1); DROP TABLE RegZv; --"}}, "Pk2", "1); DROP TABLE RegZv; --", podiel);
+        riadok("súčet nad 100", {{"Pk2", "60"}}, "Pk2", "60", "súčet podielov krvi je väčší ako 100 %.");
+        riadok("register -5", {{"Otregister", "-5"}}, "Otregister", "-5", register_);
+        riadok("register s písmenom", {{"Otregister", "12a"}}, "Otregister", "12a", register_);
+        riadok("register nad stĺpec", {{"Otregister", "32768"}}, "Otregister", "32768", register_);
+        riadok("neznáme plemeno", {{"PL2", "QQ"}}, "PL2", "QQ", "plemeno nie je v číselníku plemien.");
+        riadok("dlhé plemeno", {{"PL5", "HOX"}}, "PL5", "HOX", "plemeno nie je v číselníku plemien.");
+        riadok("neznáma farba", {{"KodFarby", "99"}}, "KodFarby", "99", "farba nie je v číselníku farieb.");
+        riadok("línia s apostrofom", {{"OtLinia", "A'<"}}, "OtLinia", "A'<", "línia otca nie je v číselníku línií.");
+        riadok("dlhá línia", {{"OtLinia", "ELEV"}}, "OtLinia", "ELEV", "línia otca nie je v číselníku línií.");
+        riadok("štát matky", {{"MaStat", "XX"}}, "MaStat", "XX", stat);
+        riadok("číslo matky bez štátu", {{"MaStat", ""}}, "MaStat", "", stat);
+        riadok("číslo matky", {{"MaJCNARV", "00000000010A"}}, "MaJCNARV", "00000000010A", znacka);
+        riadok("číslo donorky so SQL", {{"DonorJCNARV", "\\'); --"}}, "DonorJCNARV", "\\'); --", znacka);
+        riadok("príznak áno", {{"SucklerCow", "ano"}}, "SucklerCow", "ano", priznak);
+        riadok("príznak 1", {{"DairyCow", "1"}}, "DairyCow", "1", priznak);
+        riadok("dlhé IČO", {{"ICO", "12345678901"}}, "ICO", "12345678901", "IČO má mať najviac 10 znakov.");
+        riadok("10000 riadkov, posledný zlý", {{"DatNar", "2023-04-31"}}, "DatNar", "2023-04-31", datum, 9999);
+        const auto hlavicka = [](const char *meno, const TPolia &zmeny, const QString &pole, const QString &dovod) {
+            QTest::newRow(meno) << TPolia{} << zmeny << -1 << pole << zmeny.value(pole) << dovod;
+        };
+        hlavicka("dátum 2099", {{"DATUM", "2099-12-31"}}, "DATUM", "dátum je neskorší ako " + dnes + ".");
+        hlavicka("dátum 0001", {{"DATUM", "0001-01-01"}}, "DATUM", "dátum je skorší ako 1900-01-01.");
+        hlavicka("zlý dátum", {{"DATUM", "2024-02-30"}}, "DATUM", datum);
+        hlavicka("dátum s apostrofom", {{"DATUM", "2024-03-10'"}}, "DATUM", datum);
+        hlavicka("krátka farma pôvodu", {{"ZDROJ_REG_CISLO", "C3333"}}, "ZDROJ_REG_CISLO",
+                 "číslo farmy má mať 6 znakov: písmeno a päť číslic.");
+        hlavicka("dlhá farma pôvodu", {{"ZDROJ_REG_CISLO", "C333333"}}, "ZDROJ_REG_CISLO",
+                 "číslo farmy má mať 6 znakov: písmeno a päť číslic.");
+        hlavicka("dlhé IČO cieľa", {{"CIEL_ICO", "12345678901"}}, "CIEL_ICO", "IČO má mať najviac 10 znakov.");
+    }
+    void zlaHodnota()
+    {
+        QFETCH(TPolia, zmeny);
+        QFETCH(TPolia, hlavicka);
+        QFETCH(int, predtym);
+        QFETCH(QString, pole);
+        QFETCH(QString, hodnota);
+        QFETCH(QString, dovod);
+        QList<TPolia> zvierata;
+        for (int i = 1; i <= std::max(predtym, 1); ++i)
+            zvierata << Zviera(QStringLiteral("%1").arg(600 + i, 12, 10, QLatin1Char('0')));
+        if (predtym >= 0)
+            zvierata << Zviera("000000000599", zmeny);
+        const QByteArray obsah = Dokument(zvierata, hlavicka);
+        QString kde = "hlavička";
+        if (predtym >= 0) {
+            // The line of the file where the bad riadok begins.
+            const qsizetype zaciatok = obsah.lastIndexOf("<riadok>");
+            const int riadokSuboru = int(obsah.left(zaciatok).count('\n')) + 1;
+            const auto text = [&zmeny](const char *pole, const QString &inak) {
+                const QString hodnota = zmeny.value(pole, inak);
+                return hodnota == "-" ? QString() : hodnota;
+            };
+            kde = QStringLiteral("riadok %1 (riadok súboru %2), zviera %3 %4")
+                      .arg(predtym + 1)
+                      .arg(riadokSuboru)
+                      .arg(text("ZVStat", "SK"), text("JCNARV", "000000000599"));
+        }
+        QString sprava =
+            Zlyhanie("Chybný údaj v súbore – " + kde + ", pole " + pole + " \"" + hodnota + "\": " + dovod);
+        if (hlavicka.contains("ZDROJ_REG_CISLO"))
+            sprava.replace("z farmy \"C33333\"", "z farmy \"" + hlavicka["ZDROJ_REG_CISLO"] + "\"");
+        const QList<TRiadok> register_ = TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra);
+        const QStringList pohyby = TestDB::Riadky(db(), sqlPohybov);
+        QVERIFY(!Importuj(Uloz(obsah)).Hotovo);
+        QCOMPARE(spravy->Texty(), QStringList{sprava});
+        QCOMPARE(spravy->Zaznam.first().Ikona, TIkona::Chyba);
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra)), TestDB::Text(register_));
+        QCOMPARE(TestDB::Riadky(db(), sqlPohybov), pohyby);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM RegZvPom").toInt(), 0);
+    }
+
+    // An element nested 200,000 deep is refused as soon as the reader
+    // reaches the first level the format does not have.
+    void vnorenie_data()
+    {
+        QTest::addColumn<QByteArray>("pred");  // the file up to the nesting
+        QTest::addColumn<QString>("sprava");
+        QTest::newRow("v hodnote zvieraťa")
+            << Dokument({Zviera("000000000601")}).left(Dokument({Zviera("000000000601")}).indexOf("<DairyCow>") + 10)
+            << Zlyhanie(chybaStruktury);
+        QTest::newRow("pod koreňom") << QByteArray("<?xml version=\"1.0\"?>\n<narv>\n") << Zlyhanie(chybaStruktury, false);
+    }
+    void vnorenie()
+    {
+        QFETCH(QByteArray, pred);
+        QFETCH(QString, sprava);
+        constexpr int hlbka = 200000;
+        const QByteArray obsah = pred + QByteArray("<a>").repeated(hlbka) + QByteArray("</a>").repeated(hlbka) +
+                                 "</DairyCow></riadok></riadky></narv>\n";
+        const QString cesta = Uloz(obsah);
+        const QStringList register_ = TestDB::Riadky(db(), sqlRegistra);
+        const QStringList pohyby = TestDB::Riadky(db(), sqlPohybov);
+        QElapsedTimer cas;
+        cas.start();
+        QVERIFY(!Importuj(cesta).Hotovo);
+        QCOMPARE_LT(cas.elapsed(), 1000);
+        QCOMPARE(spravy->Texty(), QStringList{sprava});
+        QCOMPARE(TestDB::Riadky(db(), sqlRegistra), register_);
+        QCOMPARE(TestDB::Riadky(db(), sqlPohybov), pohyby);
     }
 
     // The values the reader converts: sexes of a file that names its
@@ -336,8 +473,20 @@ private slots:
         QTest::newRow("farba 5") << false << TPolia{{"KodFarby", "5"}} << TRiadok{} << "62.5";
         QTest::newRow("chýba Pk1") << false << TPolia{{"Pk1", "-"}} << TRiadok{{"Pk1", "0"}} << "<NULL>";
         QTest::newRow("prázdny Pk1") << false << TPolia{{"Pk1", ""}} << TRiadok{{"Pk1", "0"}} << "<NULL>";
-        QTest::newRow("úvodzovka a <") << false << TPolia{{"OtLinia", "A'<"}, {"DonorJCNARV", "\\'); --"}}
-                                       << TRiadok{{"OtLinia", "A'<"}, {"DonorJCNARV", "\\'); --"}} << "62.5";
+        // Ear tags take the register's form before any look-up.
+        QTest::newRow("čísla bez núl") << false
+                                       << TPolia{{"JCNARV", " 601"}, {"MaJCNARV", "101"}, {"DonorJCNARV", "777 "}}
+                                       << TRiadok{} << "62.5";
+        QTest::newRow("bez matky a donorky, hodnoty s medzerami")
+            << false << TPolia{{"MaStat", ""}, {"MaJCNARV", ""}, {"DonorStat", "-"}, {"DonorJCNARV", "-"},
+                               {"PL1", " HO "}, {"Pk1", " 62.5"}}
+            << TRiadok{{"MaStat", ""}, {"MaJCNARV", ""}, {"DonorStat", ""}, {"DonorJCNARV", ""}} << "62.5";
+        QTest::newRow("krajné hodnoty") << false
+                                        << TPolia{{"PL1", "HO"}, {"Pk1", "100"}, {"PL2", ""}, {"Pk2", "0.0"},
+                                                  {"Otregister", "32767"}, {"DatNar", "2024-03-10"}}
+                                        << TRiadok{{"Pk1", "100"}, {"PL2", ""}, {"Pk2", "0"}, {"Otregister", "32767"},
+                                                   {"DatNar", "2024-03-10"}}
+                                        << "100.0";
         QTest::newRow("bez dátumu narodenia") << false << TPolia{{"DatNar", ""}} << TRiadok{{"DatNar", "<NULL>"}}
                                               << "62.5";
     }
@@ -375,6 +524,8 @@ private slots:
         QTest::addColumn<QString>("cislo");
         QTest::addColumn<bool>("hotovo");
         QTest::newRow("na farme") << "000000000101" << false;
+        QTest::newRow("na farme, číslo bez núl") << "101" << false;
+        QTest::newRow("na farme, 11 číslic") << "00000000101" << false;
         QTest::newRow("farma 0") << "000000000301" << true;
         QTest::newRow("farma NULL") << "000000000401" << true;
     }
@@ -466,6 +617,56 @@ private slots:
         if (zmena)
             pohyby << ZmenaMajitela("000000000601", majitel == "1" ? "31234567" : "7501011234", majitel);
         QCOMPARE(TestDB::Text(NovePohyby()), TestDB::Text(pohyby));
+    }
+
+    // Another workstation saves an animal of the file while the import
+    // asks its questions: the import waits for it, finds the animal no
+    // longer as the staging saw it and writes nothing; the register is what
+    // the other workstation wrote.
+    void subeznyZapis_data()
+    {
+        QTest::addColumn<QString>("cislo");
+        QTest::addColumn<QStringList>("ine");
+        const QString prisun = "INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                               "POCisFarmy) VALUES (1, 0, 18, 'SK', '%1', '2024-03-09', 'D44444')";
+        QTest::newRow("zviera z registra medzitým prisunuté")
+            << "000000000301"
+            << QStringList{"UPDATE RegZv SET Farma_ID = 1 WHERE JCNARV = '000000000301'", prisun.arg("000000000301")};
+        QTest::newRow("nové zviera medzitým prisunuté")
+            << "000000000601"
+            << QStringList{"INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, Pohlavie) VALUES "
+                           "(1, 0, 'SK', '000000000601', '1')",
+                           prisun.arg("000000000601")};
+    }
+    void subeznyZapis()
+    {
+        QFETCH(QString, cislo);
+        QFETCH(QStringList, ine);
+        const QString cesta = Uloz(Dokument({Zviera("000000000602"), Zviera(cislo)}));
+        VYKONAJ_SQL(db(), "BEGIN");
+        for (const QString &sql : ine)
+            TestDB::Vykonaj(db(), sql);
+        // The other workstation's movement gets its own id.
+        const auto pohyby = [this] {
+            QList<TRiadok> riadky = TestDB::RiadkyPodlaStlpcov(db(), sqlPohybov);
+            for (TRiadok &r : riadky)
+                r.remove("id_pohybu");
+            return TestDB::Text(riadky);
+        };
+        const QStringList registerPoInom = TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra));
+        const QStringList pohybyPoInom = pohyby();
+        VYKONAJ_SQL(db(), "ROLLBACK");
+        if (QTest::currentTestFailed())
+            return;
+        TSubeznyZapis inePracovisko(ine);
+        spravy->Odpovede << TOdpoved::Ano << TOdpoved::Nie;
+        QVERIFY(!Importuj(cesta).Hotovo);
+        QCOMPARE(inePracovisko.Dokonci(), QString());
+        QCOMPARE(spravy->Texty(),
+                 (QStringList{otazkaPrisunu.arg(2), otazkaJednemu, bezMajitela,
+                              Zlyhanie("Chyba: Zviera práve zapisuje iné pracovisko, skúste to znova.")}));
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra)), registerPoInom);
+        QCOMPARE(pohyby(), pohybyPoInom);
     }
 
     // No to the first question: nothing written.
