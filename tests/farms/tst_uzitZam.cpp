@@ -14,10 +14,12 @@
 
 #include "FUzitZam.h"
 #include "StavPriSprave.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UOvladaceDB.h"
+#include "UUzitZam.h"
 
 using TRiadok = TestDB::TRiadok;
 
@@ -230,6 +232,73 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 20").toInt(), 0);
         QCOMPARE(TestDB::Riadky(db(), sqlRegistra), register_);
         QCOMPARE(Zoznam(), QStringList{"SK 000000000706"});
+    }
+
+    // Another workstation saves a female of the list while this one saves:
+    // the save waits for it, finds her no longer a female of the farm and
+    // writes nothing; the rows are what the other one wrote.
+    void subeznyZapis_data()
+    {
+        QTest::addColumn<QStringList>("ine");
+        QTest::newRow("samica medzitým predaná")
+            << QStringList{"UPDATE RegZv SET Farma_ID = 0 WHERE JCNARV = '000000000701'",
+                           "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy) "
+                           "VALUES (1, 19, 'SK', '000000000701', '2024-03-12', 'D44444')"};
+        QTest::newRow("pohlavie medzitým opravené")
+            << QStringList{"UPDATE RegZv SET Pohlavie = '2' WHERE JCNARV = '000000000701'"};
+    }
+    void subeznyZapis()
+    {
+        QFETCH(QStringList, ine);
+        KROK(Otvor());
+        KROK(Vyber({"704", "701"}));
+        O<TRadioHodnoty>("RadioGroupUzitZam")->Polozka("2")->click();
+        VYKONAJ_SQL(db(), "BEGIN");
+        for (const QString &sql : ine)
+            TestDB::Vykonaj(db(), sql);
+        const QStringList registerPoInom = TestDB::Riadky(db(), sqlRegistra);
+        const QStringList pohybyPoInom = TestDB::Riadky(db(), "SELECT Udal_ID, JCNARV FROM pohyby WHERE id_pohybu > 20");
+        VYKONAJ_SQL(db(), "ROLLBACK");
+        TSubeznyZapis inePracovisko(ine);
+        Klikni("BitBtnUloz");
+        QCOMPARE(inePracovisko.Dokonci(), QString());
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Zviera práve zapisuje iné pracovisko, skúste to znova."});
+        QCOMPARE(TestDB::Riadky(db(), sqlRegistra), registerPoInom);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Udal_ID, JCNARV FROM pohyby WHERE id_pohybu > 20"), pohybyPoInom);
+        QCOMPARE(Zoznam(), (QStringList{"SK 000000000704", "SK 000000000701"}));
+    }
+
+    // The farm keeps bulls too: a list that names one, as a list kept from
+    // another farm or a stale offer could, writes nothing; every female of
+    // the farm at once changes those females alone, every row compared.
+    void samceNie()
+    {
+        const QStringList register_ = TestDB::Riadky(db(), sqlRegistra);
+        const TUlozenieUzitZam odmietnute =
+            UlozUzitZam(*dm, 1, QDate::currentDate(), "1", {"SK 000000000701", "SK 000000000710"});
+        QVERIFY(odmietnute.Odmietnutie);
+        QCOMPARE(odmietnute.Odmietnutie->Sprava,
+                 "Zviera SK 000000000710 už nie je samicou na aktuálnej farme. Odober ho zo zoznamu.");
+        QCOMPARE(odmietnute.ChybnaPolozka, 1);
+        QCOMPARE(TestDB::Riadky(db(), sqlRegistra), register_);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 20").toInt(), 0);
+
+        const QStringList samice = TestDB::Riadky(
+            db(), "SELECT CONCAT(ZVStat, ' ', JCNARV) FROM RegZv WHERE Farma_ID = 1 AND Pohlavie = '1' ORDER BY JCNARV");
+        QList<TRiadok> ocakavany = TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra);
+        for (TRiadok &r : ocakavany)
+            if (samice.contains(r["ZVStat"] + " " + r["JCNARV"]))
+                r["UzitZam"] = "1";
+        QCOMPARE(UlozUzitZam(*dm, 1, QDate(2025, 1, 2), "1", samice).Pocet, int(samice.size()));
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra)), TestDB::Text(ocakavany));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_ID, IFNULL(Vlastnik_ID, '-'), Udal_ID, CONCAT(ZVStat, ' ', JCNARV), DatUdal, UzitZam, Poznamka FROM "
+                                      "pohyby WHERE id_pohybu > 20 ORDER BY id_pohybu"),
+                 [&] {
+                     QStringList r;
+                     for (const QString &z : samice)
+                         r << "1|-|37|" + z + "|2025-01-02|1|zmena UZ";
+                     return r;
+                 }());
     }
 
     // After an import the window offers the females of that arrival, the

@@ -14,6 +14,7 @@
 
 #include "FZvieraMajitel.h"
 #include "StavPriSprave.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -282,6 +283,40 @@ private slots:
         QCOMPARE(O<QLabel>("LabelPocet2")->text(), QStringLiteral("0"));
         QCOMPARE(Ponuka(), QStringList{"SK 000000000502"});
         QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("1"));
+    }
+
+    // Another workstation saves an animal of the list while this one saves:
+    // the save waits for it, finds the animal no longer on the farm without
+    // an owner and writes nothing; the rows are what the other one wrote.
+    void subeznyZapis_data()
+    {
+        QTest::addColumn<QStringList>("ine");
+        QTest::newRow("zviera medzitým predané")
+            << QStringList{"UPDATE RegZv SET Farma_ID = 0 WHERE JCNARV = '000000000503'",
+                           "INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy) "
+                           "VALUES (1, 0, 19, 'SK', '000000000503', '2024-03-12', 'D44444')"};
+        QTest::newRow("zviera medzitým dostalo majiteľa")
+            << QStringList{"UPDATE RegZv SET Vlastnik_ID = 1 WHERE JCNARV = '000000000503'"};
+    }
+    void subeznyZapis()
+    {
+        QFETCH(QStringList, ine);
+        KROK(Otvor());
+        KROK(Vyber({"501", "503"}));
+        VYKONAJ_SQL(db(), "BEGIN");
+        for (const QString &sql : ine)
+            TestDB::Vykonaj(db(), sql);
+        const QStringList registerPoInom = TestDB::Riadky(db(), sqlRegistra);
+        const QStringList pohybyPoInom = TestDB::Riadky(db(), "SELECT Udal_ID, JCNARV FROM pohyby WHERE id_pohybu > 10");
+        VYKONAJ_SQL(db(), "ROLLBACK");
+        TSubeznyZapis inePracovisko(ine);
+        Uloz();
+        QCOMPARE(inePracovisko.Dokonci(), QString());
+        QCOMPARE(Spravy(), QStringList{Sprava("Chyba: Zviera práve zapisuje iné pracovisko, skúste to znova.", "Chyba",
+                                              TIkona::Chyba)});
+        QCOMPARE(TestDB::Riadky(db(), sqlRegistra), registerPoInom);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Udal_ID, JCNARV FROM pohyby WHERE id_pohybu > 10"), pohybyPoInom);
+        QCOMPARE(Zoznam(), (QStringList{"SK 000000000501", "SK 000000000503"}));
     }
 
     // A save that writes nothing: its message, where the focus goes, and
