@@ -3,7 +3,9 @@
 // of 1,000 animals (reading, staging, writing, questions answered at once),
 // an owner given to 1,000 animals, and the showing of the production-type
 // window for a farm of 4,000 animals (its work tables rebuilt, its offer of
-// females filled).
+// females filled); then a file of 100,000 animals read and checked (time
+// and peak resident memory) and imported, beside the server's own time for
+// the import's statements.
 // "--farmy 50" runs it at ten times the herd.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "BenchDB.h"
@@ -46,22 +49,46 @@ public:
     QStringList Texty;
 };
 
-// A transfer file of animals SK 9000000000001.. that no farm keeps yet.
-QByteArray Subor()
+// A transfer file of `pocet` animals SK <predcislie>00000000001.. that no
+// farm keeps yet, written as it goes.
+bool ZapisSubor(const QString &cesta, int pocet, char predcislie)
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<narv>\n <ZDROJ_REG_CISLO>C33333</ZDROJ_REG_CISLO>\n"
-                     " <CIEL_REG_CISLO>A00002</CIEL_REG_CISLO>\n <CIEL_ICO></CIEL_ICO>\n <DATUM>2024-03-10</DATUM>\n"
-                     " <riadky>\n";
-    for (int i = 1; i <= pocetZvierat; ++i)
-        xml += QStringLiteral("  <riadok><ZVStat>SK</ZVStat><JCNARV>9%1</JCNARV><OtLinia>ABC</OtLinia>"
-                              "<Otregister>12</Otregister><MaStat>SK</MaStat><MaJCNARV>000000000001</MaJCNARV>"
-                              "<DatNar>2020-01-01</DatNar><Pohlavie>%2</Pohlavie><PL1>HO</PL1><Pk1>62.5</Pk1>"
-                              "<PL2>SS</PL2><Pk2>37.5</Pk2><KodFarby>5</KodFarby><SucklerCow>true</SucklerCow>"
-                              "<DairyCow>false</DairyCow><DonorStat></DonorStat><DonorJCNARV></DonorJCNARV></riadok>\n")
-                   .arg(i, 11, 10, QLatin1Char('0'))
-                   .arg(i % 2 + 1)
-                   .toUtf8();
-    return xml + " </riadky>\n</narv>\n";
+    QFile subor(cesta);
+    if (!subor.open(QIODevice::WriteOnly))
+        return false;
+    subor.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<narv>\n <ZDROJ_REG_CISLO>C33333</ZDROJ_REG_CISLO>\n"
+                " <CIEL_REG_CISLO>A00002</CIEL_REG_CISLO>\n <CIEL_ICO></CIEL_ICO>\n <DATUM>2024-03-10</DATUM>\n"
+                " <riadky>\n");
+    for (int i = 1; i <= pocet; ++i)
+        subor.write(QStringLiteral("  <riadok><ZVStat>SK</ZVStat><JCNARV>%3%1</JCNARV><OtLinia>ELE</OtLinia>"
+                                   "<Otregister>12</Otregister><MaStat>SK</MaStat><MaJCNARV>000000000001</MaJCNARV>"
+                                   "<DatNar>2020-01-01</DatNar><Pohlavie>%2</Pohlavie><PL1>HO</PL1><Pk1>62.5</Pk1>"
+                                   "<PL2>SS</PL2><Pk2>37.5</Pk2><KodFarby>5</KodFarby><SucklerCow>true</SucklerCow>"
+                                   "<DairyCow>false</DairyCow><DonorStat></DonorStat><DonorJCNARV></DonorJCNARV>"
+                                   "</riadok>\n")
+                        .arg(i, 11, 10, QLatin1Char('0'))
+                        .arg(i % 2 + 1)
+                        .arg(QLatin1Char(predcislie))
+                        .toUtf8());
+    return subor.write(" </riadky>\n</narv>\n") > 0;
+}
+
+// The process's peak resident memory in MB since the last Vynuluj().
+double NajviacPamate()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &riadok : status.readAll().split('\n'))
+        if (riadok.startsWith("VmHWM:"))
+            return riadok.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+void VynulujNajviacPamate()
+{
+    QFile obnova(QStringLiteral("/proc/self/clear_refs"));
+    if (obnova.open(QIODevice::WriteOnly))
+        obnova.write("5");
 }
 
 } // namespace
@@ -81,10 +108,8 @@ int main(int argc, char *argv[])
 
     QTemporaryDir adresar;
     const QString cesta = QDir(adresar.path()).filePath(QStringLiteral("E C33333 A00002_0_ 2024.03.10_HD_.xml"));
-    QFile subor(cesta);
-    if (!subor.open(QIODevice::WriteOnly) || subor.write(Subor()) < 0)
+    if (!ZapisSubor(cesta, pocetZvierat, '9'))
         return 1;
-    subor.close();
     QList<double> casyImportu;
     for (int i = 0; i < 7; ++i) {
         Vykonaj(db, QStringLiteral("DELETE FROM pohyby WHERE id_pohybu > %1").arg(poslednyPohyb));
@@ -143,11 +168,47 @@ int main(int argc, char *argv[])
         ponuka = okno.findChild<QAbstractItemView *>(QStringLiteral("DBGridPonuka"))->model()->rowCount();
         okno.close();
     }
+    // A file of 100,000 animals: reading and checking alone, then the whole
+    // import with the server's own time for its statements.
+    constexpr int velkyPocet = 100000;
+    const QString velkaCesta = QDir(adresar.path()).filePath(QStringLiteral("E C33333 A00002_0_ 2024.03.11_HD_.xml"));
+    if (!ZapisSubor(velkaCesta, velkyPocet, '8'))
+        return 1;
+    const TCiselnikyImportu ciselniky = NacitajCiselniky(dm);
+    QList<double> casyCitania;
+    double pamat = 0;
+    for (int i = 0; i < 3; ++i) {
+        VynulujNajviacPamate();
+        QElapsedTimer cas;
+        cas.start();
+        const TSuborImportu velky = CitajSuborImportu(velkaCesta, ciselniky, QDate::currentDate());
+        casyCitania << cas.nsecsElapsed() / 1e6;
+        pamat = std::max(pamat, NajviacPamate());
+        if (velky.Stav != TSuborImportu::TStav::Precitany || velky.Zvierata.size() != velkyPocet) {
+            std::printf("the large file was not read: %s\n", qPrintable(velky.Chyba));
+            return 1;
+        }
+    }
+    QList<double> casyVelkeho, casyVelkehoServera;
+    VynulujNajviacPamate();
+    {
+        TCasServera server(db);
+        server.Zmeraj(casyVelkeho, casyVelkehoServera, [&] {
+            if (!ImportujZvierata(dm, velkaCesta, {}).Hotovo)
+                std::printf("the import of the large file failed: %s\n",
+                            qPrintable(odpovede.Texty.join(QLatin1String(" | "))));
+        });
+    }
+    const double pamatImportu = NajviacPamate();
     NastavSpravy(nullptr);
     std::printf("%s\n%s\n%s (%d females offered)\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("import of a transfer file of 1000 animals"), casyImportu)),
                 qPrintable(Suhrn(QStringLiteral("owner given to 1000 animals (UlozMajitela)"), casyMajitela)),
                 qPrintable(Suhrn(QStringLiteral("production-type window shown for a farm of 4000 animals"), casyOkna)),
                 ponuka, qPrintable(Suhrn(QStringLiteral("  of which the cow work tables rebuilt"), casyTabuliek)));
+    std::printf("%s, peak resident %.0f MB\n%s, peak resident %.0f MB\n%s\n",
+                qPrintable(Suhrn(QStringLiteral("file of 100000 animals read and checked"), casyCitania)), pamat,
+                qPrintable(Suhrn(QStringLiteral("file of 100000 animals imported"), casyVelkeho)), pamatImportu,
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), casyVelkehoServera)));
     return 0;
 }
