@@ -60,15 +60,14 @@ bool ZapisSubor(const QString &cesta, int pocet, char predcislie)
                 " <CIEL_REG_CISLO>A00002</CIEL_REG_CISLO>\n <CIEL_ICO></CIEL_ICO>\n <DATUM>2024-03-10</DATUM>\n"
                 " <riadky>\n");
     for (int i = 1; i <= pocet; ++i)
-        subor.write(QStringLiteral("  <riadok><ZVStat>SK</ZVStat><JCNARV>%3%1</JCNARV><OtLinia>ELE</OtLinia>"
+        subor.write(QStringLiteral("  <riadok><ZVStat>SK</ZVStat><JCNARV>%1</JCNARV><OtLinia>ELE</OtLinia>"
                                    "<Otregister>12</Otregister><MaStat>SK</MaStat><MaJCNARV>000000000001</MaJCNARV>"
                                    "<DatNar>2020-01-01</DatNar><Pohlavie>%2</Pohlavie><PL1>HO</PL1><Pk1>62.5</Pk1>"
                                    "<PL2>SS</PL2><Pk2>37.5</Pk2><KodFarby>5</KodFarby><SucklerCow>true</SucklerCow>"
                                    "<DairyCow>false</DairyCow><DonorStat></DonorStat><DonorJCNARV></DonorJCNARV>"
                                    "</riadok>\n")
-                        .arg(i, 11, 10, QLatin1Char('0'))
+                        .arg(QLatin1Char(predcislie) + QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')))
                         .arg(i % 2 + 1)
-                        .arg(QLatin1Char(predcislie))
                         .toUtf8());
     return subor.write(" </riadky>\n</narv>\n") > 0;
 }

@@ -3,7 +3,10 @@
 #include <QTest>
 
 #include "ObsahPrisunu.h"
+#include "SubeznyZapis.h"
+#include "TestDB.h"
 #include "TestSDatabazou.h"
+#include "UPracoviska.h"
 #include "UPrisun.h"
 #include "ZaznamHlavneho.h"
 
@@ -204,6 +207,32 @@ private slots:
         POROVNAJ_OBSAH(ObsahTabuliek(db(), pred.pohyby.size()),
                        Ocakavany(pred, Zmenene(spolocne, {{"Udal_ID", "2"}, {"DatUdal", Den(2)}, {"UzitZam", "2"}}),
                                  {{"SK000000000555", spolocne}, {"SK000000000101", {{"UzitZam", "2"}}}}));
+    }
+
+    // The dam whose production type the birth writes is locked with the
+    // calf: another workstation that corrects her to a bull meanwhile is
+    // waited for, and the birth is refused with nothing written.
+    void matkaMedzitymSamec()
+    {
+        TPrisun prisun = Narodenie();
+        const TKontextPrisunu kontext = Kontext(prisun);
+        const TKontrolaPrisunu kontrola = KontrolaPrisunu(*dm, prisun, kontext);
+        QVERIFY(!kontrola.Odmietnutie);
+        const QStringList ine{"UPDATE RegZv SET Pohlavie = '2' WHERE JCNARV = '000000000101'"};
+        VYKONAJ_SQL(db(), "BEGIN");
+        TestDB::Vykonaj(db(), ine.first());
+        const TObsah poInom = ObsahTabuliek(db());
+        VYKONAJ_SQL(db(), "ROLLBACK");
+        TSubeznyZapis inePracovisko(ine);
+        QString chyba;
+        try {
+            UlozPrisun(*dm, prisun, kontext, kontrola.StavZvierata);
+        } catch (const TChybaSql &c) {
+            chyba = c.Text();
+        }
+        QCOMPARE(inePracovisko.Dokonci(), QString());
+        QCOMPARE(chyba, TextZvieraZapisujeIne);
+        POROVNAJ_OBSAH(ObsahTabuliek(db()), poInom);
     }
 
     // An animal back from no farm: its register row is overwritten and moved
