@@ -347,6 +347,7 @@ private slots:
         riadok("Pk1 s čiarkou", {{"Pk1", "62,5"}}, "Pk1", "62,5", podiel);
         riadok("Pk1 dve desatinné", {{"Pk1", "62.55"}}, "Pk1", "62.55", podiel);
         riadok("Pk3 1000", {{"Pk3", "1000"}}, "Pk3", "1000", podiel);
+        riadok("Pk1 nad 100", {{"Pk1", "100.5"}, {"PL2", ""}, {"Pk2", ""}}, "Pk1", "100.5", podiel);
         riadok("Pk2 so SQL", {{"Pk2", "1); DROP TABLE RegZv; --"}}, "Pk2", "1); DROP TABLE RegZv; --", podiel);
         riadok("súčet nad 100", {{"Pk2", "60"}}, "Pk2", "60", "súčet podielov krvi je väčší ako 100 %.");
         riadok("register -5", {{"Otregister", "-5"}}, "Otregister", "-5", register_);
