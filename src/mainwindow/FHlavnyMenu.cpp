@@ -227,6 +227,7 @@ void TFormHlavny::ImportzXML1Click()
     ProgressBarImport.setObjectName(QStringLiteral("ProgressBarImport"));
     ProgressBarImport.setWindowTitle(QStringLiteral("Import zvierat z inej farmy"));
     ProgressBarImport.setWindowModality(Qt::WindowModal);
+    ProgressBarImport.setMinimumWidth(width() / 3);
     ProgressBarImport.setMinimumDuration(0);
     ProgressBarImport.setAutoReset(false);
     ProgressBarImport.reset();
