@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "UProjektZostav.h"
 #include "USql.h"
 #include "UNastavenia.h"
 
+class QPageLayout;
 class QTextDocument;
 class TDataModuleHlavny;
 
@@ -43,9 +45,15 @@ public:
     // view's lists, whose current text and parameters the report reads.
     void NastavSpojenie(const QString &spojenie, QSqlQuery *dotaz);
 
-    // Runs the report as the user chooses in the set-up dialog; a failure is
-    // shown in an error box. Returns whether the report was shown or written.
-    bool Spusti(const QString &zostava, const QMap<QString, QString> &parametre = {});
+    // Shows a written report file to the user (the desktop's viewer), so
+    // that he has seen it before he confirms it; tests note it instead.
+    std::function<void(const QString &)> UkazSubor;
+
+    // Runs the report as the user chooses in the set-up dialog; a file is
+    // offered under the name made of `nazov` in the output folder and shown
+    // once written. A failure is shown in an error box. Returns whether the
+    // report was shown or written.
+    bool Spusti(const QString &zostava, const QMap<QString, QString> &parametre, const TNazovVystupu &nazov);
 
     // The report laid out, its rows read from the connections its layout names.
     // Throws TChybaZostavy or TChybaSql.
@@ -53,6 +61,8 @@ public:
     // Writes the laid-out report as a PDF (fonts embedded, 300 dpi) or RTF
     // file. Throws TChybaZostavy.
     static void Uloz(QTextDocument &dokument, TVystupZostavy format, const QString &subor);
+    // The page the laid-out report is printed on: A4, portrait or landscape as its layout asks.
+    static QPageLayout Strana(const QTextDocument &dokument);
 
 private:
     struct TSpojenie
