@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "BenchDB.h"
 #include "DMHlavny.h"
 #include "DMZostavy.h"
+#include "UStrankyZostavy.h"
 
 int main(int argc, char *argv[])
 {
@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     if (!rozlozenie.open(QIODevice::WriteOnly))
         return 1;
     rozlozenie.write("{{>hlavicka}}<h2>Zvieratá farmy</h2><table class=\"riadky\">"
-                     "<tr><th>Štát</th><th>Číslo</th><th>Narodené</th><th>Pohlavie</th><th>Plemeno</th>"
-                     "<th class=\"cislo\">Podiel</th></tr>{{#Zvierata}}<tr><td>{{ZVStat}}</td><td>{{JCNARV}}</td>"
+                     "<thead><tr><th>Štát</th><th>Číslo</th><th>Narodené</th><th>Pohlavie</th><th>Plemeno</th>"
+                     "<th class=\"cislo\">Podiel</th></tr></thead>{{#Zvierata}}<tr><td>{{ZVStat}}</td><td>{{JCNARV}}</td>"
                      "<td>{{DatNar}}</td><td>{{Pohlavie}}</td><td>{{PL1}}</td><td class=\"cislo\">{{Pk1}}</td></tr>"
                      "{{/Zvierata}}</table>");
     rozlozenie.close();
@@ -57,10 +57,7 @@ int main(int argc, char *argv[])
 
         cas.restart();
         auto dokument = zostavy.Rozloz(QStringLiteral("ReportZvierat"), {});
-        QPrinter tlaciaren(QPrinter::HighResolution);
-        tlaciaren.setPageSize(QPageSize(QPageSize::A4));
-        dokument->setPageSize(tlaciaren.pageRect(QPrinter::Point).size());
-        strany = dokument->pageCount();
+        strany = TStrankyZostavy(*dokument, TDataModuleZostavy::Strana(*dokument)).Pocet();
         nahlad << cas.nsecsElapsed() / 1e6;
 
         cas.restart();

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -19,7 +18,6 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTextDocument>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
@@ -98,8 +96,7 @@ QPageLayout TDataModuleZostavy::Strana(const QTextDocument &dokument)
 }
 
 TDataModuleZostavy::TDataModuleZostavy(TDataModuleHlavny &dm, QObject *parent)
-    : QObject(parent), UkazSubor([](const QString &subor) { QDesktopServices::openUrl(QUrl::fromLocalFile(subor)); }),
-      m_dm(dm)
+    : QObject(parent), m_dm(dm)
 {
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     ADOQueryHlasenie = QSqlQuery(db);
@@ -154,7 +151,7 @@ void TDataModuleZostavy::Uloz(QTextDocument &dokument, TVystupZostavy format, co
 {
     if (format == TVystupZostavy::Rtf) {
         QFile f(subor);
-        const QByteArray rtf = RtfZDokumentu(dokument);
+        const QByteArray rtf = RtfZDokumentu(dokument, dokument.property(naSirku).toBool());
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(rtf) != rtf.size())
             throw TChybaZostavy(QStringLiteral("Zostavu sa nepodarilo zapísať do súboru %1: %2").arg(subor, f.errorString()));
         return;
@@ -225,7 +222,7 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
             return false;
         Vytlac(*dokument, tlaciaren);
     } else {
-        UkazSubor(subor);
+        Spravy().UkazSubor(subor);
     }
     return true;
 }

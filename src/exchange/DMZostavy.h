@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QSqlQuery>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "UProjektZostav.h"
@@ -45,13 +44,9 @@ public:
     // view's lists, whose current text and parameters the report reads.
     void NastavSpojenie(const QString &spojenie, QSqlQuery *dotaz);
 
-    // Shows a written report file to the user (the desktop's viewer), so
-    // that he has seen it before he confirms it; tests note it instead.
-    std::function<void(const QString &)> UkazSubor;
-
     // Runs the report as the user chooses in the set-up dialog; a file is
     // offered under the name made of `nazov` in the output folder and shown
-    // once written. A failure is shown in an error box. Returns whether the
+    // once written (so that the user has seen it before he confirms it). A failure is shown in an error box. Returns whether the
     // report was shown or written.
     bool Spusti(const QString &zostava, const QMap<QString, QString> &parametre, const TNazovVystupu &nazov);
 

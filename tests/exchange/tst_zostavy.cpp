@@ -106,8 +106,6 @@ class TestZostavy : public TTestSDatabazou
         "{{#Zvierata}}<tr><td>{{ZVStat}} {{JCNARV}}</td><td>{{DatNar}}</td><td class=\"cislo\">{{Pk1}}</td></tr>\n"
         "{{/Zvierata}}</table>\n");
 
-    QStringList ukazaneSubory;
-
     // Answers the set-up dialog with the chosen output while the returned
     // timer lives; a preview that opens is closed and its title and zoom noted.
     std::unique_ptr<QTimer> OdpovedzNastaveniam(const char *volba, int typSuboru = 0, QString *nahlad = nullptr,
@@ -144,8 +142,6 @@ private slots:
         ZacniTest();
         zostavy = std::make_unique<TDataModuleZostavy>(*dm);
         zostavy->AdresarProjektu = projekt.path();
-        ukazaneSubory.clear();
-        zostavy->UkazSubor = [this](const QString &subor) { ukazaneSubory << subor; };
         zvierata = QSqlQuery(db());
         zvierata.prepare("SELECT ZVStat, JCNARV, DatNar, Pk1 FROM RegZv WHERE Farma_ID = :farma ORDER BY JCNARV");
         zvierata.bindValue(":farma", 1);
@@ -245,7 +241,7 @@ private slots:
         QCOMPARE(spravy->Dialogy[0].Subor,
                  QDir(dm->Nastavenia().Koren).filePath("Vystup/Skuska_A10001_c7_2026-12-13." + subor.right(3)));
         // The user has the written file before him.
-        QCOMPARE(ukazaneSubory, QStringList{vystup.filePath(subor)});
+        QCOMPARE(spravy->Ukazane, (QList<QPair<QString, qsizetype>>{{vystup.filePath(subor), 0}}));
         // The PDF reads a table's row as a line, the RTF's reader each cell on its own.
         const QList<QStringList> riadky = {{"Individuálny register HD"},
                                            {"Farma: A10001 PD Dolný Háj", "Adresa: Hlavná 12, 94901 Dolný Háj"},
@@ -277,7 +273,7 @@ private slots:
         }
         QCOMPARE(nahlad, QStringLiteral("Náhľad tlače"));
         QCOMPARE(zvacsenie, QPrintPreviewWidget::FitToWidth);
-        QVERIFY(ukazaneSubory.isEmpty());
+        QVERIFY(spravy->Ukazane.isEmpty());
 
         // Cancelled in the set-up dialog: nothing runs.
         QTimer::singleShot(0, this, [] {
