@@ -136,6 +136,13 @@ QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) c
     QString html;
     // The row being repeated; marks outside a repetition read parameters only.
     const QSqlRecord *riadok = nullptr;
+    const auto hodnota = [&](const QString &meno) {
+        if (riadok && riadok->indexOf(meno) >= 0)
+            return TextNaPapieri(riadok->value(meno));
+        if (data.Parametre.contains(meno))
+            return data.Parametre.value(meno);
+        throw chyba(QStringLiteral("neznáma hodnota {{%1}}").arg(meno));
+    };
     // Repetitions are laid out by running their part of the layout once per row.
     std::function<void(qsizetype, qsizetype)> rozloz = [&](qsizetype od, qsizetype po) {
         QRegularExpressionMatchIterator i = znacka.globalMatch(sablona, od);
@@ -148,26 +155,21 @@ QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) c
             kde = m.capturedEnd();
             const QString druh = m.captured(1);
             const QString meno = m.captured(2);
-            if (druh.isEmpty()) {
+            const bool viacHodnot = meno.contains(QLatin1Char(' ')) || meno.contains(QLatin1Char(','));
+            if (druh.isEmpty() && !viacHodnot) {
+                html += hodnota(meno).toHtmlEscaped();
+            } else if (druh.isEmpty()) {
                 QStringList skupiny;
                 for (const QString &skupina : meno.split(QLatin1Char(','))) {
                     QStringList hodnoty;
-                    for (const QString &m : skupina.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                        QString text;
-                        if (riadok && riadok->indexOf(m) >= 0)
-                            text = TextNaPapieri(riadok->value(m));
-                        else if (data.Parametre.contains(m))
-                            text = data.Parametre.value(m);
-                        else
-                            throw chyba(QStringLiteral("neznáma hodnota {{%1}}").arg(m));
-                        if (!text.trimmed().isEmpty())
-                            hodnoty << text.trimmed();
-                    }
+                    for (const QString &m : skupina.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        if (const QString text = hodnota(m).trimmed(); !text.isEmpty())
+                            hodnoty << text;
                     if (!hodnoty.isEmpty())
                         skupiny << hodnoty.join(QLatin1Char(' '));
                 }
                 html += skupiny.join(QStringLiteral(", ")).toHtmlEscaped();
-            } else if (meno.contains(QLatin1Char(' ')) || meno.contains(QLatin1Char(','))) {
+            } else if (viacHodnot) {
                 throw chyba(QStringLiteral("{{%1%2}} môže mať len jedno meno").arg(druh, meno));
             } else if (druh == QLatin1String("#")) {
                 const QString koniec = QStringLiteral("{{/%1}}").arg(meno);
