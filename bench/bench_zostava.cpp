@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
     zostavy.NastavSpojenie(QStringLiteral("Zvierata"), &zvierata);
 
     QList<double> databaza;
+    QList<double> dokumenty;
     QList<double> nahlad;
     QList<double> pdf;
     int strany = 0;
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
 
         cas.restart();
         auto dokument = zostavy.Rozloz(QStringLiteral("ReportZvierat"), {});
+        dokumenty << cas.nsecsElapsed() / 1e6;
         strany = TStrankyZostavy(*dokument, TDataModuleZostavy::Strana(*dokument)).Pocet();
         nahlad << cas.nsecsElapsed() / 1e6;
 
@@ -66,9 +68,10 @@ int main(int argc, char *argv[])
                                  argc > 1 ? QString::fromLocal8Bit(argv[1]) : projekt.filePath(QStringLiteral("zvierata.pdf")));
         pdf << cas.nsecsElapsed() / 1e6;
     }
-    std::printf("%s\n%s\n%s\n%d pages\n",
+    std::printf("%s\n%s\n%s\n%s\n%d pages\n",
                 qPrintable(Suhrn(QStringLiteral("the 4000 rows read from the database"), databaza)),
                 qPrintable(Suhrn(QStringLiteral("report of 4000 animals laid out and paginated for the preview"), nahlad)),
+                qPrintable(Suhrn(QStringLiteral("  of which the rows read and filled into the document"), dokumenty)),
                 qPrintable(Suhrn(QStringLiteral("report of 4000 animals laid out and written as PDF"), pdf)), strany);
     return 0;
 }

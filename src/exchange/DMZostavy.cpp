@@ -95,8 +95,7 @@ QPageLayout TDataModuleZostavy::Strana(const QTextDocument &dokument)
                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
-TDataModuleZostavy::TDataModuleZostavy(TDataModuleHlavny &dm, QObject *parent)
-    : QObject(parent), m_dm(dm)
+TDataModuleZostavy::TDataModuleZostavy(TDataModuleHlavny &dm, QObject *parent) : QObject(parent), m_dm(dm)
 {
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     ADOQueryHlasenie = QSqlQuery(db);

@@ -10,9 +10,7 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPainter;
 class QTextDocument;
-class QTextLayout;
 class QTextTable;
 class QTextBlock;
 class QTextCharFormat;
