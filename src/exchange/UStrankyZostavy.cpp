@@ -43,7 +43,14 @@ struct TStrankyZostavy::TText
     qreal NajdlhsieSlovo = 0;
     qreal Vyska = 0;
     Qt::Alignment Zarovnanie = Qt::AlignLeft;
-    QList<QTextLayout::FormatRange> Formaty;
+    // Pieces of the text in one font each.
+    struct TKus
+    {
+        int Od;
+        int Dlzka;
+        int Pismo;
+    };
+    QList<TKus> Kusy;
     std::shared_ptr<QTextLayout> Rozlozenie;
 };
 
@@ -152,17 +159,10 @@ TStrankyZostavy::TText TStrankyZostavy::Text(const QList<QTextBlock> &bloky)
                 m_pismaFormatov.insert(kluc, pismo = Pismo(kus.charFormat()));
             QString text = kus.text();
             text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QChar::Nbsp, QLatin1Char(' '));
-            if (!t.Formaty.isEmpty() && t.Formaty.last().format.intProperty(QTextFormat::UserProperty) == pismo &&
-                t.Formaty.last().start + t.Formaty.last().length == t.Text.size()) {
-                t.Formaty.last().length += int(text.size());
-            } else {
-                QTextLayout::FormatRange rozsah;
-                rozsah.start = int(t.Text.size());
-                rozsah.length = int(text.size());
-                rozsah.format.setFont(m_pisma[pismo]);
-                rozsah.format.setProperty(QTextFormat::UserProperty, pismo);
-                t.Formaty << rozsah;
-            }
+            if (!t.Kusy.isEmpty() && t.Kusy.last().Pismo == pismo && t.Kusy.last().Od + t.Kusy.last().Dlzka == t.Text.size())
+                t.Kusy.last().Dlzka += int(text.size());
+            else
+                t.Kusy << TText::TKus{int(t.Text.size()), int(text.size()), pismo};
             t.Text += text;
         }
     }
@@ -174,27 +174,30 @@ TStrankyZostavy::TText TStrankyZostavy::Text(const QList<QTextBlock> &bloky)
     qsizetype koniec = t.Text.size();
     while (koniec > zaciatok && t.Text.at(koniec - 1).isSpace())
         --koniec;
-    QList<QTextLayout::FormatRange> formaty;
-    for (QTextLayout::FormatRange rozsah : std::as_const(t.Formaty)) {
-        const qsizetype od = qMax<qsizetype>(rozsah.start, zaciatok);
-        const qsizetype po = qMin<qsizetype>(rozsah.start + rozsah.length, koniec);
+    QList<TText::TKus> kusy;
+    for (TText::TKus kus : std::as_const(t.Kusy)) {
+        const qsizetype od = qMax<qsizetype>(kus.Od, zaciatok);
+        const qsizetype po = qMin<qsizetype>(kus.Od + kus.Dlzka, koniec);
         if (po <= od)
             continue;
-        rozsah.start = int(od - zaciatok);
-        rozsah.length = int(po - od);
-        formaty << rozsah;
+        kus.Od = int(od - zaciatok);
+        kus.Dlzka = int(po - od);
+        kusy << kus;
     }
     t.Text = t.Text.mid(zaciatok, koniec - zaciatok);
-    t.Formaty = formaty;
-    if (t.Formaty.size() == 1)
-        t.Pismo = t.Formaty[0].format.intProperty(QTextFormat::UserProperty);
-    for (const QTextLayout::FormatRange &rozsah : std::as_const(t.Formaty)) {
-        const int pismo = rozsah.format.intProperty(QTextFormat::UserProperty);
-        const QFontMetricsF &metriky = m_metriky[pismo];
-        const QString kus = t.Text.mid(rozsah.start, rozsah.length);
-        t.Sirka += metriky.horizontalAdvance(kus);
-        for (const QStringView slovo : QStringView(kus).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            t.NajdlhsieSlovo = qMax(t.NajdlhsieSlovo, metriky.horizontalAdvance(slovo.toString()));
+    t.Kusy = kusy;
+    if (t.Kusy.size() == 1)
+        t.Pismo = t.Kusy[0].Pismo;
+    for (const TText::TKus &kus : std::as_const(t.Kusy)) {
+        const QFontMetricsF &metriky = m_metriky[kus.Pismo];
+        const QString text = t.Text.mid(kus.Od, kus.Dlzka);
+        const qreal sirka = metriky.horizontalAdvance(text);
+        t.Sirka += sirka;
+        if (!text.contains(QLatin1Char(' ')))
+            t.NajdlhsieSlovo = qMax(t.NajdlhsieSlovo, sirka);
+        else
+            for (const QStringView slovo : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                t.NajdlhsieSlovo = qMax(t.NajdlhsieSlovo, metriky.horizontalAdvance(slovo.toString()));
         t.Vyska = qMax(t.Vyska, metriky.height());
     }
     if (t.Vyska == 0)
@@ -205,10 +208,16 @@ TStrankyZostavy::TText TStrankyZostavy::Text(const QList<QTextBlock> &bloky)
 TStrankyZostavy::TText TStrankyZostavy::Zalom(TText text, qreal sirka, bool vzdy)
 {
     // One font on one line that fits is drawn as it is: most cells of a long list.
-    if (!vzdy && text.Formaty.size() <= 1 && text.Sirka <= sirka && !text.Text.contains(QChar::LineSeparator))
+    if (!vzdy && text.Kusy.size() <= 1 && text.Sirka <= sirka && !text.Text.contains(QChar::LineSeparator))
         return text;
     auto rozlozenie = std::make_shared<QTextLayout>(text.Text, m_pisma[text.Pismo]);
-    rozlozenie->setFormats(text.Formaty);
+    QList<QTextLayout::FormatRange> formaty;
+    for (const TText::TKus &kus : std::as_const(text.Kusy)) {
+        QTextLayout::FormatRange rozsah{kus.Od, kus.Dlzka, {}};
+        rozsah.format.setFont(m_pisma[kus.Pismo]);
+        formaty << rozsah;
+    }
+    rozlozenie->setFormats(formaty);
     QTextOption volby(text.Zarovnanie);
     volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     rozlozenie->setTextOption(volby);
