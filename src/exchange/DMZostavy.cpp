@@ -1,5 +1,6 @@
 #include "DMZostavy.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -210,8 +210,11 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         nahlad.setWindowTitle(QStringLiteral("Náhľad tlače"));
         connect(&nahlad, &QPrintPreviewDialog::paintRequested, &nahlad,
                 [&dokument](QPrinter *p) { Vytlac(*dokument, *p); });
-        // The page as wide as the window: a list's lines are readable at once.
-        nahlad.findChild<QPrintPreviewWidget *>()->fitToWidth();
+        // The page as wide as the whole screen: a list's lines are readable at once.
+        // The dialog's own action, so that its tool bar shows the zoom in force.
+        nahlad.setWindowState(Qt::WindowMaximized);
+        if (QAction *naSirkuStrany = nahlad.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+            naSirkuStrany->trigger();
         nahlad.exec();
     } else if (vystup == TVystupZostavy::Tlaciaren) {
         QPrinter tlaciaren(QPrinter::HighResolution);
