@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "BenchDB.h"
 #include "DMHlavny.h"
 #include "DMZostavy.h"
+#include "UStrankyZostavy.h"
 
 int main(int argc, char *argv[])
 {
@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     if (!rozlozenie.open(QIODevice::WriteOnly))
         return 1;
     rozlozenie.write("{{>hlavicka}}<h2>Zvieratá farmy</h2><table class=\"riadky\">"
-                     "<tr><th>Štát</th><th>Číslo</th><th>Narodené</th><th>Pohlavie</th><th>Plemeno</th>"
-                     "<th class=\"cislo\">Podiel</th></tr>{{#Zvierata}}<tr><td>{{ZVStat}}</td><td>{{JCNARV}}</td>"
+                     "<thead><tr><th>Štát</th><th>Číslo</th><th>Narodené</th><th>Pohlavie</th><th>Plemeno</th>"
+                     "<th class=\"cislo\">Podiel</th></tr></thead>{{#Zvierata}}<tr><td>{{ZVStat}}</td><td>{{JCNARV}}</td>"
                      "<td>{{DatNar}}</td><td>{{Pohlavie}}</td><td>{{PL1}}</td><td class=\"cislo\">{{Pk1}}</td></tr>"
                      "{{/Zvierata}}</table>");
     rozlozenie.close();
@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
     zostavy.NastavSpojenie(QStringLiteral("Zvierata"), &zvierata);
 
     QList<double> databaza;
+    QList<double> dokumenty;
     QList<double> nahlad;
     QList<double> pdf;
     int strany = 0;
@@ -57,10 +58,8 @@ int main(int argc, char *argv[])
 
         cas.restart();
         auto dokument = zostavy.Rozloz(QStringLiteral("ReportZvierat"), {});
-        QPrinter tlaciaren(QPrinter::HighResolution);
-        tlaciaren.setPageSize(QPageSize(QPageSize::A4));
-        dokument->setPageSize(tlaciaren.pageRect(QPrinter::Point).size());
-        strany = dokument->pageCount();
+        dokumenty << cas.nsecsElapsed() / 1e6;
+        strany = TStrankyZostavy(*dokument, TDataModuleZostavy::Strana(*dokument)).Pocet();
         nahlad << cas.nsecsElapsed() / 1e6;
 
         cas.restart();
@@ -69,9 +68,10 @@ int main(int argc, char *argv[])
                                  argc > 1 ? QString::fromLocal8Bit(argv[1]) : projekt.filePath(QStringLiteral("zvierata.pdf")));
         pdf << cas.nsecsElapsed() / 1e6;
     }
-    std::printf("%s\n%s\n%s\n%d pages\n",
+    std::printf("%s\n%s\n%s\n%s\n%d pages\n",
                 qPrintable(Suhrn(QStringLiteral("the 4000 rows read from the database"), databaza)),
                 qPrintable(Suhrn(QStringLiteral("report of 4000 animals laid out and paginated for the preview"), nahlad)),
+                qPrintable(Suhrn(QStringLiteral("  of which the rows read and filled into the document"), dokumenty)),
                 qPrintable(Suhrn(QStringLiteral("report of 4000 animals laid out and written as PDF"), pdf)), strany);
     return 0;
 }

@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-// Every message box and file dialog of the program goes through this seam:
+// Every message box and file dialog of the program, and a written file shown
+// to the user, goes through this seam:
 // the program shows real Qt dialogs, tests install a scripted stand-in that
 // records each message and answers questions from a queue.
 
@@ -37,6 +38,9 @@ public:
     virtual TOdpoved Ukaz(const TSprava &sprava) = 0;
     // The chosen file's path, or empty when the dialog was cancelled.
     virtual QString VyberSubor(const TSuborovyDialog &dialog) = 0;
+    // Shows a file the program wrote (the desktop's viewer opens it); without
+    // windows nothing is shown.
+    virtual void UkazSubor(const QString &) {}
 };
 
 // The seam in force: the program's own (the Qt dialogs once PouziDialogySprav

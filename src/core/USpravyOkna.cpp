@@ -1,6 +1,7 @@
 #include "USpravyOkna.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +40,8 @@ public:
         box.exec();
         return TOdpoved::OK;
     }
+
+    void UkazSubor(const QString &subor) override { QDesktopServices::openUrl(QUrl::fromLocalFile(subor)); }
 
     QString VyberSubor(const TSuborovyDialog &dialog) override
     {

@@ -1,5 +1,6 @@
 #include "DMZostavy.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,8 +21,8 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
-#include "URiadkyZostavy.h"
 #include "USpravy.h"
+#include "UStrankyZostavy.h"
 #include "UZapisRtf.h"
 
 namespace {
@@ -80,14 +81,19 @@ private:
 // The laid-out document remembers whether its layout wants landscape pages.
 const char *const naSirku = "naSirku";
 
-void NastavTlaciaren(QPrinter &tlaciaren, const QTextDocument &dokument)
+void Vytlac(const QTextDocument &dokument, QPrinter &tlaciaren)
 {
-    tlaciaren.setPageSize(QPageSize(QPageSize::A4));
-    tlaciaren.setPageOrientation(dokument.property(naSirku).toBool() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    tlaciaren.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    TStrankyZostavy(dokument, tlaciaren.pageLayout()).Kresli(tlaciaren);
 }
 
 } // namespace
+
+QPageLayout TDataModuleZostavy::Strana(const QTextDocument &dokument)
+{
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       dokument.property(naSirku).toBool() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
 
 TDataModuleZostavy::TDataModuleZostavy(TDataModuleHlavny &dm, QObject *parent) : QObject(parent), m_dm(dm)
 {
@@ -97,7 +103,10 @@ TDataModuleZostavy::TDataModuleZostavy(TDataModuleHlavny &dm, QObject *parent) :
     ADOQueryHlavicka = QSqlQuery(db);
     ADOQueryRegister = QSqlQuery(db);
     m_spojenia.insert(QStringLiteral("RvDataSetConnectionHlasenia"),
-                      {&ADOQueryHlasenie, QStringLiteral("SELECT * FROM Pohyby07Por02")});
+                      {&ADOQueryHlasenie,
+                       // The event's date of the register's form ("dd      mm      yy") as a date for the paper.
+                       QStringLiteral("SELECT *, STR_TO_DATE(DATUM_UD, '%d      %m      %y') AS DatumUdalosti "
+                                      "FROM Pohyby07Por02")});
     m_spojenia.insert(QStringLiteral("RvDataSetConnectionPresun"),
                       {&ADOQueryPresun, QStringLiteral("SELECT * from pohyby13por01")});
     m_spojenia.insert(QStringLiteral("RvDataSetConnectionHlavicka"),
@@ -134,7 +143,6 @@ std::unique_ptr<QTextDocument> TDataModuleZostavy::Rozloz(const QString &zostava
     dokument->setDefaultStyleSheet(projekt.Styl());
     dokument->setHtml(projekt.Html(zostava, data));
     dokument->setProperty(naSirku, projekt.NaSirku(zostava));
-    TabulkyNaRiadky(*dokument);
     return dokument;
 }
 
@@ -142,7 +150,7 @@ void TDataModuleZostavy::Uloz(QTextDocument &dokument, TVystupZostavy format, co
 {
     if (format == TVystupZostavy::Rtf) {
         QFile f(subor);
-        const QByteArray rtf = RtfZDokumentu(dokument);
+        const QByteArray rtf = RtfZDokumentu(dokument, dokument.property(naSirku).toBool());
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(rtf) != rtf.size())
             throw TChybaZostavy(QStringLiteral("Zostavu sa nepodarilo zapísať do súboru %1: %2").arg(subor, f.errorString()));
         return;
@@ -151,13 +159,14 @@ void TDataModuleZostavy::Uloz(QTextDocument &dokument, TVystupZostavy format, co
     tlaciaren.setResolution(300);
     tlaciaren.setOutputFormat(QPrinter::PdfFormat);
     tlaciaren.setOutputFileName(subor);
-    NastavTlaciaren(tlaciaren, dokument);
-    dokument.print(&tlaciaren);
+    tlaciaren.setPageLayout(Strana(dokument));
+    Vytlac(dokument, tlaciaren);
     if (!QFile::exists(subor) || QFileInfo(subor).size() == 0)
         throw TChybaZostavy(QStringLiteral("Zostavu sa nepodarilo zapísať do súboru %1.").arg(subor));
 }
 
-bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QString> &parametre)
+bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QString> &parametre,
+                                const TNazovVystupu &nazov)
 {
     QWidget *okno = QApplication::activeWindow();
     TFormNastaveniaZostavy nastavenia(okno);
@@ -171,7 +180,7 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         QDir().mkpath(adresar);
         subor = Spravy().VyberSubor(
             {true, QStringLiteral("Uložiť zostavu"),
-             QDir(adresar).filePath(zostava + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".rtf"))),
+             NavrhniSubor(adresar, nazov, pdf ? QStringLiteral("pdf") : QStringLiteral("rtf")),
              pdf ? QStringLiteral("Adobe Acrobat (PDF) (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"), {}});
         if (subor.isEmpty())
             return false;
@@ -195,20 +204,27 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         // and the printer's highest one makes a long report slow to open.
         QPrinter tlaciaren(QPrinter::HighResolution);
         tlaciaren.setResolution(300);
-        NastavTlaciaren(tlaciaren, *dokument);
+        tlaciaren.setPageLayout(Strana(*dokument));
         QPrintPreviewDialog nahlad(&tlaciaren, okno);
         nahlad.setObjectName(QStringLiteral("NahladTlace"));
         nahlad.setWindowTitle(QStringLiteral("Náhľad tlače"));
         connect(&nahlad, &QPrintPreviewDialog::paintRequested, &nahlad,
-                [&dokument](QPrinter *p) { dokument->print(p); });
+                [&dokument](QPrinter *p) { Vytlac(*dokument, *p); });
+        // The page as wide as the whole screen: a list's lines are readable at once.
+        // The dialog's own action, so that its tool bar shows the zoom in force.
+        nahlad.setWindowState(Qt::WindowMaximized);
+        if (QAction *naSirkuStrany = nahlad.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+            naSirkuStrany->trigger();
         nahlad.exec();
     } else if (vystup == TVystupZostavy::Tlaciaren) {
         QPrinter tlaciaren(QPrinter::HighResolution);
-        NastavTlaciaren(tlaciaren, *dokument);
+        tlaciaren.setPageLayout(Strana(*dokument));
         QPrintDialog dialog(&tlaciaren, okno);
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        dokument->print(&tlaciaren);
+        Vytlac(*dokument, tlaciaren);
+    } else {
+        Spravy().UkazSubor(subor);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "USql.h"
 #include "UNastavenia.h"
 
+class QPageLayout;
 class QTextDocument;
 class TDataModuleHlavny;
 
@@ -43,9 +44,11 @@ public:
     // view's lists, whose current text and parameters the report reads.
     void NastavSpojenie(const QString &spojenie, QSqlQuery *dotaz);
 
-    // Runs the report as the user chooses in the set-up dialog; a failure is
-    // shown in an error box. Returns whether the report was shown or written.
-    bool Spusti(const QString &zostava, const QMap<QString, QString> &parametre = {});
+    // Runs the report as the user chooses in the set-up dialog; a file is
+    // offered under the name made of `nazov` in the output folder and shown
+    // once written (so that the user has seen it before he confirms it). A failure is shown in an error box. Returns whether the
+    // report was shown or written.
+    bool Spusti(const QString &zostava, const QMap<QString, QString> &parametre, const TNazovVystupu &nazov);
 
     // The report laid out, its rows read from the connections its layout names.
     // Throws TChybaZostavy or TChybaSql.
@@ -53,6 +56,8 @@ public:
     // Writes the laid-out report as a PDF (fonts embedded, 300 dpi) or RTF
     // file. Throws TChybaZostavy.
     static void Uloz(QTextDocument &dokument, TVystupZostavy format, const QString &subor);
+    // The page the laid-out report is printed on: A4, portrait or landscape as its layout asks.
+    static QPageLayout Strana(const QTextDocument &dokument);
 
 private:
     struct TSpojenie

@@ -328,10 +328,12 @@ void TFormHlasenie::BitBtnVystupClick()
 
     if (CheckBoxZostava->isChecked()) {
         // The heading of the form: the farm's name and every column of the first line.
-        QMap<QString, QString> parametre{{QStringLiteral("pNazovFarmy"), m_hlavny.AktNazovFarmy}};
-        for (int i = 0; i < riadky.first().count(); ++i)
-            parametre.insert(QLatin1Char('p') + riadky.first().fieldName(i), riadky.first().value(i).toString());
-        m_zostavy.Spusti(QStringLiteral("ReportHlasenia"), parametre);
+        QMap<QString, QString> parametre = ParametreZRiadku(riadky.first());
+        parametre.insert(QStringLiteral("pNazovFarmy"), m_hlavny.AktNazovFarmy);
+        const QDate datum = DatumDokladu(riadky.first());
+        m_zostavy.Spusti(QStringLiteral("ReportHlasenia"), parametre,
+                         {QStringLiteral("Hlasenie"), m_hlavny.AktCisFarmy, parametre.value(QStringLiteral("pKOD")),
+                          datum.isValid() ? datum : QDate::currentDate()});
     }
     if (CheckBoxElForma->isChecked()) {
         const TSuborDokladu subor = SuborHlasenia(riadky, m_hlavny.AktCisFarmy, QDate::currentDate());

@@ -362,8 +362,14 @@ QMap<QString, QString> TFormPremiestnenie::ParametreZostavy() const
         {QStringLiteral("pRusenie"), QString()}};
     if (dotaz.next()) {
         const QSqlRecord prvy = dotaz.record();
-        for (int i = 0; i < prvy.count(); ++i)
-            parametre.insert(QLatin1Char('p') + prvy.fieldName(i), prvy.value(i).toString());
+        parametre.insert(ParametreZRiadku(prvy));
+        // The document's own totals, in the plural their numbers take.
+        parametre.insert(QStringLiteral("pSpolu"),
+                         PocetSTvarom(prvy.value(QStringLiteral("PocetRiadkov")).toInt(), QStringLiteral("zviera"),
+                                      QStringLiteral("zvieratá"), QStringLiteral("zvierat")) +
+                             QStringLiteral(", ") +
+                             PocetSTvarom(prvy.value(QStringLiteral("PocetListov")).toInt(), QStringLiteral("list"),
+                                          QStringLiteral("listy"), QStringLiteral("listov")));
         if (prvy.value(QStringLiteral("RUSENIE")).toString() == QLatin1String("X"))
             parametre.insert(QStringLiteral("pRusenie"), QStringLiteral("(rušenie premiestnenia)"));
     }
@@ -376,8 +382,11 @@ void TFormPremiestnenie::VytvorVystup()
     for (int i = 0; i < ADOQueryPresunXML->rowCount(); ++i)
         riadky << ADOQueryPresunXML->record(i);
 
-    if (CheckBoxZostava->isChecked())
-        m_zostavy.Spusti(QStringLiteral("ReportPresuny"), ParametreZostavy());
+    if (CheckBoxZostava->isChecked()) {
+        const QMap<QString, QString> parametre = ParametreZostavy();
+        m_zostavy.Spusti(QStringLiteral("ReportPresuny"), parametre,
+                         {QStringLiteral("Doklad"), m_hlavny.AktCisFarmy, parametre.value(QStringLiteral("pKOD")), m_datum});
+    }
 
     const TKontextDokladu kontext{m_hlavny.AktCisFarmy, m_skupina, m_datum};
     const QString titulok = QCoreApplication::applicationName();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlField>
 
@@ -13,9 +14,11 @@
 
 namespace {
 
-const QRegularExpression znacka(QStringLiteral("\\{\\{([#/>]?)\\s*([A-Za-z0-9_]+)\\s*\\}\\}"));
+const QRegularExpression znacka(QStringLiteral("\\{\\{([#/>]?)\\s*([A-Za-z0-9_]+(?:[ ,]+[A-Za-z0-9_]+)*)\\s*\\}\\}"));
 
-QString TextHodnoty(const QVariant &hodnota)
+} // namespace
+
+QString TextNaPapieri(const QVariant &hodnota)
 {
     if (hodnota.isNull())
         return {};
@@ -25,8 +28,8 @@ QString TextHodnoty(const QVariant &hodnota)
         return datum == NulovyDatum ? QString() : FormatujDatum(datum, FormatZobraz);
     }
     case QMetaType::QDateTime: {
-        const QDateTime cas = hodnota.toDateTime();
-        return cas.date() == NulovyDatum ? QString() : FormatujDatumCas(cas, FormatZobraz);
+        const QDate datum = hodnota.toDateTime().date();
+        return datum == NulovyDatum ? QString() : FormatujDatum(datum, FormatZobraz);
     }
     case QMetaType::Double:
         return QString::number(hodnota.toDouble(), 'g', 15);
@@ -35,7 +38,44 @@ QString TextHodnoty(const QVariant &hodnota)
     }
 }
 
-} // namespace
+QMap<QString, QString> ParametreZRiadku(const QSqlRecord &riadok)
+{
+    QMap<QString, QString> parametre;
+    for (int i = 0; i < riadok.count(); ++i)
+        parametre.insert(QLatin1Char('p') + riadok.fieldName(i), TextNaPapieri(riadok.value(i)));
+    if (const QDate datum = DatumDokladu(riadok); datum.isValid())
+        parametre.insert(QStringLiteral("pDATUM"), FormatujDatum(datum, FormatZobraz));
+    return parametre;
+}
+
+QDate DatumDokladu(const QSqlRecord &riadok)
+{
+    return QDate::fromString(riadok.value(QStringLiteral("DATUM")).toString().simplified(), QStringLiteral("dd. MM. yyyy"));
+}
+
+QString PocetSTvarom(int pocet, const QString &jeden, const QString &dvaAzStyri, const QString &viac)
+{
+    const QString tvar = pocet == 1 ? jeden : pocet >= 2 && pocet <= 4 ? dvaAzStyri : viac;
+    return QString::number(pocet) + QLatin1Char(' ') + tvar;
+}
+
+QString NavrhniSubor(const QString &adresar, const TNazovVystupu &nazov, const QString &pripona)
+{
+    QStringList casti{nazov.Zostava};
+    if (!nazov.Farma.trimmed().isEmpty())
+        casti << nazov.Farma.trimmed();
+    if (!nazov.Cislo.trimmed().isEmpty())
+        casti << QStringLiteral("c") + nazov.Cislo.trimmed();
+    casti << nazov.Datum.toString(QStringLiteral("yyyy-MM-dd"));
+    // A name safe on every file system: no separators or other odd characters.
+    const QString zaklad = casti.join(QLatin1Char('_')).replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\s]")),
+                                                                 QStringLiteral("-"));
+    const QDir dir(adresar);
+    QString subor = dir.filePath(zaklad + QLatin1Char('.') + pripona);
+    for (int i = 2; QFileInfo::exists(subor); ++i)
+        subor = dir.filePath(QStringLiteral("%1_%2.%3").arg(zaklad).arg(i).arg(pripona));
+    return subor;
+}
 
 TProjektZostav::TProjektZostav(const QString &adresar) : m_adresar(adresar) {}
 
@@ -96,6 +136,13 @@ QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) c
     QString html;
     // The row being repeated; marks outside a repetition read parameters only.
     const QSqlRecord *riadok = nullptr;
+    const auto hodnota = [&](const QString &meno) {
+        if (riadok && riadok->indexOf(meno) >= 0)
+            return TextNaPapieri(riadok->value(meno));
+        if (data.Parametre.contains(meno))
+            return data.Parametre.value(meno);
+        throw chyba(QStringLiteral("neznáma hodnota {{%1}}").arg(meno));
+    };
     // Repetitions are laid out by running their part of the layout once per row.
     std::function<void(qsizetype, qsizetype)> rozloz = [&](qsizetype od, qsizetype po) {
         QRegularExpressionMatchIterator i = znacka.globalMatch(sablona, od);
@@ -108,13 +155,22 @@ QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) c
             kde = m.capturedEnd();
             const QString druh = m.captured(1);
             const QString meno = m.captured(2);
-            if (druh.isEmpty()) {
-                if (riadok && riadok->indexOf(meno) >= 0)
-                    html += TextHodnoty(riadok->value(meno)).toHtmlEscaped();
-                else if (data.Parametre.contains(meno))
-                    html += data.Parametre.value(meno).toHtmlEscaped();
-                else
-                    throw chyba(QStringLiteral("neznáma hodnota {{%1}}").arg(meno));
+            const bool viacHodnot = meno.contains(QLatin1Char(' ')) || meno.contains(QLatin1Char(','));
+            if (druh.isEmpty() && !viacHodnot) {
+                html += hodnota(meno).toHtmlEscaped();
+            } else if (druh.isEmpty()) {
+                QStringList skupiny;
+                for (const QString &skupina : meno.split(QLatin1Char(','))) {
+                    QStringList hodnoty;
+                    for (const QString &m : skupina.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        if (const QString text = hodnota(m).trimmed(); !text.isEmpty())
+                            hodnoty << text;
+                    if (!hodnoty.isEmpty())
+                        skupiny << hodnoty.join(QLatin1Char(' '));
+                }
+                html += skupiny.join(QStringLiteral(", ")).toHtmlEscaped();
+            } else if (viacHodnot) {
+                throw chyba(QStringLiteral("{{%1%2}} môže mať len jedno meno").arg(druh, meno));
             } else if (druh == QLatin1String("#")) {
                 const QString koniec = QStringLiteral("{{/%1}}").arg(meno);
                 const qsizetype koniecOd = sablona.indexOf(koniec, kde);

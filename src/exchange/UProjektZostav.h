@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QSqlRecord>
@@ -22,11 +23,41 @@ struct TDataZostavy
     QMap<QString, QList<QSqlRecord>> Spojenia;
 };
 
+// What the proposed file of a report is named after: the report, the farm,
+// the document's number (when it has one) and the date.
+struct TNazovVystupu
+{
+    QString Zostava = {};
+    QString Farma = {};
+    QString Cislo = {};
+    QDate Datum = QDate::currentDate();
+};
+
+// "<Zostava>_<Farma>[_c<Cislo>]_<yyyy-mm-dd>.<pripona>" in the folder; when
+// such a file is there already, "_2", "_3"… is added, so that a proposed
+// name never overwrites an earlier report.
+QString NavrhniSubor(const QString &adresar, const TNazovVystupu &nazov, const QString &pripona);
+
+// A value as the paper shows it: dates (also of a date and time) dd.mm.yyyy,
+// a missing date blank, shares in their shortest form.
+QString TextNaPapieri(const QVariant &hodnota);
+// Every column of a row as a parameter "p" + column name, texts as on paper
+// (also the document's date DATUM).
+QMap<QString, QString> ParametreZRiadku(const QSqlRecord &riadok);
+// The date of a document that its lines carry in DATUM ("dd. mm. yyyy");
+// invalid when there is none.
+QDate DatumDokladu(const QSqlRecord &riadok);
+// A count with the Slovak plural of its noun: 1 zviera, 2 zvieratá, 5 zvierat.
+QString PocetSTvarom(int pocet, const QString &jeden, const QString &dvaAzStyri, const QString &viac);
+
 // The report project: a folder with one layout per report name
 // ("<name>.html"), the shared heading ("hlavicka.html") and the style
 // ("styl.css"). A layout is HTML with these marks:
 //   {{name}}          a parameter, or a column of the row being repeated
 //                     (escaped for HTML; dates dd.mm.yyyy, a missing date blank)
+//   {{a b, c d}}      several values: those of a group joined by a blank,
+//                     the groups by ", ", empty ones left out (an address
+//                     without a street prints no stray comma)
 //   {{#Spojenie}} … {{/Spojenie}}
 //                     repeated for every row of that data connection
 //   {{>hlavicka}}     the shared heading; {{>name}} any shared part name.html

@@ -1,14 +1,17 @@
 #include "UZapisRtf.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
 namespace {
 
-// Width of an A4 page less its margins, in twips.
-constexpr int sirkaRiadku = 9638;
+// An A4 page and its margins, in twips.
+constexpr int sirkaA4 = 11906;
+constexpr int vyskaA4 = 16838;
+constexpr int okraj = 1134;
 
 QByteArray Text(const QString &text)
 {
@@ -52,15 +55,34 @@ QByteArray Odsek(const QTextBlock &blok)
     return rtf;
 }
 
-QByteArray Tabulka(QTextTable *tabulka)
+// A table row by row; its heading rows repeat on every page and no row
+// breaks across pages; each column as wide as its longest text needs.
+QByteArray Tabulka(QTextTable *tabulka, int sirkaRiadku)
 {
     QByteArray rtf;
     const int stlpce = tabulka->columns();
+    QList<qsizetype> znaky(stlpce, 2);
+    qsizetype spolu = 0;
+    for (int s = 0; s < stlpce; ++s) {
+        for (int r = 0; r < tabulka->rows(); ++r) {
+            const QTextTableCell bunka = tabulka->cellAt(r, s);
+            QTextCursor od = bunka.firstCursorPosition();
+            od.setPosition(bunka.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            znaky[s] = qMax(znaky[s], od.selectedText().size());
+        }
+        spolu += znaky[s];
+    }
+    const int hlavicka = tabulka->format().headerRowCount();
     for (int r = 0; r < tabulka->rows(); ++r) {
-        rtf += "\\trowd\\trgaph70";
-        for (int s = 1; s <= stlpce; ++s)
+        rtf += "\\trowd\\trgaph70\\trkeep";
+        if (r < hlavicka)
+            rtf += "\\trhdr";
+        qsizetype x = 0;
+        for (int s = 0; s < stlpce; ++s) {
+            x += znaky[s];
             rtf += "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx" +
-                   QByteArray::number(sirkaRiadku * s / stlpce);
+                   QByteArray::number(sirkaRiadku * x / spolu);
+        }
         rtf += '\n';
         for (int s = 0; s < stlpce; ++s) {
             const QTextTableCell bunka = tabulka->cellAt(r, s);
@@ -75,14 +97,14 @@ QByteArray Tabulka(QTextTable *tabulka)
     return rtf + "\\pard\n";
 }
 
-QByteArray Ramec(QTextFrame *ramec)
+QByteArray Ramec(QTextFrame *ramec, int sirkaRiadku)
 {
     QByteArray rtf;
     for (QTextFrame::iterator it = ramec->begin(); !it.atEnd(); ++it) {
         if (auto *tabulka = qobject_cast<QTextTable *>(it.currentFrame()))
-            rtf += Tabulka(tabulka);
+            rtf += Tabulka(tabulka, sirkaRiadku);
         else if (it.currentFrame())
-            rtf += Ramec(it.currentFrame());
+            rtf += Ramec(it.currentFrame(), sirkaRiadku);
         else if (it.currentBlock().isValid())
             rtf += "\\pard" + Odsek(it.currentBlock()) + "\\par\n";
     }
@@ -91,9 +113,13 @@ QByteArray Ramec(QTextFrame *ramec)
 
 } // namespace
 
-QByteArray RtfZDokumentu(const QTextDocument &dokument)
+QByteArray RtfZDokumentu(const QTextDocument &dokument, bool naSirku)
 {
-    return "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}\n"
-           "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\f0\\fs20\n" +
-           Ramec(dokument.rootFrame()) + "}\n";
+    const int sirka = naSirku ? vyskaA4 : sirkaA4;
+    const int vyska = naSirku ? sirkaA4 : vyskaA4;
+    const QByteArray okraje = QByteArray::number(okraj);
+    return "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}\n\\paperw" +
+           QByteArray::number(sirka) + "\\paperh" + QByteArray::number(vyska) + (naSirku ? "\\landscape" : "") +
+           "\\margl" + okraje + "\\margr" + okraje + "\\margt" + okraje + "\\margb" + okraje + "\\f0\\fs20\n" +
+           Ramec(dokument.rootFrame(), sirka - 2 * okraj) + "}\n";
 }

@@ -567,7 +567,8 @@ void TFrameFarma::BiBtnVyZv()
                                                                              : QStringLiteral("všetky ročníky")},
                       {QStringLiteral("pMajitel"), m_filterZvierat.Vlastnik > 0 && m_filterZvierat.VyberVlastnika
                                                        ? ComboBoxMajitel->currentText()
-                                                       : QStringLiteral("bez výberu")}});
+                                                       : QStringLiteral("bez výberu")}},
+                     {QStringLiteral("Zvierata"), m_hlavny.AktCisFarmy});
 }
 
 void TFrameFarma::RadioGroupTypClick()
@@ -624,7 +625,7 @@ void TFrameFarma::VytVystPohyby()
         {QStringLiteral("pTyp"), RadioGroupTyp->Polozka(RadioGroupTyp->Hodnota())->text()},
         {QStringLiteral("pDatPohybu"), datum},
         {QStringLiteral("pKod"), kod}};
-    m_zostavy.Spusti(QStringLiteral("ReportPohyby"), parametre);
+    m_zostavy.Spusti(QStringLiteral("ReportPohyby"), parametre, {QStringLiteral("Pohyby"), m_hlavny.AktCisFarmy});
 }
 
 void TFrameFarma::TabSheetIndRegisterShow()
@@ -686,7 +687,7 @@ void TFrameFarma::CheckBoxVyradeneZvierataClick()
 void TFrameFarma::BitBtnVytvorVystupClick()
 {
     PripravRegister(m_zostavy.ADOQueryRegister, m_filterRegistra);
-    m_zostavy.Spusti(QStringLiteral("ReportRegister"));
+    m_zostavy.Spusti(QStringLiteral("ReportRegister"), {}, {QStringLiteral("Register"), m_hlavny.AktCisFarmy});
 }
 
 void TFrameFarma::BitBtnKontrolaClick()
@@ -695,7 +696,7 @@ void TFrameFarma::BitBtnKontrolaClick()
     QDir().mkpath(adresar);
     const QString subor = Spravy().VyberSubor(
         {true, QStringLiteral("Podklady pre kontrolu"),
-         QDir(adresar).filePath(QStringLiteral("Kontrola_") + m_hlavny.AktCisFarmy + QStringLiteral(".pdf")),
+         NavrhniSubor(adresar, {QStringLiteral("Kontrola"), m_hlavny.AktCisFarmy}, QStringLiteral("pdf")),
          QStringLiteral("Adobe Acrobat (PDF) (*.pdf)"), {}});
     if (subor.isEmpty())
         return;

@@ -549,10 +549,13 @@ private slots:
             "List Riadok Por. Štát Číslo zvieraťa Kód Premiestnené Úhyn",
             "1 1 1 SK 000000000501 00 15.01.2007 14.01.2007",
             "1 2 2 SK 000000000502 00 15.01.2007",
-            "Spolu zvierat: 2, listov: 1",
-            "Dátum vystavenia: " + QDate::currentDate().toString("dd. MM. yyyy"),
+            "Spolu: 2 zvieratá, 1 list",
+            "Dátum vystavenia: " + QDate::currentDate().toString("dd.MM.yyyy"),
             "Odovzdal: ............................ Prevzal: ............................",
-            "1"}).join("\n"));
+            "strana 1 z 1"}).join("\n"));
+        QCOMPARE(this->spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Doklad_AB0123_c42_2007-01-15.pdf"));
+        // The document was before the user's eyes before any message.
+        QCOMPARE(this->spravy->Ukazane, (QList<QPair<QString, qsizetype>>{{pdf.filePath("doklad.pdf"), 0}}));
 
         // Yes (the P file alone this time): the lines in the history, the document emptied.
         this->spravy->Vymaz();

@@ -535,23 +535,26 @@ private slots:
             Ovladac<QPushButton>("BitBtnVystup")->click();
         }
         QCOMPARE(spravy->Texty(), QStringList{"Výstup je v poriadku ?"});
-        // The text as read, the wide lines of the table wrapped where the reader wraps them.
+        // Offered under the report's, the farm's and the number's name; shown before the question.
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Hlasenie_A10001_c7_" + Dnes("yyyy-MM-dd") + ".pdf"));
+        QCOMPARE(spravy->Ukazane, (QList<QPair<QString, qsizetype>>{{pdf.filePath("hlasenie.pdf"), 0}}));
+        // The text as read: every line of the form one line of the page, dates dd.mm.yyyy.
         QCOMPARE(TextSuboru(pdf.filePath("hlasenie.pdf")).join(' '), QStringList({
             "Hlásenie zmien HD č. 7",
-            "Farma: A10001 PD Dolný Háj Dátum hlásenia: " + Dnes("dd. MM. yyyy"),
+            "Farma: A10001 PD Dolný Háj Dátum hlásenia: " + Dnes("dd.MM.yyyy"),
             "Držiteľ: PD Dolný Háj IČO/RČ: 31234567",
             "Poľná 7, 94901 Háj Nitra",
             "List Riadok Por. Štát Číslo zvieraťa Kód Dátum udalosti Matka Pl.1 Krv 1 Pl.2 Krv 2 Pl.3 Krv 3 Pl.4 Krv 4"
             " Pl.5 Srsť DK D",
-            "1 1 1 SK 000000000701 02 05 03 24 SK 000000000101 SS 50 HO 50 01",
-            "1 2 2 SK 000000000702 82 06 03 24 HO 100 X",
-            "1 3 3 CZ 000000009999 06 03 24 HO 100",
-            "1 4 4 SK 000000000102 51 08 03 24",
-            "1 5 5 SK 000000000101 A1 09 03 24 SS 100 X",
-            "1 6 6 SK 000000000708 02 01 03 24 SK 000000000555 SS 100",
+            "1 1 1 SK 000000000701 02 05.03.2024 SK 000000000101 SS 50 HO 50 01",
+            "1 2 2 SK 000000000702 82 06.03.2024 HO 100 X",
+            "1 3 3 CZ 000000009999 06.03.2024 HO 100",
+            "1 4 4 SK 000000000102 51 08.03.2024",
+            "1 5 5 SK 000000000101 A1 09.03.2024 SS 100 X",
+            "1 6 6 SK 000000000708 02 01.03.2024 SK 000000000555 SS 100",
             "DK – dojčiaca krava, D – dojnica.",
             "Vypracoval: ............................ Podpis a pečiatka: ............................",
-            "1"}).join(' '));
+            "strana 1 z 1"}).join(' '));
     }
 
     // Yes records the lines and moves the farm's period by the option; the

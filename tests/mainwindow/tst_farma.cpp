@@ -612,8 +612,12 @@ private slots:
                               "4 SK 000000000501 02.02.2022 samica SS 50 SK 000000000101 X 02.02.2022 SK 03.03.2023 "
                               "B20002 SK narodená predaj",
                               "5 SK 000000000501 02.02.2022 samica SS 50 SK 000000000101 X 04.04.2024 B20002 SK späť",
-                              "1"}));
+                              "strana 1 z 1"}));
         QCOMPARE(spravy->Texty(), QStringList{});
+        // Offered under the report's, the farm's and today's name; shown once written.
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren)
+                                               .filePath("Vystup/Register_A10001_" + QDate::currentDate().toString("yyyy-MM-dd") + ".pdf"));
+        QCOMPARE(spravy->Ukazane, (QList<QPair<QString, qsizetype>>{{vystup.filePath("register.pdf"), 0}}));
     }
 
     void zostavaZvieratAPohybovDoPdf()
@@ -630,7 +634,7 @@ private slots:
         QCOMPARE(zvierata.mid(3), (QStringList{
             "Zoznam zvierat na farme", "Pohlavie: samice, dojčiaca krava, rok narodenia: všetky ročníky, majiteľ: bez výberu",
             "Ušná značka Pohlavie Dátum nar. Dátum úhynu Matka Otec línia/reg. Plemenná skladba Farba Úžit. zameranie",
-            "SK 000000000104 samica 10.01.2024 CH 100 dojčiaca krava", "1"}));
+            "SK 000000000104 samica 10.01.2024 CH 100 dojčiaca krava", "strana 1 z 1"}));
 
         Zalozka(2);
         TOknoPohladov::Klikni(F<TRadioHodnoty>("RadioGroupTyp"), "O");
@@ -645,7 +649,7 @@ private slots:
             "Pohyby zvierat na farme",
             "Typ pohybu: odsun, dátum pohybu: od 01.01.2024 do 31.12.2024, udalosť: 00 - odsun, farma od/kam: E55555",
             "Ušná značka Udalosť Typ Dátum udalosti Odkiaľ/kam Pohlavie Matka Plemenná skladba",
-            "SK 000000000102 00 Odsun 05.05.2024 E55555 SK samec", "1"}));
+            "SK 000000000102 00 Odsun 05.05.2024 E55555 SK samec", "strana 1 z 1"}));
         QCOMPARE(spravy->Texty(), QStringList{});
     }
 
@@ -664,7 +668,8 @@ private slots:
         F<QCheckBox>("CheckBoxVyradeneZvierata")->click();  // the pack ignores the tab's filters
         F<QPushButton>("BitBtnKontrola")->click();
         QCOMPARE(spravy->Dialogy.size(), 1);
-        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Kontrola_A10001.pdf"));
+        QCOMPARE(spravy->Dialogy[0].Subor,
+                 QDir(dm->Nastavenia().Koren).filePath("Vystup/Kontrola_A10001_" + dnes.toString("yyyy-MM-dd") + ".pdf"));
         QCOMPARE(spravy->Texty(), QStringList{"Podklady pre kontrolu sú uložené v súbore " +
                                               QDir::toNativeSeparators(vystup.filePath("kontrola.pdf"))});
         const QStringList text = TextSuboru(vystup.filePath("kontrola.pdf"));

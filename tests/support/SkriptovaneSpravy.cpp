@@ -41,6 +41,11 @@ TOdpoved TSkriptovaneSpravy::Ukaz(const TSprava &sprava)
     return odpoved;
 }
 
+void TSkriptovaneSpravy::UkazSubor(const QString &subor)
+{
+    Ukazane << qMakePair(subor, Zaznam.size());
+}
+
 QString TSkriptovaneSpravy::VyberSubor(const TSuborovyDialog &dialog)
 {
     Dialogy << dialog;
@@ -64,4 +69,5 @@ void TSkriptovaneSpravy::Vymaz()
     Zaznam.clear();
     Dialogy.clear();
     Necakane.clear();
+    Ukazane.clear();
 }

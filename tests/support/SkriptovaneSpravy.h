@@ -17,6 +17,7 @@ public:
 
     TOdpoved Ukaz(const TSprava &sprava) override;
     QString VyberSubor(const TSuborovyDialog &dialog) override;
+    void UkazSubor(const QString &subor) override;
 
     QStringList Texty() const;
     void Vymaz();
@@ -25,5 +26,7 @@ public:
     QList<TSuborovyDialog> Dialogy;
     QList<TOdpoved> Odpovede;
     QStringList Subory;
+    // Each file shown and how many messages had been shown before it.
+    QList<QPair<QString, qsizetype>> Ukazane;
     QStringList Necakane;
 };

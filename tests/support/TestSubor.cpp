@@ -1,6 +1,7 @@
 #include "TestSubor.h"
 
 #include <QProcess>
+#include <QXmlStreamReader>
 #include <QTextDocument>
 
 QStringList TextSuboru(const QString &subor)
@@ -22,4 +23,27 @@ QStringList TextSuboru(const QString &subor)
         if (const QString r = riadok.simplified(); !r.isEmpty())
             riadky << r;
     return riadky;
+}
+
+QList<QList<TSlovoPdf>> SlovaPdf(const QString &subor)
+{
+    QProcess proces;
+    proces.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), subor, QStringLiteral("-")});
+    if (!proces.waitForFinished(60000) || proces.exitCode() != 0)
+        return {};
+    QList<QList<TSlovoPdf>> strany;
+    QXmlStreamReader xml(proces.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            strany.append(QList<TSlovoPdf>());
+        } else if (xml.name() == QLatin1String("word") && !strany.isEmpty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QPointF od(a.value("xMin").toDouble(), a.value("yMin").toDouble());
+            const QPointF po(a.value("xMax").toDouble(), a.value("yMax").toDouble());
+            strany.last().append({xml.readElementText(), QRectF(od, po)});
+        }
+    }
+    return strany;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -17,3 +19,14 @@ inline bool ZapisTestovySubor(const QString &cesta, const QByteArray &obsah)
 // line with its blanks squeezed: a PDF through pdftotext, an RTF through
 // unrtf's HTML (its plain text knows no Unicode).
 QStringList TextSuboru(const QString &subor);
+
+// A word of a PDF page and its box, in points from the page's top left corner.
+struct TSlovoPdf
+{
+    QString Text;
+    QRectF Obdlznik;
+};
+
+// The words of every page of a PDF as pdftotext places them (-bbox-layout);
+// empty when the file cannot be read.
+QList<QList<TSlovoPdf>> SlovaPdf(const QString &subor);
