@@ -11,7 +11,6 @@
 #include <QTreeView>
 
 #include "UExport.h"
-#include "UOvladanie.h"
 #include "USpravy.h"
 #include "USql.h"
 #include "UZoznam.h"

@@ -161,7 +161,9 @@ int TDataModuleZostavy::Exportuj(const QString &zostava, const QMap<QString, QSt
     const TDataZostavy data = Data(projekt, zostava, parametre);
     QList<TTabulkaExportu> tabulky;
     for (const TTabulkaZostavy &t : tabulkyZostavy) {
-        const QList<QSqlRecord> &riadky = data.Spojenia[t.Spojenie];
+        static const QList<QSqlRecord> ziadne;
+        const auto spojenie = data.Spojenia.constFind(t.Spojenie);
+        const QList<QSqlRecord> &riadky = spojenie == data.Spojenia.cend() ? ziadne : *spojenie;
         // A sheet per list, named after its connection without the common prefix.
         static const QRegularExpression predpona(QStringLiteral("^RvDataSet(Connection)?"));
         TTabulkaExportu tabulka{tabulkyZostavy.size() > 1 ? QString(t.Spojenie).remove(predpona) : zostava, {}, {}};

@@ -763,6 +763,7 @@ void TFrameFarma::BitBtnKontrolaClick()
             {QStringLiteral("pObdobie"), QStringLiteral(" od ") + FormatujDatum(dnes.addMonths(-12), FormatZobraz) +
                                              QStringLiteral(" do ") + FormatujDatum(dnes, FormatZobraz)}};
         const std::unique_ptr<QTextDocument> dokument = m_zostavy.Rozloz(QStringLiteral("ReportKontrola"), parametre);
+        TFrameStavStada::PridajDoDokumentu(*dokument, m_dm, m_hlavny.AktFarmaID, dnes);
         TDataModuleZostavy::Uloz(*dokument, TVystupZostavy::Pdf, subor);
         if (PageControlFarma->currentIndex() == IndRegister)
             OtvorRegister();

@@ -13,10 +13,14 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QStackedBarSeries>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
+#include <QUrl>
 #include <QValueAxis>
 
 #include "DMHlavny.h"
+#include "UChyba.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 
@@ -195,6 +199,39 @@ void TFrameStavStada::UlozObrazok(QChartView *graf, const QString &subor)
     }
     if (!zapisany)
         throw TChyba(QStringLiteral("Obrázok sa nepodarilo zapísať do súboru %1.").arg(QDir::toNativeSeparators(subor)));
+}
+
+void TFrameStavStada::PridajDoDokumentu(QTextDocument &dokument, TDataModuleHlavny &dm, int farmaId,
+                                        const QDate &dnes)
+{
+    // Drawn off screen at the size of a landscape page's width.
+    TFrameStavStada grafy(dm);
+    grafy.resize(1600, 1100);
+    grafy.Zobraz(farmaId, dnes);
+    QTextCursor kurzor(&dokument);
+    kurzor.movePosition(QTextCursor::End);
+    QTextBlockFormat novaStrana;
+    novaStrana.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    kurzor.insertBlock(novaStrana);
+    QTextCharFormat nadpis;
+    nadpis.setFontWeight(QFont::Bold);
+    nadpis.setFontPointSize(13);
+    kurzor.insertText(QStringLiteral("Stav stáda"), nadpis);
+    const auto obrazok = [&](QChartView *graf, const QString &meno, qreal sirka) {
+        const QImage obraz = graf->grab().toImage();
+        dokument.addResource(QTextDocument::ImageResource, QUrl(meno), obraz);
+        QTextImageFormat format;
+        format.setName(meno);
+        format.setWidth(sirka);
+        format.setHeight(sirka * obraz.height() / obraz.width());
+        kurzor.insertImage(format);
+    };
+    kurzor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    obrazok(grafy.ChartViewStav, QStringLiteral("stav-stada://stav"), 640);
+    kurzor.insertBlock();
+    obrazok(grafy.ChartViewPohyby, QStringLiteral("stav-stada://pohyby"), 400);
+    kurzor.insertText(QStringLiteral(" "));
+    obrazok(grafy.ChartViewVek, QStringLiteral("stav-stada://vek"), 265);
 }
 
 void TFrameStavStada::UlozObrazokClick(QChartView *graf, const QString &nazovSuboru)

@@ -9,6 +9,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QTextDocument;
 class TDataModuleHlavny;
 
 // The farm view's "Stav stáda" tab: the herd at each month's end by sex,
@@ -33,6 +34,9 @@ public:
 
     // The chart drawn into a PNG or PDF file, by the file's suffix. Throws TChyba.
     static void UlozObrazok(QChartView *graf, const QString &subor);
+    // The farm's three charts as of `dnes` on a page of their own at the
+    // document's end (the inspection pack). Throws TChybaSql.
+    static void PridajDoDokumentu(QTextDocument &dokument, TDataModuleHlavny &dm, int farmaId, const QDate &dnes);
 
 signals:
     // A bar of the movements' chart clicked: that month's movements of that kind.

@@ -56,13 +56,12 @@ QStringList FormatyStylov(const QString &subor)
     QHash<int, QString> kody{{0, QStringLiteral("General")}, {49, QStringLiteral("@")}};
     QStringList formaty;
     bool bunky = false;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
-                bunky = false;
-            xml.readNext();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            bunky = false;
+        if (!xml.isStartElement())
             continue;
-        }
         const auto a = xml.attributes();
         if (xml.name() == QLatin1String("numFmt"))
             kody.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
@@ -70,7 +69,6 @@ QStringList FormatyStylov(const QString &subor)
             bunky = true;
         else if (bunky && xml.name() == QLatin1String("xf"))
             formaty << kody.value(a.value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?"));
-        xml.readNext();
     }
     return formaty;
 }
@@ -154,11 +152,11 @@ class TestExport : public TTestSDatabazou
 
     QString Subor(const QString &meno) const { return m_adresar.filePath(meno); }
 
+    // The fixture's rows, in their order; a failed statement fails the test.
     QSqlQuery Zvierata()
     {
-        VYKONAJ_SQL(db(), "DROP TEMPORARY TABLE IF EXISTS exportZvierat");
-        VYKONAJ_SQL(db(), tabulkaZvierat);
-        VYKONAJ_SQL(db(), zvierata);
+        for (const char *sql : {"DROP TEMPORARY TABLE IF EXISTS exportZvierat", tabulkaZvierat, zvierata})
+            TestDB::Vykonaj(db(), sql);
         QSqlQuery dotaz(db());
         dotaz.setForwardOnly(true);
         Otvor(dotaz, QStringLiteral("SELECT * FROM exportZvierat ORDER BY ZVStat DESC, JCNARV"));
@@ -388,7 +386,6 @@ private slots:
         TDataModuleZostavy zostavy(*dm);
         zostavy.AdresarProjektu = projekt.path();
         zostavy.NastavSpojenie(QStringLiteral("Zvierata"), &dotaz);
-        dotaz.setForwardOnly(false);
         dotaz.prepare(QStringLiteral("SELECT * FROM exportZvierat ORDER BY ZVStat DESC, JCNARV"));
         QCOMPARE(zostavy.Exportuj(QStringLiteral("Skuska"), {}, Subor("skuska.xlsx")), 3);
         QCOMPARE(CitajHarok(Subor("skuska.xlsx")).Riadky,
@@ -427,8 +424,9 @@ private slots:
                                                       "\"Odkiaľ/kam\"|General", "\"Pohlavie\"|General",
                                                       "\"Matka\"|General", "\"Plemenná skladba\"|General"}));
         QCOMPARE(harok.Riadky.size(), 1 + TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID=1").toInt());
-        QVERIFY(harok.Riadky.value(1).value(0).startsWith("\"SK 0000000001"));
-        QVERIFY(harok.Riadky.value(1).value(3).endsWith("|dd.mm.yyyy"));
+        // the oldest movement first; the empty mother and breeds leave no cells
+        QCOMPARE(harok.Riadky.value(1), (QStringList{"\"SK 000000000301\"|@", "\"00\"|@", "\"Prísun\"|@",
+                                                      "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}));
     }
 };
 

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
+#include "TestSubor.h"
 #include "UStavStada.h"
 
 namespace {
@@ -95,6 +98,7 @@ class TestStavStada : public TTestSDatabazou
     // The point of a bar's middle in the chart view's viewport.
     static QPoint Stlpec(QChartView *graf, int index, qreal hodnota)
     {
+        QApplication::processEvents();  // the chart laid out at the view's size
         QChart *chart = graf->chart();
         const QPointF bod = chart->mapToPosition(QPointF(index, hodnota / 2), chart->series().first());
         return graf->mapFromScene(chart->mapToScene(bod));
@@ -186,6 +190,7 @@ private slots:
             QCOMPARE(int(sady[1]->at(i)), stav.Mesiace[i].Samce);
         }
         auto *hodnota = okno.Farma<QLabel>("LabelHodnota");
+        QTest::mouseMove(stavGraf->viewport(), QPoint(1, 1));  // the bar is entered from outside
         QTest::mouseMove(stavGraf->viewport(), Stlpec(stavGraf, jun + 3, 3));
         QTRY_COMPARE(hodnota->text(), QStringLiteral("09/2025 samice: 3 (spolu 4)"));
 
@@ -201,7 +206,7 @@ private slots:
         QVERIFY(druh->isVisible());
         QCOMPARE(druh->text(), QStringLiteral("Len pohyby druhu „predaj“ (z grafu Stav stáda)"));
         QCOMPARE(okno.Farma<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Filter zapnutý"));
-        QTest::mouseClick(druh, Qt::LeftButton);
+        QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));  // on its box
         QVERIFY(!druh->isVisible());
         // the month's departures, the kind no longer asked
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}), QStringList{"000000000904 00 2025-06-25"});
@@ -241,6 +246,27 @@ private slots:
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(5) == "%PDF-");
+    }
+
+    // The inspection pack ends with the three charts on a page of their own.
+    void podkladyPreKontrolu()
+    {
+        TOknoPohladov okno(*dm);
+        KROK(okno.Vyber(QStringLiteral("Farma: C30003")));
+        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(3);
+        const QString pdf = m_adresar.filePath("kontrola.pdf");
+        spravy->Subory << pdf;
+        okno.Farma<QPushButton>("BitBtnKontrola")->click();
+        const QStringList text = TextSuboru(pdf);
+        const qsizetype pohyby = text.indexOf(QRegularExpression("^Pohyby zvierat za obdobie.*"));
+        QVERIFY2(pohyby > 0 && text.indexOf("Stav stáda") > pohyby, qPrintable(text.join('\n')));
+        QProcess pdfimages;
+        pdfimages.start("pdfimages", {"-list", pdf});
+        QVERIFY(pdfimages.waitForFinished(20000));
+        const QStringList obrazky = QString::fromUtf8(pdfimages.readAllStandardOutput())
+                                        .split('\n')
+                                        .filter(QRegularExpression("^\\s*\\d+\\s+\\d+\\s+image\\s"));
+        QCOMPARE(obrazky.size(), 3);
     }
 };
 
