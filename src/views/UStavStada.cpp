@@ -6,10 +6,14 @@
 
 namespace {
 
+// The events that move no animal: an abortion or a stillbirth (on the
+// mother), corrections of the data, the sex and the production type.
+#define KODY_BEZ_PRESUNU "('08','09','A1','39','31','32')"
+
 // Slaughterhouses' numbers begin with B; rendering plants' with K, carcass
 // collection points' with VZP.
 const QString sqlDruhu = QStringLiteral(
-    "CASE WHEN k.Kod IN ('08','09','A1','39','31','32') THEN NULL\n"
+    "CASE WHEN k.Kod IN " KODY_BEZ_PRESUNU " THEN NULL\n"
     " WHEN k.Typ='P' AND k.Kod IN ('01','02','11','12','21','22') THEN 0\n"
     " WHEN k.Typ='P' AND k.Kod IN ('00','30','91','92') THEN 1\n"
     " WHEN k.Typ='P' THEN 2\n"
@@ -68,7 +72,7 @@ TStavStada StavStada(const QSqlDatabase &db, int farmaId, const QDate &dnes)
                                  "FROM pohyby p JOIN KodUdal k ON k.Udal_ID=p.Udal_ID\n"
                                  " LEFT JOIN RegZv r ON r.ZVStat=p.ZVStat AND r.JCNARV=p.JCNARV\n"
                                  "WHERE p.Farma_ID=:farma AND p.DatUdal<=:dnes\n"
-                                 " AND k.Kod NOT IN ('08','09','A1','39','31','32')\n"
+                                 " AND k.Kod NOT IN " KODY_BEZ_PRESUNU "\n"
                                  "ORDER BY p.ZVStat, p.JCNARV, p.DatUdal, p.id_pohybu"));
     dotaz.bindValue(QStringLiteral(":farma"), farmaId);
     dotaz.bindValue(QStringLiteral(":dnes"), dnes);
