@@ -57,7 +57,8 @@ void NovyGraf(QChartView *graf, const QString &titulok, QAbstractBarSeries *seri
     chart->addAxis(y, Qt::AlignLeft);
     seria->attachAxis(x);
     seria->attachAxis(y);
-    y->applyNiceNumbers();
+    if (y->min() < y->max())  // an empty chart has no range to round
+        y->applyNiceNumbers();
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(4, 4, 4, 4));
     QChart *stary = graf->chart();

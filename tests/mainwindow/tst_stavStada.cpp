@@ -35,7 +35,8 @@ namespace {
 //   905 female, born 20.10.2025; 906 male, bought 15.09.2025;
 //   907 female, bought 20.01.2025, taken by predators (41) 01.12.2025;
 //   908 male, bought 04.04.2025, lost (40) 30.04.2025;
-//   909 female, entered of unknown origin (82) 02.02.2026.
+//   909 female, entered of unknown origin (82) 02.02.2026;
+//   910 female, bought 10.04.2025, sent to a rendering plant 20.05.2025.
 const char *const farmaGrafov[] = {
     "INSERT INTO FarlLic (Farma_ID, CisFarmy, Nazov) VALUES (3, 'C30003', 'Farma Grafy')",
     "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie, PL1, Pk1) VALUES"
@@ -43,7 +44,7 @@ const char *const farmaGrafov[] = {
     " (3, 1, 'SK', '000000000903', '2024-02-10', '1', 'SS', 100), (0, 1, 'SK', '000000000904', '2025-06-03', '2', 'SS', 100),"
     " (3, 1, 'SK', '000000000905', '2025-10-20', '1', 'SS', 100), (3, 1, 'SK', '000000000906', '2025-04-01', '2', 'SS', 100),"
     " (0, 1, 'SK', '000000000907', '2024-09-09', '1', 'SS', 100), (0, 1, 'SK', '000000000908', '2020-01-01', '2', 'SS', 100),"
-    " (3, 1, 'SK', '000000000909', '2022-05-05', '1', 'SS', 100)",
+    " (3, 1, 'SK', '000000000909', '2022-05-05', '1', 'SS', 100), (0, 1, 'SK', '000000000910', '2023-03-03', '1', 'SS', 100)",
     "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, PoStat, Pohlavie,"
     " DatNar, DatumEvid) VALUES"
     " (901, 3, 1, 18, 'SK', '000000000901', '2025-01-10', 'A11111', 'SK', '1', '2023-01-05', '2025-01-10 08:00:00'),"
@@ -63,7 +64,9 @@ const char *const farmaGrafov[] = {
     " (915, 3, 1, 21, 'SK', '000000000907', '2025-12-01', '', 'SK', '1', '2024-09-09', '2025-12-01 08:00:00'),"
     " (916, 3, 1, 18, 'SK', '000000000908', '2025-04-04', 'A11111', 'SK', '2', '2020-01-01', '2025-04-04 08:00:00'),"
     " (917, 3, 1, 20, 'SK', '000000000908', '2025-04-30', '', 'SK', '2', '2020-01-01', '2025-04-30 08:00:00'),"
-    " (918, 3, 1, 4, 'SK', '000000000909', '2026-02-02', '', 'SK', '1', '2022-05-05', '2026-02-02 08:00:00')",
+    " (918, 3, 1, 4, 'SK', '000000000909', '2026-02-02', '', 'SK', '1', '2022-05-05', '2026-02-02 08:00:00'),"
+    " (919, 3, 1, 18, 'SK', '000000000910', '2025-04-10', 'A11111', 'SK', '1', '2023-03-03', '2025-04-10 08:00:00'),"
+    " (920, 3, 1, 19, 'SK', '000000000910', '2025-05-20', 'K00001', 'SK', '1', '2023-03-03', '2025-05-20 08:00:00')",
 };
 
 // Each month as "MM/yyyy females males | birth purchase other-in sale slaughter death other-out".
@@ -82,7 +85,7 @@ QStringList Mesiace(const TStavStada &stav)
 
 const QStringList rucneSpocitane = {
     "01/2025 2 0 | 0 2 0 0 0 0 0", "02/2025 3 0 | 0 1 0 0 0 0 0", "03/2025 3 0 | 0 1 0 0 1 0 0",
-    "04/2025 3 0 | 0 1 0 0 0 0 1", "05/2025 2 0 | 0 0 0 1 0 0 0", "06/2025 2 0 | 1 0 0 1 0 0 0",
+    "04/2025 4 0 | 0 2 0 0 0 0 1", "05/2025 2 0 | 0 0 0 1 0 1 0", "06/2025 2 0 | 1 0 0 1 0 0 0",
     "07/2025 2 0 | 0 0 0 0 0 0 0", "08/2025 3 0 | 0 1 0 0 0 0 0", "09/2025 3 1 | 0 1 0 0 0 0 0",
     "10/2025 4 1 | 1 0 0 0 0 0 0", "11/2025 4 1 | 0 0 0 0 0 0 0", "12/2025 3 1 | 0 0 0 0 0 1 0",
     "01/2026 3 1 | 0 0 0 0 0 0 0", "02/2026 4 1 | 0 0 1 0 0 0 0", "03/2026 4 1 | 0 0 0 0 0 0 0"};
@@ -170,7 +173,8 @@ private slots:
 
     // The tab draws the numbers of today; hovering a bar shows its number;
     // a click on the bar of a month's sales lists those sales on the
-    // movements tab, and unticking that filter lists every movement again.
+    // movements tab (not the month's other departures), and unticking that
+    // filter lists the month's departures again.
     void zalozka()
     {
         TOknoPohladov okno(*dm);
@@ -197,11 +201,11 @@ private slots:
         auto *pohyby = ramec->GrafPohybov();
         QTest::mouseMove(pohyby->viewport(), Stlpec(pohyby, jun, 1));
         QTRY_COMPARE(hodnota->text(), QStringLiteral("06/2025 narodenie: 1"));
-        QTest::mouseClick(pohyby->viewport(), Qt::LeftButton, {}, Stlpec(pohyby, jun, -1));
+        QTest::mouseClick(pohyby->viewport(), Qt::LeftButton, {}, Stlpec(pohyby, jun - 1, -1));
         QCOMPARE(okno.Farma<QTabWidget>("PageControlFarma")->currentIndex(), 2);
         auto *zoznam = okno.Farma<QTableView>("DBGridPohyby");
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal", "POCisFarmy"}),
-                 QStringList{"000000000904 00 2025-06-25 A66666"});
+                 QStringList{"000000000903 00 2025-05-10 A55555"});
         auto *druh = okno.Farma<QCheckBox>("CheckBoxDruhPohybu");
         QVERIFY(druh->isVisible());
         QCOMPARE(druh->text(), QStringLiteral("Len pohyby druhu „predaj“ (z grafu Stav stáda)"));
@@ -209,7 +213,8 @@ private slots:
         QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));  // on its box
         QVERIFY(!druh->isVisible());
         // the month's departures, the kind no longer asked
-        QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}), QStringList{"000000000904 00 2025-06-25"});
+        QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}),
+                 (QStringList{"000000000903 00 2025-05-10", "000000000910 00 2025-05-20"}));
         okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(5);
         QTest::mouseClick(pohyby->viewport(), Qt::LeftButton, {}, Stlpec(pohyby, jun, 1));
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}), QStringList{"000000000904 01 2025-06-03"});
