@@ -88,9 +88,9 @@ QPushButton *TlacidloExportu(QAbstractItemView *mriezka, const QString &nazov, c
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             riadkov = ExportujMriezku(mriezka, nazov, subor);
         }
-        UkazSpravu(QStringLiteral("Zoznam (%1 riadkov) je uložený v súbore %2")
-                       .arg(riadkov)
-                       .arg(QDir::toNativeSeparators(subor)),
+        UkazSpravu(QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
+                       .arg(QDir::toNativeSeparators(subor))
+                       .arg(riadkov),
                    titulokExportu, TIkona::Informacia);
     }));
     return tlacidlo;

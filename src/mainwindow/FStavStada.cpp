@@ -41,25 +41,32 @@ QBarSet *Sada(const QString &nazov, const QColor &farba)
     return sada;
 }
 
-// A new chart of the series over the categories, in place of the view's old one.
-void NovyGraf(QChartView *graf, const QString &titulok, QAbstractBarSeries *seria, const QStringList &kategorie)
+// A new chart of the series over the categories, its axis from `dole` to
+// `hore` (rounded), in place of the view's old one.
+void NovyGraf(QChartView *graf, const QString &titulok, QAbstractBarSeries *seria, const QStringList &kategorie,
+              int dole, int hore)
 {
     auto *chart = new QChart;
     chart->setTitle(titulok);
     chart->addSeries(seria);
     auto *x = new QBarCategoryAxis(chart);
     x->append(kategorie);
-    if (kategorie.size() > 12)
+    if (kategorie.size() > 12) {
         x->setLabelsAngle(-90);
+        QFont pismo = x->labelsFont();
+        pismo.setPointSizeF(pismo.pointSizeF() * 0.8);
+        x->setLabelsFont(pismo);
+    }
     auto *y = new QValueAxis(chart);
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     seria->attachAxis(x);
     seria->attachAxis(y);
-    if (y->min() < y->max())  // an empty chart has no range to round
-        y->applyNiceNumbers();
-    chart->legend()->setAlignment(Qt::AlignRight);
+    y->setRange(dole, std::max(hore, dole + 1));
+    y->applyNiceNumbers();
+    // A chart of few categories is narrow: its legend goes under it.
+    chart->legend()->setAlignment(kategorie.size() > 12 ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     QChart *stary = graf->chart();
     graf->setChart(chart);
@@ -74,12 +81,13 @@ TFrameStavStada::TFrameStavStada(TDataModuleHlavny &dm, QWidget *parent) : QWidg
     LabelHodnota = Pomenovany("LabelHodnota", new QLabel(this));
     LabelHodnota->setText(QStringLiteral("Ukážte myšou na stĺpec grafu; klik na stĺpec pohybov ich ukáže v zozname pohybov."));
     auto *rozlozenie = new QGridLayout(this);
-    rozlozenie->addWidget(Graf(ChartViewStav, "ChartViewStav", QStringLiteral("Stav_stada")), 0, 0, 1, 2);
-    rozlozenie->addWidget(Graf(ChartViewPohyby, "ChartViewPohyby", QStringLiteral("Pohyby_po_mesiacoch")), 1, 0);
-    rozlozenie->addWidget(Graf(ChartViewVek, "ChartViewVek", QStringLiteral("Stado_podla_veku")), 1, 1);
+    // The two charts by months get the width their 24 captions need.
+    rozlozenie->addWidget(Graf(ChartViewStav, "ChartViewStav", QStringLiteral("Stav_stada")), 0, 0);
+    rozlozenie->addWidget(Graf(ChartViewVek, "ChartViewVek", QStringLiteral("Stado_podla_veku")), 0, 1);
+    rozlozenie->addWidget(Graf(ChartViewPohyby, "ChartViewPohyby", QStringLiteral("Pohyby_po_mesiacoch")), 1, 0, 1, 2);
     rozlozenie->addWidget(LabelHodnota, 2, 0, 1, 2);
     rozlozenie->setColumnStretch(0, 3);
-    rozlozenie->setColumnStretch(1, 2);
+    rozlozenie->setColumnStretch(1, 1);
     rozlozenie->setRowStretch(0, 1);
     rozlozenie->setRowStretch(1, 1);
 }
@@ -106,7 +114,7 @@ void TFrameStavStada::Zobraz(int farmaId, const QDate &dnes)
     m_stav = StavStada(m_dm.ADOConnectionVuradeDE(), farmaId, dnes);
     m_mesiace.clear();
     for (const TMesiacStada &m : std::as_const(m_stav.Mesiace))
-        m_mesiace << m.Mesiac.toString(QStringLiteral("MM/yyyy"));
+        m_mesiace << m.Mesiac.toString(QStringLiteral("MM/yy"));
     KresliStav();
     KresliPohyby();
     KresliVek();
@@ -132,22 +140,33 @@ void TFrameStavStada::KresliStav()
         samce->append(m.Samce);
     }
     seria->append({samice, samce});
+    int najviac = 0;
+    for (const TMesiacStada &m : std::as_const(m_stav.Mesiace))
+        najviac = std::max(najviac, m.Samice + m.Samce);
     for (QBarSet *sada : {samice, samce})
         connect(sada, &QBarSet::hovered, this, [this, sada](bool nad, int i) {
             const TMesiacStada &m = m_stav.Mesiace[i];
             ZobrazHodnotu(nad, QStringLiteral("%1 %2: %3 (spolu %4)")
-                                   .arg(m_mesiace[i], sada->label())
+                                   .arg(m_stav.Mesiace[i].Mesiac.toString(QStringLiteral("MM/yyyy")), sada->label())
                                    .arg(int(sada->at(i)))
                                    .arg(m.Samice + m.Samce));
         });
     NovyGraf(ChartViewStav, QStringLiteral("Počet zvierat na farme na konci mesiaca (tento mesiac k dnešku)"), seria,
-             m_mesiace);
+             m_mesiace, 0, najviac);
 }
 
 void TFrameStavStada::KresliPohyby()
 {
     // Arrivals above the axis, departures below it.
     auto *seria = new QStackedBarSeries;
+    int prisunov = 0, odsunov = 0;
+    for (const TMesiacStada &m : std::as_const(m_stav.Mesiace)) {
+        int p = 0, o = 0;
+        for (int d = 0; d < PocetDruhovPohybu; ++d)
+            (JePrisun(TDruhPohybu(d)) ? p : o) += m.Pohyby[d];
+        prisunov = std::max(prisunov, p);
+        odsunov = std::max(odsunov, o);
+    }
     for (int d = 0; d < PocetDruhovPohybu; ++d) {
         const auto druh = TDruhPohybu(d);
         QBarSet *sada = Sada(NazovDruhu(druh), farbyDruhov[d]);
@@ -155,12 +174,14 @@ void TFrameStavStada::KresliPohyby()
             sada->append(JePrisun(druh) ? m.Pohyby[d] : -m.Pohyby[d]);
         seria->append(sada);
         connect(sada, &QBarSet::hovered, this, [this, druh](bool nad, int i) {
-            ZobrazHodnotu(nad, QStringLiteral("%1 %2: %3").arg(m_mesiace[i], NazovDruhu(druh))
+            ZobrazHodnotu(nad, QStringLiteral("%1 %2: %3")
+                                   .arg(m_stav.Mesiace[i].Mesiac.toString(QStringLiteral("MM/yyyy")), NazovDruhu(druh))
                                    .arg(m_stav.Mesiace[i].Pohyby[int(druh)]));
         });
         connect(sada, &QBarSet::clicked, this, [this, druh](int i) { emit PohybyDruhu(m_stav.Mesiace[i].Mesiac, druh); });
     }
-    NovyGraf(ChartViewPohyby, QStringLiteral("Prísuny (nad osou) a odsuny (pod osou) po mesiacoch"), seria, m_mesiace);
+    NovyGraf(ChartViewPohyby, QStringLiteral("Prísuny (nad osou) a odsuny (pod osou) po mesiacoch"), seria, m_mesiace,
+             -odsunov, prisunov);
 }
 
 void TFrameStavStada::KresliVek()
@@ -169,17 +190,20 @@ void TFrameStavStada::KresliVek()
     QBarSet *samice = Sada(QStringLiteral("samice"), farbaSamic);
     QBarSet *samce = Sada(QStringLiteral("samce"), farbaSamcov);
     QStringList triedy;
+    int najviac = 0;
     for (int t = 0; t < PocetVekovychTried; ++t) {
         samice->append(m_stav.VekSamice[t]);
         samce->append(m_stav.VekSamce[t]);
+        najviac = std::max({najviac, m_stav.VekSamice[t], m_stav.VekSamce[t]});
         triedy << NazovVekovejTriedy(t);
     }
     seria->append({samice, samce});
     for (QBarSet *sada : {samice, samce})
         connect(sada, &QBarSet::hovered, this, [this, sada](bool nad, int i) {
-            ZobrazHodnotu(nad, QStringLiteral("%1, %2: %3").arg(sada->label(), NazovVekovejTriedy(i)).arg(int(sada->at(i))));
+            ZobrazHodnotu(nad, QStringLiteral("%1, %2 mesiacov: %3").arg(sada->label(), NazovVekovejTriedy(i))
+                                   .arg(int(sada->at(i))));
         });
-    NovyGraf(ChartViewVek, QStringLiteral("Stádo dnes podľa veku"), seria, triedy);
+    NovyGraf(ChartViewVek, QStringLiteral("Stádo dnes podľa veku (mesiace)"), seria, triedy, 0, najviac);
 }
 
 void TFrameStavStada::UlozObrazok(QChartView *graf, const QString &subor)

@@ -52,8 +52,8 @@ bool JePrisun(TDruhPohybu druh)
 
 QString NazovVekovejTriedy(int trieda)
 {
-    static const QString nazvy[PocetVekovychTried] = {QStringLiteral("0–6 mesiacov"), QStringLiteral("6–12 mesiacov"),
-                                                      QStringLiteral("12–24 mesiacov"), QStringLiteral("24 a viac mesiacov")};
+    static const QString nazvy[PocetVekovychTried] = {QStringLiteral("0–6"), QStringLiteral("6–12"), QStringLiteral("12–24"),
+                                                      QStringLiteral("24+")};
     return nazvy[trieda];
 }
 

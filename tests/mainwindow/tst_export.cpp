@@ -361,9 +361,9 @@ private slots:
         const QList<QStringList> riadky = RiadkyMriezky(*grid);
         QVERIFY(riadky.size() > 1);
         QCOMPARE(Hodnoty(harok, int(riadky[0].size())), riadky);
-        QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Zoznam (%1 riadkov) je uložený v súbore %2")
-                                                  .arg(riadky.size() - 1)
-                                                  .arg(QDir::toNativeSeparators(subor))});
+        QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
+                                                  .arg(QDir::toNativeSeparators(subor))
+                                                  .arg(riadky.size() - 1)});
         QCOMPARE(harok.Ukotvenie, QStringLiteral("A2"));
     }
 
