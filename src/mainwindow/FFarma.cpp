@@ -23,9 +23,9 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
-#include "UExportMriezky.h"
 #include "DMZostavy.h"
 #include "FStavStada.h"
+#include "UExportMriezky.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"

@@ -27,7 +27,7 @@ public:
     void Zobraz(int farmaId, const QDate &dnes);
     const TStavStada &Stav() const { return m_stav; }
 
-    // The three charts, for the inspection pack and the tests.
+    // The three charts as drawn.
     QChartView *GrafStavu() const { return ChartViewStav; }
     QChartView *GrafPohybov() const { return ChartViewPohyby; }
     QChartView *GrafVeku() const { return ChartViewVek; }
