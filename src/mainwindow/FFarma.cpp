@@ -672,6 +672,10 @@ void TFrameFarma::VytVystPohyby()
         if (!ComboBoxStat->currentText().trimmed().isEmpty())
             kod += QStringLiteral(", štát od/kam: ") + ComboBoxStat->currentText();
     }
+    // The kind chosen on the herd's chart narrows the list too: the printout says so.
+    if (m_filterPohybov.Druh)
+        kod = (m_filterPohybov.VyberKod ? kod + QStringLiteral(", ") : QString()) + QStringLiteral("druh pohybu ") +
+              NazovDruhu(TDruhPohybu(*m_filterPohybov.Druh));
     const QMap<QString, QString> parametre = {
         {QStringLiteral("pTyp"), RadioGroupTyp->Polozka(RadioGroupTyp->Hodnota())->text()},
         {QStringLiteral("pDatPohybu"), datum},

@@ -5,15 +5,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "FStavStada.h"
 #include "OknoPohladov.h"
@@ -210,6 +213,21 @@ private slots:
         QVERIFY(druh->isVisible());
         QCOMPARE(druh->text(), QStringLiteral("Len pohyby druhu „predaj“ (z grafu Stav stáda)"));
         QCOMPARE(okno.Farma<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Filter zapnutý"));
+        // the printout of the list names the kind among its filters
+        QTimer nastavenia;
+        connect(&nastavenia, &QTimer::timeout, this, [] {
+            QWidget *modalne = QApplication::activeModalWidget();
+            if (modalne && modalne->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
+                modalne->findChild<QRadioButton *>(QStringLiteral("RadioButtonSubor"))->setChecked(true);
+                modalne->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        nastavenia.start(20);
+        spravy->Subory << m_adresar.filePath("pohyby.pdf");
+        QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
+        nastavenia.stop();
+        QVERIFY(TextSuboru(m_adresar.filePath("pohyby.pdf"))
+                    .contains("Typ pohybu: odsun, dátum pohybu: od 01.05.2025 do 31.05.2025, udalosť: druh pohybu predaj"));
         QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));  // on its box
         QVERIFY(!druh->isVisible());
         // the month's departures, the kind no longer asked
