@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include "DMZostavy.h"
+#include "OdpovedNastaveniam.h"
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
@@ -404,15 +405,7 @@ private slots:
         TOknoPohladov okno(*dm);
         KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
         okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(2);
-        QTimer casovac;
-        connect(&casovac, &QTimer::timeout, this, [] {
-            QWidget *modalne = QApplication::activeModalWidget();
-            if (modalne && modalne->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-                modalne->findChild<QRadioButton *>(QStringLiteral("RadioButtonExcel"))->setChecked(true);
-                modalne->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        casovac.start(20);
+        const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
         const QString subor = Subor("ReportPohyby.xlsx");
         spravy->Subory << subor;
         QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "FStavStada.h"
+#include "OdpovedNastaveniam.h"
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
@@ -214,18 +215,11 @@ private slots:
         QCOMPARE(druh->text(), QStringLiteral("Len pohyby druhu „predaj“ (z grafu Stav stáda)"));
         QCOMPARE(okno.Farma<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Filter zapnutý"));
         // the printout of the list names the kind among its filters
-        QTimer nastavenia;
-        connect(&nastavenia, &QTimer::timeout, this, [] {
-            QWidget *modalne = QApplication::activeModalWidget();
-            if (modalne && modalne->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-                modalne->findChild<QRadioButton *>(QStringLiteral("RadioButtonSubor"))->setChecked(true);
-                modalne->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        nastavenia.start(20);
-        spravy->Subory << m_adresar.filePath("pohyby.pdf");
-        QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
-        nastavenia.stop();
+        {
+            const auto nastavenia = OdpovedNastaveniam("RadioButtonSubor");
+            spravy->Subory << m_adresar.filePath("pohyby.pdf");
+            QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
+        }
         QVERIFY(TextSuboru(m_adresar.filePath("pohyby.pdf"))
                     .contains("Typ pohybu: odsun, dátum pohybu: od 01.05.2025 do 31.05.2025, udalosť: druh pohybu predaj"));
         QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));  // on its box
