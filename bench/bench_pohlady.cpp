@@ -1,6 +1,7 @@
 // Times the farm view on 5 own farms of 4,000 animals with 200,000
 // movements: selecting a farm (every list opened), each filter change, the
-// individual register tab (its work table rebuilt), and the preview of the
+// individual register tab (its work table rebuilt), the "Stav stáda" tab
+// (the herd's charts drawn), and the preview of the
 // 4,000 animals' printout up to the preview window, as the user meets them;
 // selecting an animal (the animal view opened). The farm and animal views
 // and the filters beside the server's own time for their statements (its
@@ -116,6 +117,18 @@ int main(int argc, char *argv[])
         triedenie << Cas([&] { klikni("RadioGroupVyber", QStringLiteral("1")); });
     }
 
+    // The "Stav stáda" tab: the herd's numbers read from 40,000 movements and
+    // the three charts drawn on screen.
+    TMeranieServera stadoServera{casServera, {}};
+    QList<double> stado;
+    for (int i = 0; i < 5; ++i) {
+        zalozky->setCurrentIndex(0);
+        stado << stadoServera([&] {
+            zalozky->setCurrentIndex(5);
+            zalozky->currentWidget()->repaint();
+        });
+    }
+
     // The animals' printout from the click to the preview window on screen.
     klikni("RadioGroupVyberPohlavie", QStringLiteral("0"));
     QList<double> nahlad;
@@ -150,6 +163,9 @@ int main(int argc, char *argv[])
                 qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), vyberServera.Casy)),
                 qPrintable(Suhrn(QStringLiteral("animal selected, the animal view opened"), zviera)),
                 qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), zvieraServera.Casy)));
+    std::printf("%s\n%s\n",
+                qPrintable(Suhrn(QStringLiteral("\"Stav stáda\" tab shown, its charts drawn (40000 movements)"), stado)),
+                qPrintable(Suhrn(QStringLiteral("  the server's own time for its statements"), stadoServera.Casy)));
     std::printf("%s\n%s\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("one filter changed"), filtre)),
                 qPrintable(Suhrn(QStringLiteral("individual register tab shown, work table rebuilt"), register_)),

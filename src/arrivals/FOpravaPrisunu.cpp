@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "FNovyPrisun.h"
+#include "UExportMriezky.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -206,6 +207,7 @@ void TFormOpravaPrisunu::VytvorRozlozenie()
 
     auto *zoznam = new QVBoxLayout(GroupBoxPrisuny);
     zoznam->addWidget(DBGridPrisuny);
+    zoznam->addWidget(TlacidloExportu(DBGridPrisuny, QStringLiteral("Prisuny"), m_dm.Nastavenia().Koren, GroupBoxPrisuny), 0, Qt::AlignRight);
     auto *hlavne = new QVBoxLayout(this);
     hlavne->addLayout(mriezka);
     hlavne->addLayout(tlacidla);

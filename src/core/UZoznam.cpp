@@ -241,6 +241,15 @@ void TZoznam::NacitajVsetky()
     endInsertRows();
 }
 
+QSqlQuery TZoznam::OtvorVsetky() const
+{
+    QSqlQuery dotaz(m_db);
+    dotaz.setForwardOnly(true);
+    m_dotaz.Priprav(dotaz);
+    ::Otvor(dotaz);
+    return dotaz;
+}
+
 QSqlRecord TZoznam::record() const
 {
     return m_stlpce;

@@ -77,6 +77,9 @@ public:
     int Pocet();
     // Reads the rest of the list.
     void NacitajVsetky();
+    // The whole list in its order, executed and read forward, without
+    // taking its rows into the model (the export reads it so). Throws TChybaSql.
+    QSqlQuery OtvorVsetky() const;
 
     // The row of this identity (values of Identita) read again after a
     // save: changed in place, moved to its place in the order, taken out

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UExportMriezky.h"
 #include "UIco.h"
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
@@ -183,6 +184,7 @@ void TFormOpravaOdsunu::VytvorRozlozenie()
     auto *zoznam = new QVBoxLayout(GroupBoxOdsuny);
     zoznam->addLayout(nastroje);
     zoznam->addWidget(DBGridOdsuny);
+    zoznam->addWidget(TlacidloExportu(DBGridOdsuny, QStringLiteral("Odsuny"), m_dm.Nastavenia().Koren, GroupBoxOdsuny), 0, Qt::AlignRight);
 
     auto *hlavne = new QVBoxLayout(this);
     hlavne->addWidget(GroupBoxDetailyOdsunu);

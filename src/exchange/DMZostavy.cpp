@@ -16,11 +16,15 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UExport.h"
+#include "UExportMriezky.h"
 #include "USpravy.h"
 #include "UStrankyZostavy.h"
 #include "UZapisRtf.h"
@@ -48,6 +52,7 @@ public:
         RadioButtonNahlad = volba("RadioButtonNahlad", QStringLiteral("&Náhľad"));
         RadioButtonTlaciaren = volba("RadioButtonTlaciaren", QStringLiteral("&Tlačiareň"));
         RadioButtonSubor = volba("RadioButtonSubor", QStringLiteral("&Súbor"));
+        RadioButtonExcel = volba("RadioButtonExcel", QStringLiteral("&Export do Excelu"));
         RadioButtonNahlad->setChecked(true);
         ComboBoxTypSuboru = new QComboBox(this);
         ComboBoxTypSuboru->setObjectName(QStringLiteral("ComboBoxTypSuboru"));
@@ -66,6 +71,8 @@ public:
     {
         if (RadioButtonTlaciaren->isChecked())
             return TVystupZostavy::Tlaciaren;
+        if (RadioButtonExcel->isChecked())
+            return TVystupZostavy::Excel;
         if (RadioButtonSubor->isChecked())
             return ComboBoxTypSuboru->currentIndex() == 0 ? TVystupZostavy::Pdf : TVystupZostavy::Rtf;
         return TVystupZostavy::Nahlad;
@@ -75,6 +82,7 @@ private:
     QRadioButton *RadioButtonNahlad;
     QRadioButton *RadioButtonTlaciaren;
     QRadioButton *RadioButtonSubor;
+    QRadioButton *RadioButtonExcel;
     QComboBox *ComboBoxTypSuboru;
 };
 
@@ -121,10 +129,9 @@ void TDataModuleZostavy::NastavSpojenie(const QString &spojenie, QSqlQuery *dota
     m_spojenia.insert(spojenie, {dotaz, QString()});
 }
 
-std::unique_ptr<QTextDocument> TDataModuleZostavy::Rozloz(const QString &zostava,
-                                                           const QMap<QString, QString> &parametre) const
+TDataZostavy TDataModuleZostavy::Data(const TProjektZostav &projekt, const QString &zostava,
+                                      const QMap<QString, QString> &parametre) const
 {
-    const TProjektZostav projekt(AdresarProjektu);
     TDataZostavy data;
     data.Parametre = parametre;
     for (const QString &meno : projekt.Spojenia(zostava)) {
@@ -139,11 +146,59 @@ std::unique_ptr<QTextDocument> TDataModuleZostavy::Rozloz(const QString &zostava
         while (spojenie.Dotaz->next())
             riadky << spojenie.Dotaz->record();
     }
+    return data;
+}
+
+std::unique_ptr<QTextDocument> TDataModuleZostavy::Rozloz(const QString &zostava,
+                                                           const QMap<QString, QString> &parametre) const
+{
+    const TProjektZostav projekt(AdresarProjektu);
+    const TDataZostavy data = Data(projekt, zostava, parametre);
     auto dokument = std::make_unique<QTextDocument>();
     dokument->setDefaultStyleSheet(projekt.Styl());
     dokument->setHtml(projekt.Html(zostava, data));
     dokument->setProperty(naSirku, projekt.NaSirku(zostava));
     return dokument;
+}
+
+int TDataModuleZostavy::Exportuj(const QString &zostava, const QMap<QString, QString> &parametre,
+                                 const QString &subor) const
+{
+    const TProjektZostav projekt(AdresarProjektu);
+    const QList<TTabulkaZostavy> tabulkyZostavy = projekt.Tabulky(zostava);
+    const TDataZostavy data = Data(projekt, zostava, parametre);
+    QList<TTabulkaExportu> tabulky;
+    for (const TTabulkaZostavy &t : tabulkyZostavy) {
+        static const QList<QSqlRecord> ziadne;
+        const auto spojenie = data.Spojenia.constFind(t.Spojenie);
+        const QList<QSqlRecord> &riadky = spojenie == data.Spojenia.cend() ? ziadne : *spojenie;
+        // A sheet per list, named after its connection without the common prefix.
+        static const QRegularExpression predpona(QStringLiteral("^RvDataSet(Connection)?"));
+        TTabulkaExportu tabulka{tabulkyZostavy.size() > 1 ? QString(t.Spojenie).remove(predpona) : zostava, {}, {}};
+        for (const TStlpecZostavy &stlpec : t.Stlpce) {
+            // A column's kind from its first value that is not empty.
+            TDruhBunky druh = TDruhBunky::Text;
+            for (const QSqlRecord &r : riadky)
+                if (const QVariant h = TProjektZostav::HodnotaBunky(stlpec.Vzor, r); !h.isNull() && h != QString()) {
+                    druh = DruhBunky(h.metaType());
+                    break;
+                }
+            tabulka.Stlpce << TStlpecExportu{stlpec.Titulok, druh};
+        }
+        tabulka.DalsiRiadok = [&riadky, &t, r = 0](QVariantList &hodnoty) mutable {
+            if (r >= riadky.size())
+                return false;
+            hodnoty.clear();
+            for (const TStlpecZostavy &stlpec : t.Stlpce)
+                hodnoty << TProjektZostav::HodnotaBunky(stlpec.Vzor, riadky[r]);
+            ++r;
+            return true;
+        };
+        tabulky << tabulka;
+    }
+    if (tabulky.isEmpty())
+        throw TChybaZostavy(QStringLiteral("Zostava %1 nemá zoznam, ktorý by sa dal exportovať.").arg(zostava));
+    return ::Exportuj(tabulky, subor);
 }
 
 void TDataModuleZostavy::Uloz(QTextDocument &dokument, TVystupZostavy format, const QString &subor)
@@ -174,6 +229,20 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         return false;
     const TVystupZostavy vystup = nastavenia.Vystup();
     QString subor;
+    if (vystup == TVystupZostavy::Excel) {
+        subor = SuborExportu(zostava, m_dm.Nastavenia().Koren);
+        if (subor.isEmpty())
+            return false;
+        try {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            Exportuj(zostava, parametre, subor);
+        } catch (const TChyba &chyba) {
+            UkazSpravu(chyba.Text(), titulokZostavy, TIkona::Chyba);
+            return false;
+        }
+        return true;
+    }
     if (vystup == TVystupZostavy::Pdf || vystup == TVystupZostavy::Rtf) {
         const bool pdf = vystup == TVystupZostavy::Pdf;
         const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("Vystup"));

@@ -15,7 +15,7 @@ class QTextDocument;
 class TDataModuleHlavny;
 
 // How a report leaves the program, chosen in its set-up dialog.
-enum class TVystupZostavy { Nahlad, Tlaciaren, Pdf, Rtf };
+enum class TVystupZostavy { Nahlad, Tlaciaren, Pdf, Rtf, Excel };
 
 // The reports' data module: the command that fills the reports' work tables,
 // the data connections the layouts read, and the run of a named report of
@@ -53,6 +53,10 @@ public:
     // The report laid out, its rows read from the connections its layout names.
     // Throws TChybaZostavy or TChybaSql.
     std::unique_ptr<QTextDocument> Rozloz(const QString &zostava, const QMap<QString, QString> &parametre) const;
+    // Writes the report's lists (a sheet for each table the layout repeats)
+    // into an .xlsx or .csv file; the number of rows. Throws TChybaZostavy,
+    // TChybaSql or TChybaExportu.
+    int Exportuj(const QString &zostava, const QMap<QString, QString> &parametre, const QString &subor) const;
     // Writes the laid-out report as a PDF (fonts embedded, 300 dpi) or RTF
     // file. Throws TChybaZostavy.
     static void Uloz(QTextDocument &dokument, TVystupZostavy format, const QString &subor);
@@ -65,6 +69,9 @@ private:
         QSqlQuery *Dotaz;
         QString Sql;  // run again before each report; empty: the query as its window set it up
     };
+
+    // The parameters and the rows of every connection the layout names.
+    TDataZostavy Data(const TProjektZostav &projekt, const QString &zostava, const QMap<QString, QString> &parametre) const;
 
     TDataModuleHlavny &m_dm;
     QMap<QString, TSpojenie> m_spojenia;

@@ -77,6 +77,30 @@ QString NavrhniSubor(const QString &adresar, const TNazovVystupu &nazov, const Q
     return subor;
 }
 
+namespace {
+
+// The text of a layout's cell without its tags and runs of blanks.
+QString BezZnaciek(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.remove(tag);
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return text.simplified();
+}
+
+QStringList Bunky(const QString &html, const QString &znacka)
+{
+    const QRegularExpression bunka(QStringLiteral("<%1[^>]*>(.*?)</%1>").arg(znacka),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    QStringList bunky;
+    for (const QRegularExpressionMatch &m : bunka.globalMatch(html))
+        bunky << BezZnaciek(m.captured(1));
+    return bunky;
+}
+
+} // namespace
+
 TProjektZostav::TProjektZostav(const QString &adresar) : m_adresar(adresar) {}
 
 QString TProjektZostav::PredvolenyAdresar()
@@ -193,4 +217,50 @@ QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) c
     };
     rozloz(0, sablona.size());
     return html;
+}
+
+QList<TTabulkaZostavy> TProjektZostav::Tabulky(const QString &zostava) const
+{
+    static const QRegularExpression riadokNadpisov(QStringLiteral("<tr[^>]*>\\s*<th.*?</tr>"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+    const QString sablona = Rozloz(zostava);
+    QList<TTabulkaZostavy> tabulky;
+    for (const QRegularExpressionMatch &m : znacka.globalMatch(sablona)) {
+        if (m.captured(1) != QLatin1String("#"))
+            continue;
+        const QString koniec = QStringLiteral("{{/%1}}").arg(m.captured(2));
+        const qsizetype koniecOd = sablona.indexOf(koniec, m.capturedEnd());
+        const QString blok = sablona.mid(m.capturedEnd(), koniecOd - m.capturedEnd()).trimmed();
+        // Only a repeated table row is a list; the heading's block is not.
+        if (koniecOd < 0 || !blok.startsWith(QLatin1String("<tr")))
+            continue;
+        const QStringList vzory = Bunky(blok, QStringLiteral("td"));
+        // The heading row of the same table, the last one before the block.
+        const qsizetype tabulka = sablona.lastIndexOf(QLatin1String("<table"), m.capturedStart());
+        QStringList titulky;
+        if (tabulka >= 0)
+            for (const QRegularExpressionMatch &n :
+                 riadokNadpisov.globalMatch(sablona.mid(tabulka, m.capturedStart() - tabulka)))
+                titulky = Bunky(n.captured(), QStringLiteral("th"));
+        TTabulkaZostavy t{m.captured(2), {}};
+        for (int i = 0; i < vzory.size(); ++i)
+            t.Stlpce << TStlpecZostavy{titulky.size() == vzory.size() ? titulky[i] : vzory[i], vzory[i]};
+        tabulky << t;
+    }
+    return tabulky;
+}
+
+QVariant TProjektZostav::HodnotaBunky(const QString &vzor, const QSqlRecord &riadok)
+{
+    const QRegularExpressionMatch jedna = znacka.match(vzor);
+    if (jedna.hasMatch() && jedna.capturedStart() == 0 && jedna.capturedEnd() == vzor.size() &&
+        jedna.captured(1).isEmpty())
+        return riadok.value(jedna.captured(2));
+    QString text;
+    qsizetype kde = 0;
+    for (const QRegularExpressionMatch &m : znacka.globalMatch(vzor)) {
+        text += vzor.mid(kde, m.capturedStart() - kde) + TextNaPapieri(riadok.value(m.captured(2)));
+        kde = m.capturedEnd();
+    }
+    return QString(text + vzor.mid(kde)).simplified();
 }

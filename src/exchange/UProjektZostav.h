@@ -50,6 +50,20 @@ QDate DatumDokladu(const QSqlRecord &riadok);
 // A count with the Slovak plural of its noun: 1 zviera, 2 zvieratá, 5 zvierat.
 QString PocetSTvarom(int pocet, const QString &jeden, const QString &dvaAzStyri, const QString &viac);
 
+// A report's list as a spreadsheet reads it: one column per cell of the
+// table row that a connection repeats, captioned by the heading row (<th>)
+// above it; a cell's template is its text with the marks, tags taken out.
+struct TStlpecZostavy
+{
+    QString Titulok;
+    QString Vzor;
+};
+struct TTabulkaZostavy
+{
+    QString Spojenie;
+    QList<TStlpecZostavy> Stlpce;
+};
+
 // The report project: a folder with one layout per report name
 // ("<name>.html"), the shared heading ("hlavicka.html") and the style
 // ("styl.css"). A layout is HTML with these marks:
@@ -81,6 +95,11 @@ public:
     bool NaSirku(const QString &zostava) const;
     // The style every layout is laid out with. Throws TChybaZostavy.
     QString Styl() const;
+    // The table rows the report repeats, in the layout's order. Throws TChybaZostavy.
+    QList<TTabulkaZostavy> Tabulky(const QString &zostava) const;
+    // A cell of the row: the column's own value when the cell is one mark
+    // (a date stays a date, a number a number), otherwise its text as printed.
+    static QVariant HodnotaBunky(const QString &vzor, const QSqlRecord &riadok);
 
 private:
     QString Citaj(const QString &subor) const;

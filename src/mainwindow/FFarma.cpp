@@ -24,6 +24,8 @@
 
 #include "DMHlavny.h"
 #include "DMZostavy.h"
+#include "FStavStada.h"
+#include "UExportMriezky.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -129,11 +131,17 @@ TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataMod
     VytvorPohyby(zalozka("TabSheetPohyby", QStringLiteral("Pohyby")));
     VytvorRegister(zalozka("TabSheetIndRegister", QStringLiteral("Individuálny register")));
     VytvorTerminy(zalozka("TabSheetTerminy", QStringLiteral("Termíny hlásenia")));
+    FrameStavStada = new TFrameStavStada(dm, zalozka("TabSheetStavStada", QStringLiteral("Stav stáda")));
+    (new QVBoxLayout(FrameStavStada->parentWidget()))->addWidget(FrameStavStada);
+    connect(FrameStavStada, &TFrameStavStada::PohybyDruhu, this,
+            [this](const QDate &mesiac, TDruhPohybu druh) { Chranene([=, this] { ZobrazPohybyDruhu(mesiac, druh); }); });
     connect(PageControlFarma, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == IndRegister)
             Chranene([this] { TabSheetIndRegisterShow(); });
         else if (index == Terminy)
             Chranene([this] { OtvorTerminy(); });
+        else if (index == StavStada)
+            Chranene([this] { FrameStavStada->Zobraz(m_hlavny.AktFarmaID, QDate::currentDate()); });
     });
 
     (new QVBoxLayout(GroupBoxFarma))->addWidget(PageControlFarma);
@@ -237,6 +245,7 @@ void TFrameFarma::VytvorZvierata(QWidget *zalozka)
                        static_cast<QWidget *>(GroupBoxMajitel), static_cast<QWidget *>(RadioGroupUzitZam),
                        static_cast<QWidget *>(BitBtn1)})
         v->addWidget(w);
+    v->addWidget(TlacidloExportu(DBGridZoznam, QStringLiteral("Zvierata"), m_dm.Nastavenia().Koren, vybery));
     v->addStretch();
 
     auto *rozlozenie = new QHBoxLayout(zalozka);
@@ -285,19 +294,26 @@ void TFrameFarma::VytvorPohyby(QWidget *zalozka)
     RadioGroupTyp = Pomenovany("RadioGroupTyp", new TRadioHodnoty(QStringLiteral("Typ pohybu"),
         {QStringLiteral("všetky"), QStringLiteral("prísun"), QStringLiteral("odsun")}, {"", "P", "O"}, zalozka));
     BitBtn2 = Pomenovany("BitBtn2", new QPushButton(QStringLiteral("Vytvor výstup"), zalozka));
+    CheckBoxDruhPohybu = Pomenovany("CheckBoxDruhPohybu", new QCheckBox(zalozka));
+    CheckBoxDruhPohybu->hide();
 
     auto *filtre = new QHBoxLayout;
     filtre->addWidget(datum);
     filtre->addWidget(udalost, 1);
     filtre->addWidget(RadioGroupTyp);
-    filtre->addWidget(BitBtn2);
+    auto *vystupy = new QVBoxLayout;
+    vystupy->addWidget(BitBtn2);
+    vystupy->addWidget(TlacidloExportu(DBGridPohyby, QStringLiteral("Pohyby"), m_dm.Nastavenia().Koren, zalozka));
+    filtre->addLayout(vystupy);
     auto *rozlozenie = new QVBoxLayout(zalozka);
     rozlozenie->addLayout(filtre);
+    rozlozenie->addWidget(CheckBoxDruhPohybu);
     rozlozenie->addWidget(DBGridPohyby, 1);
 
     connect(RadioGroupTyp, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupTypClick(); }));
     connect(CheckBoxDatUdal, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxDatUdalClick(); }));
     connect(CheckBoxKodUdal, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxKodUdalClick(); }));
+    connect(CheckBoxDruhPohybu, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxDruhPohybuClick(); }));
     connect(BitBtn2, &QPushButton::clicked, this, ChranenaObsluha([this] { VytVystPohyby(); }));
 }
 
@@ -331,6 +347,7 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
     auto *tlacidla = new QVBoxLayout;
     tlacidla->addWidget(BitBtnVytvorVystup);
     tlacidla->addWidget(BitBtnKontrola);
+    tlacidla->addWidget(TlacidloExportu(DBGridIR, QStringLiteral("Individualny register"), m_dm.Nastavenia().Koren, zalozka));
     auto *filtre = new QHBoxLayout;
     filtre->addLayout(tlacidla);
     filtre->addWidget(RadioGroupVyber);
@@ -359,7 +376,10 @@ void TFrameFarma::VytvorTerminy(QWidget *zalozka)
     rozlozenie->addWidget(new QLabel(QStringLiteral("Pohyby, ktoré ešte nie sú v potvrdenom hlásení zmien "
                                                     "(lehota na nahlásenie je %1 dní):").arg(LehotaHlasenia), zalozka));
     rozlozenie->addWidget(DBGridTerminy, 1);
-    rozlozenie->addWidget(LabelTerminy);
+    auto *spodok = new QHBoxLayout;
+    spodok->addWidget(LabelTerminy, 1);
+    spodok->addWidget(TlacidloExportu(DBGridTerminy, QStringLiteral("Terminy hlasenia"), m_dm.Nastavenia().Koren, zalozka));
+    rozlozenie->addLayout(spodok);
 }
 
 void TFrameFarma::ZobrazFarmu()
@@ -385,6 +405,7 @@ void TFrameFarma::ZobrazFarmu()
         d->setDate(dnes);
     }
     m_filterPohybov = {};
+    CheckBoxDruhPohybu->hide();
     RadioGroupTyp->NastavHodnotu(QString());
     for (QCheckBox *c : {CheckBoxDatUdal, CheckBoxKodUdal}) {
         c->setChecked(false);
@@ -606,6 +627,37 @@ void TFrameFarma::CheckBoxKodUdalClick()
     OtvorPohyby();
 }
 
+void TFrameFarma::ZobrazPohybyDruhu(const QDate &mesiac, TDruhPohybu druh)
+{
+    const QString typ = JePrisun(druh) ? QStringLiteral("P") : QStringLiteral("O");
+    RadioGroupTyp->NastavHodnotu(typ);
+    m_filterPohybov.Typ = typ;
+    m_filterPohybov.UdalostiTypu = UdalostiTypu(m_dm.ADOConnectionVuradeDE(), typ);
+    DateTimePickerOd->setDate(mesiac);
+    DateTimePickerDo->setDate(std::min(mesiac.addMonths(1).addDays(-1), QDate::currentDate()));
+    m_filterPohybov.Od = DateTimePickerOd->date();
+    m_filterPohybov.Do = DateTimePickerDo->date();
+    m_filterPohybov.VyberDatumu = true;
+    CheckBoxDatUdal->setChecked(true);
+    CheckBoxDatUdal->setText(filterZapnuty);
+    m_filterPohybov.VyberKod = false;
+    CheckBoxKodUdal->setChecked(false);
+    CheckBoxKodUdal->setText(filterVypnuty);
+    m_filterPohybov.Druh = int(druh);
+    CheckBoxDruhPohybu->setText(QStringLiteral("Len pohyby druhu „%1“ (z grafu Stav stáda)").arg(NazovDruhu(druh)));
+    CheckBoxDruhPohybu->setChecked(true);
+    CheckBoxDruhPohybu->show();
+    OtvorPohyby();
+    PageControlFarma->setCurrentIndex(Pohyby);
+}
+
+void TFrameFarma::CheckBoxDruhPohybuClick()
+{
+    m_filterPohybov.Druh.reset();
+    CheckBoxDruhPohybu->hide();
+    OtvorPohyby();
+}
+
 void TFrameFarma::VytVystPohyby()
 {
     PripravPohyby(ADOQueryPohyby, m_hlavny.AktFarmaID, m_filterPohybov);
@@ -621,6 +673,10 @@ void TFrameFarma::VytVystPohyby()
         if (!ComboBoxStat->currentText().trimmed().isEmpty())
             kod += QStringLiteral(", štát od/kam: ") + ComboBoxStat->currentText();
     }
+    // The kind chosen on the herd's chart narrows the list too: the printout says so.
+    if (m_filterPohybov.Druh)
+        kod = (m_filterPohybov.VyberKod ? kod + QStringLiteral(", ") : QString()) + QStringLiteral("druh pohybu ") +
+              NazovDruhu(TDruhPohybu(*m_filterPohybov.Druh));
     const QMap<QString, QString> parametre = {
         {QStringLiteral("pTyp"), RadioGroupTyp->Polozka(RadioGroupTyp->Hodnota())->text()},
         {QStringLiteral("pDatPohybu"), datum},
@@ -712,6 +768,7 @@ void TFrameFarma::BitBtnKontrolaClick()
             {QStringLiteral("pObdobie"), QStringLiteral(" od ") + FormatujDatum(dnes.addMonths(-12), FormatZobraz) +
                                              QStringLiteral(" do ") + FormatujDatum(dnes, FormatZobraz)}};
         const std::unique_ptr<QTextDocument> dokument = m_zostavy.Rozloz(QStringLiteral("ReportKontrola"), parametre);
+        TFrameStavStada::PridajDoDokumentu(*dokument, m_dm, m_hlavny.AktFarmaID, dnes);
         TDataModuleZostavy::Uloz(*dokument, TVystupZostavy::Pdf, subor);
         if (PageControlFarma->currentIndex() == IndRegister)
             OtvorRegister();

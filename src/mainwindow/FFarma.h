@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "UPohlady.h"
+#include "UStavStada.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ class QTabWidget;
 class QTableView;
 class TDataModuleHlavny;
 class TDataModuleZostavy;
+class TFrameStavStada;
 class TRadioHodnoty;
 class TSpolocneUdaje;
 class TZoznam;
@@ -34,7 +36,7 @@ public:
                 QWidget *parent = nullptr);
 
     // Tabs of the view, in order.
-    enum TZalozka { ZaklUdaje = 0, Zvierata = 1, Pohyby = 2, IndRegister = 3, Terminy = 4 };
+    enum TZalozka { ZaklUdaje = 0, Zvierata = 1, Pohyby = 2, IndRegister = 3, Terminy = 4, StavStada = 5 };
 
     // Shows the current farm (AktCisFarmy) on its first tab, every filter off.
     void ZobrazFarmu();
@@ -69,6 +71,9 @@ private:
     void RadioGroupTypClick();
     void CheckBoxDatUdalClick();
     void CheckBoxKodUdalClick();
+    // A bar of the herd's movements chart: that month's movements of that kind.
+    void ZobrazPohybyDruhu(const QDate &mesiac, TDruhPohybu druh);
+    void CheckBoxDruhPohybuClick();
     void VytVystPohyby();
     // Register tab.
     void TabSheetIndRegisterShow();
@@ -137,6 +142,7 @@ private:
     QCheckBox *CheckBoxKodUdal;
     TRadioHodnoty *RadioGroupTyp;
     QPushButton *BitBtn2;
+    QCheckBox *CheckBoxDruhPohybu;  // shown while a chart's kind filters the list
 
     QTableView *DBGridIR;
     QPushButton *BitBtnVytvorVystup;
@@ -150,6 +156,8 @@ private:
 
     QTableView *DBGridTerminy;
     QLabel *LabelTerminy;
+
+    TFrameStavStada *FrameStavStada;
 
     QSqlQuery ADOQueryFarLic;
     QSqlQuery ADOQueryKodUdal;

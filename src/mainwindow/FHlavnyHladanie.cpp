@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "DMHlavny.h"
 #include "FHlavny.h"
 #include "FZviera.h"
+#include "UExportMriezky.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 
@@ -75,6 +77,10 @@ void TFormHlavny::VytvorHladanie()
     rozlozenie->setContentsMargins(2, 2, 2, 2);
     rozlozenie->addWidget(TreeViewNajdene, 1);
     rozlozenie->addWidget(LabelNajdene);
+    // It takes no focus either, so that the list stays while it writes.
+    QPushButton *export_ = TlacidloExportu(TreeViewNajdene, QStringLiteral("Hladanie"), m_dm.Nastavenia().Koren, PanelNajdene);
+    export_->setFocusPolicy(Qt::NoFocus);
+    rozlozenie->addWidget(export_, 0, Qt::AlignRight);
     PanelNajdene->hide();
 
     connect(EditHladajZviera, &QLineEdit::textEdited, this, ChranenaObsluha([this] { EditHladajZvieraChange(); }));
@@ -150,7 +156,8 @@ void TFormHlavny::UkazNajdene()
 {
     const int riadkov = std::clamp(int(m_najdene.size()), 1, RiadkovZoznamu);
     const int vyska = TreeViewNajdene->header()->sizeHint().height() +
-                      riadkov * TreeViewNajdene->fontMetrics().height() * 3 / 2 + LabelNajdene->sizeHint().height() + 16;
+                      riadkov * TreeViewNajdene->fontMetrics().height() * 3 / 2 + LabelNajdene->sizeHint().height() +
+                      PanelNajdene->findChild<QPushButton *>()->sizeHint().height() + 20;
     const int sirka = std::min(720, width());
     QPoint miesto = EditHladajZviera->mapTo(this, QPoint(0, EditHladajZviera->height()));
     miesto.setX(std::clamp(miesto.x(), 0, std::max(0, width() - sirka)));

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UExportMriezky.h"
 #include "UFormaty.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
@@ -146,6 +147,7 @@ void TFrameZviera::VytvorPohyby(QWidget *z)
     auto *filtre = new QVBoxLayout;
     filtre->addWidget(RadioGroupTypPohybu);
     filtre->addWidget(datum);
+    filtre->addWidget(TlacidloExportu(DBGridPohyby, QStringLiteral("Pohyby zvierata"), m_dm.Nastavenia().Koren, z));
     filtre->addStretch();
     auto *rozlozenie = new QHBoxLayout(z);
     rozlozenie->addWidget(DBGridPohyby, 1);

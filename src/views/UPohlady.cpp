@@ -4,6 +4,7 @@
 
 #include "UFormaty.h"
 #include "USql.h"
+#include "UStavStada.h"
 
 namespace {
 
@@ -139,6 +140,10 @@ TDotazZoznamu DotazPohybov(int farmaId, const TFilterPohybov &filter)
             dotaz.Podmienka += QStringLiteral(" AND p.POStat=:pStat");
             hodnota(QStringLiteral(":pStat"), stat);
         }
+    }
+    if (filter.Druh) {
+        dotaz.Podmienka += QStringLiteral("\n AND (") + SqlDruhuPohybu + QStringLiteral(") = :pDruh");
+        hodnota(QStringLiteral(":pDruh"), *filter.Druh);
     }
     dotaz.Poradie = {{QStringLiteral("p.DatUdal")}, {QStringLiteral("p.id_pohybu")}};
     dotaz.Identita = {QStringLiteral("p.id_pohybu")};

@@ -60,6 +60,8 @@ struct TFilterPohybov
     int UdalId = 0;  // 0: no event of the typed description, no movement matches
     QString Farma;
     QString Stat;
+    // A kind of the herd's charts (TDruhPohybu), chosen by a click on its bar.
+    std::optional<int> Druh;
 };
 
 // The events of the catalogue of one type ("P", "O").

@@ -70,6 +70,8 @@ class TestInstalacia : public QObject
         const QString zdroj = QStringLiteral(VURADEDE_ZDROJ);
         data.insert("usr/share/vuradede/vuradede.ini", zdroj + "/vuradede.ini");
         data.insert("usr/share/vuradede/VuradeDE_prirucka.htm", zdroj + "/doc/VuradeDE_prirucka.htm");
+        for (const QString &obrazok : QDir(zdroj + "/doc/prirucka").entryList({"*.png"}, QDir::Files))
+            data.insert("usr/share/vuradede/prirucka/" + obrazok, zdroj + "/doc/prirucka/" + obrazok);
         for (const QString &skript : QDir(zdroj + "/db").entryList({"*.sql"}, QDir::Files))
             data.insert("usr/share/vuradede/db/" + skript, zdroj + "/db/" + skript);
         for (const QString &cast : QDir(zdroj + "/reports").entryList(QDir::Files))
