@@ -391,6 +391,8 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     NastavEdit();
     if (RadioGroupUzitZam->isEnabled())
         RadioGroupUzitZam->NastavHodnotu(JeUzitZam(text("UzitZam")) ? text("UzitZam") : QStringLiteral("0"));
+    // What the user changes is told from the arrival as shown.
+    m_zobrazenyPrisun = NacitajOpravu();
     IdPohybu = id;
     EditUdalost->setFocus();
 }
@@ -484,6 +486,11 @@ void TFormOpravaPrisunu::DateTimePickerDatumNarodeniaExit()
 
 void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
 {
+    if (const std::optional<TOdmietnutie> odmietnutie =
+            KontrolaCislaZnacky(MaskEditMatkaCislo->text(), TPolePrisunu::MatkaCislo)) {
+        Odmietni(*odmietnutie);
+        return;
+    }
     QString stat = ComboBoxMatkaStat->Kluc(), cislo = MaskEditMatkaCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
     MaskEditMatkaCislo->setText(cislo);
@@ -504,6 +511,11 @@ void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
 
 void TFormOpravaPrisunu::MaskEditDonorkaCisloExit()
 {
+    if (const std::optional<TOdmietnutie> odmietnutie =
+            KontrolaCislaZnacky(MaskEditDonorkaCislo->text(), TPolePrisunu::DonorkaCislo)) {
+        Odmietni(*odmietnutie);
+        return;
+    }
     QString stat = ComboBoxDonorkaStat->Kluc(), cislo = MaskEditDonorkaCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
     MaskEditDonorkaCislo->setText(cislo);
@@ -597,6 +609,12 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
     // The save puts the focus on a refused field: no field is left by the user meanwhile.
     const TBezOdchodov bezOdchodov(this);
     TPrisun prisun = NacitajOpravu();
+    const TZmeneneStlpce zmenene = ZmeneneStlpce(m_zobrazenyPrisun, prisun);
+    if (zmenene.isEmpty()) {
+        UkazSpravu(QStringLiteral("Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."), QStringLiteral("Prísun"),
+                   TIkona::Informacia);
+        return;
+    }
     if (!PotvrdHlasene())
         return;
     const TKontextPrisunu kontext = KontextPrisunu();
@@ -614,11 +632,13 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
             odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
         if (!odmietnutie)
             odmietnutie = KontrolaPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
+        if (!odmietnutie)
+            odmietnutie = KontrolaNeskorsichZmien(m_dm, prisun, kontext, oprava, zmena, zmenene);
         if (odmietnutie) {
             Odmietni(*odmietnutie);
             return;
         }
-        UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena);
+        UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena, zmenene);
     } catch (const TChybaSql &chyba) {
         ChybaDatabazyPrisunu(chyba);
         return;

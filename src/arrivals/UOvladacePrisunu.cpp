@@ -116,6 +116,10 @@ QWidget *PoleOvladaca(const TOvladacePrisunu &o, TPolePrisunu pole)
     case TPolePrisunu::DonorkaStat: return o.DonorkaStat;
     case TPolePrisunu::DonorkaCislo: return o.DonorkaCislo;
     case TPolePrisunu::UzitZam: return o.UzitZam;
+    case TPolePrisunu::Majitel: return o.Majitel;
+    case TPolePrisunu::PovodnyStat: return o.PovodnyStat;
+    case TPolePrisunu::PovodneCislo: return o.PovodneCislo;
+    case TPolePrisunu::Linia: return o.Linia;
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "DMHlavny.h"
+#include "UHistoria.h"
 #include "USpravy.h"
 #include "USql.h"
 #include "UZvieraMajitel.h"
@@ -468,7 +469,9 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
         TTransakcia transakcia(dm.ADOConnectionVuradeDE());
         const QHash<QString, int> vRegistri = FarmyVRegistri(dm);
         NieJeNaFarme(vRegistri);
+        const QSqlDatabase db = dm.ADOConnectionVuradeDE();
         for (const TZvieraImportu &z : s.Zvierata) {
+            const std::optional<QSqlRecord> pred = RiadokZvierata(db, z.ZVStat, z.JCNARV);
             dm.ADOCommandRegZv.CommandText = vRegistri.contains(Kluc(z))
                                                  ? PrikazReaktivacie(z, farma->Farma_ID, majitel.Id)
                                                  : PrikazNovehoZvierata(z, farma->Farma_ID, majitel.Id);
@@ -479,6 +482,8 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
             const bool zmena = !majitel.ICO.isEmpty() && majitel.ICO != predchodca;
             dm.ADOCommandPrisun.CommandText = PrikazPrisunu(z, prisun, zmena ? 0 : majitel.Id);
             dm.ADOCommandPrisun.Execute();
+            ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaImport, IdPoslednehoVlozenia(db), farma->Farma_ID,
+                                  z.ZVStat, z.JCNARV, pred);
             if (zmena) {
                 dm.ADOCommandOdsun.CommandText = PrikazOdsunuKMajitelovi(z, prisun, majitel.ICO);
                 dm.ADOCommandOdsun.Execute();
