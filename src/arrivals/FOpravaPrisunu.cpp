@@ -399,7 +399,7 @@ void TFormOpravaPrisunu::ZobrazPrisun()
 
 void TFormOpravaPrisunu::NastavEdit()
 {
-    PouziNastavenie(OvladacePrisunu(), NastavenieOvladacov(AktSkupina, AktKod, JeMajitel));
+    PouziNastavenie(OvladacePrisunu(), NastavenieOvladacovOpravy(AktSkupina, AktKod, JeMajitel));
 }
 
 TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const

@@ -62,6 +62,20 @@ TStavOvladacov NastavenieOvladacov(const QString &skupina, const QString &kod, b
     return stav;
 }
 
+TStavOvladacov NastavenieOvladacovOpravy(const QString &skupina, const QString &kod, bool jeMajitel)
+{
+    TStavOvladacov stav = NastavenieOvladacov(skupina, kod, jeMajitel);
+    const bool bezUdajov = JeKodBitunku(kod) || QStringList{QStringLiteral("08"), QStringLiteral("09"),
+                                                            QStringLiteral("A1")}.contains(kod);
+    stav.UdajeZvierata = !bezUdajov;
+    stav.Pohlavie = !bezUdajov;
+    stav.PredvolenePohlavie.clear();
+    stav.Majitel = jeMajitel && ((skupina < QLatin1String("5") && kod != QLatin1String("97") &&
+                                  kod != QLatin1String("88")) ||
+                                 skupina == QLatin1String("7"));
+    return stav;
+}
+
 QString PohlaviePodlaKodu(const QString &kod)
 {
     return DruhyZnak(kod) == QLatin1Char('1') || kod == QLatin1String("65") ? QStringLiteral("2")

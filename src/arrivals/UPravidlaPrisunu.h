@@ -30,6 +30,10 @@ struct TStavOvladacov
 };
 
 TStavOvladacov NastavenieOvladacov(const QString &skupina, const QString &kod, bool jeMajitel);
+// The correction window's own rules: the sex is open with the animal's data
+// for every code that carries them (all but 65, 66, 08, 09 and A1), births
+// included, and nothing presets it; the owner is open also in group 7.
+TStavOvladacov NastavenieOvladacovOpravy(const QString &skupina, const QString &kod, bool jeMajitel);
 
 // The sex a code of groups 1 to 4 presets: male for a second character "1" or code 65.
 QString PohlaviePodlaKodu(const QString &kod);

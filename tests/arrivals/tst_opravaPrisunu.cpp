@@ -228,8 +228,9 @@ private slots:
     }
 
     // Showing a movement of each edit group: the event, the values as
-    // recorded, which controls the event leaves open, the production type's
-    // caption; the list newest recorded first with its count.
+    // recorded, which controls the correction's own rules leave open (the
+    // sex also for births and imports, the owner also for a cow event), the
+    // production type's caption; the list newest recorded first with its count.
     void zobrazeniePohybu_data()
     {
         QTest::addColumn<int>("idPohybu");
@@ -237,20 +238,20 @@ private slots:
         QTest::addColumn<QString>("otvorene");
         QTest::newRow("narodenie 02") << 3
             << "02 - narodenie samice|2025-11-20|2025-11-20||SK000000000103|1|SS 100||01|SK000000000101|1|1"
-            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie matky";
+            << "pohlavie=1 udaje=1 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie matky";
         QTest::newRow("kúpa 00") << 1
             << "00 - prísun od registrovaného držiteľa (kúpa, presun)|2021-04-01|2019-03-14|C33333|SK000000000101|1|"
                "SS 100||||1|"
             << "pohlavie=1 udaje=1 farma=1 stat=0 povodna=0 donorka=0 majitel=1 uzit=";
         QTest::newRow("import 92") << 13
             << "92 - dovoz (import) samice|2025-09-01|2024-01-01||SK000000000105|1|SS 100|AT123|01||1|"
-            << "pohlavie=0 udaje=1 farma=0 stat=1 povodna=1 donorka=0 majitel=1 uzit=";
+            << "pohlavie=1 udaje=1 farma=0 stat=1 povodna=1 donorka=0 majitel=1 uzit=";
         QTest::newRow("embryotransfer 12") << 14
             << "12 - narodenie samice z embryotransferu|2025-10-01|2025-10-01||SK000000000106|1|SS 100||01||1|2"
-            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=1 majitel=1 uzit=Úžitkové zameranie matky";
+            << "pohlavie=1 udaje=1 farma=0 stat=0 povodna=0 donorka=1 majitel=1 uzit=Úžitkové zameranie matky";
         QTest::newRow("zmena úžit. zamerania A1") << 11
             << "A1 - zmena úžitkového zamerania kravy|2025-07-01|1899-12-30||SK000000000101|1| 0|||||2"
-            << "pohlavie=0 udaje=0 farma=0 stat=0 povodna=0 donorka=0 majitel=0 uzit=Úžitkové zameranie kravy";
+            << "pohlavie=0 udaje=0 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie kravy";
     }
     void zobrazeniePohybu()
     {

@@ -58,6 +58,42 @@ private slots:
         QCOMPARE(Stav(NastavenieOvladacov(skupina, kod, majitel)), stav);
     }
 
+    // The correction window's rules: the sex open with the animal's data
+    // (closed only for 65, 66, 08, 09, A1), nothing preset; the owner also in
+    // group 7, never for 97 and 88.
+    void stavOvladacovOpravy_data()
+    {
+        QTest::addColumn<QString>("skupina");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("majitel");
+        QTest::addColumn<QString>("stav");
+        QTest::newRow("00 kúpa") << "0" << "00" << true << "EEDEDDED ";
+        QTest::newRow("97 rušenie odsunu") << "0" << "97" << true << "EEDEDDDD ";
+        QTest::newRow("88") << "0" << "88" << true << "EEDEDDDD ";
+        QTest::newRow("01 narodenie samca") << "1" << "01" << true << "EEDDDDEE m";
+        QTest::newRow("22 narodenie z pôvodnej evidencie") << "2" << "22" << true << "EEDDDDEE m";
+        QTest::newRow("89 otelená krava") << "2" << "89" << true << "EEDDDDEE ";
+        QTest::newRow("91 import") << "3" << "91" << true << "EEEDEDED ";
+        QTest::newRow("12 embryotransfer") << "4" << "12" << true << "EEDDDEEE m";
+        QTest::newRow("65 bitúnok") << "3" << "65" << true << "DDDDEDED ";
+        QTest::newRow("66 bitúnok") << "3" << "66" << true << "DDDDEDED ";
+        QTest::newRow("31 oprava pohlavia") << "6" << "31" << true << "EEDDDDDD ";
+        QTest::newRow("08 zmetanie") << "7" << "08" << true << "DDDDDDEE ";
+        QTest::newRow("09 mŕtve teľa") << "7" << "09" << true << "DDDDDDEE ";
+        QTest::newRow("A1 zmena zamerania") << "7" << "A1" << true << "DDDDDDEE ";
+        QTest::newRow("39 oprava údajov") << "7" << "39" << true << "EEDDDDEE ";
+        QTest::newRow("A1 bez majiteľov") << "7" << "A1" << false << "DDDDDDDE ";
+        QTest::newRow("95 rušenie porážky") << "8" << "95" << true << "EEDDDDDD ";
+    }
+    void stavOvladacovOpravy()
+    {
+        QFETCH(QString, skupina);
+        QFETCH(QString, kod);
+        QFETCH(bool, majitel);
+        QFETCH(QString, stav);
+        QCOMPARE(Stav(NastavenieOvladacovOpravy(skupina, kod, majitel)), stav);
+    }
+
     void pohlaviePodlaKodu_data()
     {
         QTest::addColumn<QString>("kod");
