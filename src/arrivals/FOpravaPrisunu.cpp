@@ -233,7 +233,7 @@ void TFormOpravaPrisunu::PripojObsluhy()
     PriOdchode(EditZvieraCislo, ChranenaObsluha([this] { EditZvieraCislo->setText(DoplnNuly(EditZvieraCislo->text())); }));
     for (int n = 1; n <= 4; ++n) {
         PriOdchode(m_plemena[n - 1], ChranenaObsluha([this, n] { m_podiely[n - 1]->setFocus(); }));
-        PriOdchode(m_podiely[n - 1], ChranenaObsluha([this, n] { PouziPravidloPodielu(OvladacePrisunu(), n); }));
+        PriOdchode(m_podiely[n - 1], ChranenaObsluha([this, n] { PouziPravidloPodieluOpravy(OvladacePrisunu(), n); }));
     }
     connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
             ChranenaObsluha([this] { FormSFarmy.VyberDo(MaskEditFarmaPrisunu); }));
@@ -428,6 +428,13 @@ void TFormOpravaPrisunu::Odmietni(const TOdmietnutie &odmietnutie)
     OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
 }
 
+void TFormOpravaPrisunu::OdmietniZmenu(const TZmenaZvierata &zmena)
+{
+    if (!zmena.PredOdmietnutim.isEmpty())
+        UkazSpravu(zmena.PredOdmietnutim, QString(), TIkona::Ziadna);
+    Odmietni(*zmena.Odmietnutie);
+}
+
 bool TFormOpravaPrisunu::PotvrdHlasene()
 {
     return !UzHlasene(HlasDo, DatumEvid) ||
@@ -456,7 +463,7 @@ void TFormOpravaPrisunu::MaskEditZvieraCisloExit()
     const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, KontextPrisunu(), stat, cislo);
     StavZvierata = zmena.Zviera.Stav;
     if (zmena.Odmietnutie) {
-        Odmietni(*zmena.Odmietnutie);
+        OdmietniZmenu(zmena);
         ComboBoxZvieraStat->NastavKluc(ZvStatPrisunu);
         MaskEditZvieraCislo->setText(CisloPrisunu);
         return;
@@ -627,8 +634,12 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
         DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
         const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
         const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
-        std::optional<TOdmietnutie> odmietnutie = zmena.Odmietnutie;
-        if (!odmietnutie && prisun.DatUdal != oprava.DatUdal)
+        if (zmena.Odmietnutie) {
+            OdmietniZmenu(zmena);
+            return;
+        }
+        std::optional<TOdmietnutie> odmietnutie;
+        if (prisun.DatUdal != oprava.DatUdal)
             odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
         if (!odmietnutie)
             odmietnutie = KontrolaPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;

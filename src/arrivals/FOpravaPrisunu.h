@@ -118,6 +118,8 @@ private:
     TOvladacePrisunu OvladacePrisunu() const;
     TKontextPrisunu KontextPrisunu() const;
     void Odmietni(const TOdmietnutie &odmietnutie);
+    // The identity check's refusal with the message that comes before it.
+    void OdmietniZmenu(const TZmenaZvierata &zmena);
     bool PotvrdHlasene();
 
     // Field handlers.

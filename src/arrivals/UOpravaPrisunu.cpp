@@ -320,12 +320,11 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
             break;
         // A cow event needs a cow on this farm; any other arrival an animal on no farm.
         if (udalostKravy)
-            vysledok.Odmietnutie = Hlasenie(textIneZviera);
-        else
-            vysledok.Odmietnutie =
-                Hlasenie(QStringLiteral("Dané zviera je už prisunuté na farme ") +
-                         dm.CisloFarmy(vysledok.Zviera.Hodnota(QStringLiteral("Farma_ID"))).value_or(QString()) +
-                         QStringLiteral(". Nemôžem ho prisunuť!"));
+            vysledok.PredOdmietnutim = textIneZviera;
+        vysledok.Odmietnutie =
+            Hlasenie(QStringLiteral("Dané zviera je už prisunuté na farme ") +
+                     dm.CisloFarmy(vysledok.Zviera.Hodnota(QStringLiteral("Farma_ID"))).value_or(QString()) +
+                     QStringLiteral(". Nemôžem ho prisunuť!"));
         break;
     }
     }

@@ -36,6 +36,9 @@ bool UzHlasene(const QVariant &hlasDo, const QDateTime &datumEvid);
 struct TZmenaZvierata
 {
     std::optional<TOdmietnutie> Odmietnutie;
+    // A plain message shown before the refusal: a cow event names the cow's
+    // wrong place first, then where she is.
+    QString PredOdmietnutim;
     bool ZmenaZvierata = false;
     // The animal the movement names after the correction, as the register keeps it.
     TNajdeneZviera Zviera;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <utility>
@@ -75,6 +76,18 @@ struct TVysledokPodielu
 };
 
 TVysledokPodielu PravidloPodielu(int n, const TPodielyKrvi &podiely);
+
+// What leaving share N (1 to 4) does in the correction window, whose rule
+// also weighs breed 5: the shares and breeds as the rule leaves them, its
+// error messages in order, and where the focus goes (the last message's
+// field, else the completion's).
+struct TVysledokPodieluOpravy
+{
+    TPodielyKrvi Podiely;
+    QStringList Chyby;
+    TVysledokPodielu::TFokus Fokus = TVysledokPodielu::TFokus::Ziadny;
+};
+TVysledokPodieluOpravy PravidloPodieluOpravy(int n, const TPodielyKrvi &podiely, bool plemeno5);
 
 // A sum of shares compared with 100 %, free of floating-point noise: -1, 0, 1.
 int PorovnajSo100(double sucet);

@@ -370,8 +370,10 @@ private slots:
             << "Dané zviera je už prisunuté na farme B20002. Nemôžem ho prisunuť!" << "000000000102";
         QTest::newRow("kúpa: zviera na tejto farme") << 2 << "104"
             << "Dané zviera je už prisunuté na farme A10001. Nemôžem ho prisunuť!" << "000000000102";
+        // A cow event: where the cow should be, then where she is.
         QTest::newRow("zmetanie: krava na inej farme") << 10 << "201"
-            << "Zviera nie je na aktuál.farme. Nemôžeš mu hlásiť zmetanie/nar.mŕtv.teľ./zmenu úžit.zam.!"
+            << "Zviera nie je na aktuál.farme. Nemôžeš mu hlásiť zmetanie/nar.mŕtv.teľ./zmenu úžit.zam.!|"
+               "Dané zviera je už prisunuté na farme B20002. Nemôžem ho prisunuť!"
             << "000000000101";
         QTest::newRow("zmetanie: zviera mimo registra") << 10 << "555"
             << "Zviera nie je na farme. Nemôžeš mu hlásiť zmetanie/narod.mŕtv.teľ./zmenu úžit.zam.!"
@@ -393,7 +395,7 @@ private slots:
         const TStav pred = Stav();
         spravy->Vymaz();
         KROK(Zadaj({{"cislo", cislo}}));
-        QCOMPARE(spravy->Texty(), sprava.isEmpty() ? QStringList() : QStringList{sprava});
+        QCOMPARE(spravy->Texty(), sprava.isEmpty() ? QStringList() : sprava.split('|'));
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(), znacka);
         const TStav po = Stav();
         POROVNAJ_OBSAH(po.obsah, pred.obsah);
@@ -800,6 +802,34 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{"Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."});
         QCOMPARE(spravy->Zaznam.value(0).Titulok, "Prísun");
         QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Informacia);
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), QString());
+    }
+
+    // Share 1 = 60 with breed 2 chosen and share 2 left at 0: the
+    // correction's own message, the focus on breed 2, no share proposed;
+    // the save is refused and writes nothing.
+    void podielBezPlemena()
+    {
+        KROK(Vyber(3));
+        const TStav pred = Stav();
+        spravy->Vymaz();
+        Edit("EditK1")->setFocus();
+        Edit("EditK1")->selectAll();
+        QTest::keyClicks(Edit("EditK1"), "60");
+        QTest::keyClick(Edit("EditK1"), Qt::Key_Tab);
+        Combo("ComboBoxPlemeno2")->setFocus();
+        Combo("ComboBoxPlemeno2")->NastavKluc("HO");
+        QTest::keyClick(Combo("ComboBoxPlemeno2"), Qt::Key_Return);  // on to share 2, left empty
+        QCOMPARE(okno->focusWidget(), Edit("Editk2"));
+        QTest::keyClick(Edit("Editk2"), Qt::Key_Return);
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Plemeno zadané, podiel krvi je nezadaný´"});
+        QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Chyba);
+        QCOMPARE(okno->focusWidget(), Combo("ComboBoxPlemeno2"));
+        QCOMPARE(Edit("Editk2")->text(), "0");  // as shown, nothing proposed
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Súčet podielu krvi je menší ako 100%!"});
         const TStav po = Stav();
         POROVNAJ_OBSAH(po.obsah, pred.obsah);
         QCOMPARE(TextHistorie(po.historia), QString());

@@ -184,6 +184,61 @@ private slots:
         QCOMPARE(text, vysledok);
     }
 
+    // The correction's own share rule with breed 5: breeds and shares as
+    // left ("breed share" 1 to 4), its messages in order, the focus.
+    void podielKrviOpravy_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("plemena");
+        QTest::addColumn<QList<double>>("podiely");
+        QTest::addColumn<bool>("plemeno5");
+        QTest::addColumn<QString>("vysledok");
+        QTest::addColumn<QStringList>("chyby");
+        const QString navrh = "Chyba: Plemeno zadané, podiel krvi je nezadaný´- navrhujem zadať";
+        QTest::newRow("2: 60 a plemeno bez podielu, nič nenavrhne") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{60, 0, 0, 0} << false << "SS 60|HO 0| 0| 0 B"
+            << QStringList{"Chyba: Plemeno zadané, podiel krvi je nezadaný´"};
+        QTest::newRow("2: už 100 -> plemeno 2 preč") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{100, 0, 0, 0} << false << "SS 100| 0| 0| 0 F" << QStringList{};
+        QTest::newRow("1: plemeno bez podielu -> navrhne 100") << 1 << QStringList{"SS", "", "", ""}
+            << QList<double>{0, 0, 0, 0} << false << "SS 100| 0| 0| 0 P" << QStringList{navrh};
+        QTest::newRow("3: navrhne zvyšok") << 3 << QStringList{"SS", "HO", "CH", ""}
+            << QList<double>{50, 30, 0, 0} << false << "SS 50|HO 30|CH 20| 0 P" << QStringList{navrh};
+        QTest::newRow("2: nad 100 bez plemena 5 -> oprava") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{60, 50, 0, 0} << false << "SS 60|HO 40| 0| 0 P"
+            << QStringList{"Chyba: Podiel krvi > 100 - ponukam opravu"};
+        QTest::newRow("2: nad 100 s plemenom 5") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{60, 50, 0, 0} << true << "SS 60|HO 50| 0| 0 P"
+            << QStringList{"Chyba: Podiel krvi >= 100"};
+        QTest::newRow("2: 100 s podielom bez plemena") << 2 << QStringList{"SS", "", "", ""}
+            << QList<double>{50, 50, 0, 0} << false << "SS 50| 50| 0| 0 B"
+            << QStringList{"Chyba: Podiel krvi zadaný a plemeno nezadané"};
+        QTest::newRow("2: presne 100 vyprázdni 3 a 4") << 2 << QStringList{"SS", "HO", "CH", "PC"}
+            << QList<double>{60, 40, 10, 5} << false << "SS 60|HO 40| 0| 0 F" << QStringList{};
+        QTest::newRow("4: bez zmeny") << 4 << QStringList{"SS", "HO", "CH", "PC"}
+            << QList<double>{50, 25, 12.5, 12.5} << false << "SS 50|HO 25|CH 12.5|PC 12.5 -" << QStringList{};
+    }
+    void podielKrviOpravy()
+    {
+        QFETCH(int, n);
+        QFETCH(QStringList, plemena);
+        QFETCH(QList<double>, podiely);
+        QFETCH(bool, plemeno5);
+        QFETCH(QString, vysledok);
+        QFETCH(QStringList, chyby);
+        TPodielyKrvi p;
+        for (int i = 0; i < 4; ++i) {
+            p.Plemena[i] = plemena[i];
+            p.Podiely[i] = podiely[i];
+        }
+        const TVysledokPodieluOpravy v = PravidloPodieluOpravy(n, p, plemeno5);
+        QStringList polozky;
+        for (int i = 0; i < 4; ++i)
+            polozky << v.Podiely.Plemena[i] + " " + QString::number(v.Podiely.Podiely[i]);
+        QCOMPARE(polozky.join('|') + " " + QStringLiteral("-PBFL").at(static_cast<int>(v.Fokus)), vysledok);
+        QCOMPARE(v.Chyby, chyby);
+    }
+
     void porovnanieSo100()
     {
         QCOMPARE(PorovnajSo100(33.3 + 33.3 + 33.4), 0);
