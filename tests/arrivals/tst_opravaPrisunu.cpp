@@ -140,6 +140,13 @@ class TestOpravaPrisunu : public TTestSDatabazou
                 {"NoveZVStat", po.isEmpty() ? "<NULL>" : "SK"}, {"NoveJCNARV", cislo(po)}, {"Povodne", pred},
                 {"Nove", po.isEmpty() ? "<NULL>" : po}};
     }
+    // Nothing written since `pred`: the tables and the history as they were.
+    void NicNezapisane(const TStav &pred)
+    {
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), TextHistorie(pred.historia));
+    }
     // The register row now as the history keeps it.
     QString RiadokZvierataTeraz(const QString &cislo) { return TextRiadku(RiadokZvierata(db(), "SK", cislo).value()); }
     // The movement row now as the history keeps it.
@@ -470,9 +477,7 @@ private slots:
         while (w && w->parentWidget() != okno.get())
             w = w->parentWidget();
         QCOMPARE(w ? w->objectName() : QString(), fokus);
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // "&Zrušiť prísun": the movement deleted, the register by the event, a
@@ -562,9 +567,7 @@ private slots:
         const TStav pred = Stav();
         Zrus(odpovede);
         QCOMPARE(this->spravy->Texty(), spravy);
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // A movement recorded on or before the last reported day: the label, and
@@ -605,9 +608,7 @@ private slots:
         QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Varovanie);
         Zrus({TOdpoved::Ano, TOdpoved::Nie});
         QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", otazka}));
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
         Uloz({TOdpoved::Ano});
         QCOMPARE(spravy->Texty(), (QStringList{otazka, "Prísun bol zmenený."}));
     }
@@ -626,9 +627,7 @@ private slots:
         KROK(Zadaj({{"farba", "02"}}));
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: register zamknutý"});
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // Another workstation records a movement of an animal while the
@@ -802,9 +801,7 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{"Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."});
         QCOMPARE(spravy->Zaznam.value(0).Titulok, "Prísun");
         QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Informacia);
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // Share 1 = 60 with breed 2 chosen and share 2 left at 0: the
@@ -830,9 +827,7 @@ private slots:
         QCOMPARE(Edit("Editk2")->text(), "0");  // as shown, nothing proposed
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Súčet podielu krvi je menší ako 100%!"});
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // The sire line of another installation stays when a correction does not touch it.
@@ -951,9 +946,7 @@ private slots:
                 w = w->parentWidget();
             QCOMPARE(w ? w->objectName() : QString(), fokus);
         }
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // The history of an animal in words: a purchase moved to a new ear tag,
