@@ -628,7 +628,7 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
     try {
         TZviera &z = prisun.Zviera;
         if (!JeKladneCislo(z.JCNARV)) {
-            Odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"), TPolePrisunu::ZvieraCislo));
+            Odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
             return;
         }
         DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);

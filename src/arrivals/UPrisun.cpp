@@ -342,7 +342,8 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
         return odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost));
     const QString kod = kontext.Kod();
     const QString skupina = kontext.Skupina();
-    if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')))
+    // A slaughterhouse's own event: a correction keeps what was recorded.
+    if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')) && !stavOpravy)
         return odmietni(ChybaPrisunu(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), TPolePrisunu::Udalost));
     if (stavOpravy) {
         vysledok.StavZvierata = *stavOpravy;

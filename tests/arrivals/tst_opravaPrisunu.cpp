@@ -446,6 +446,9 @@ private slots:
             << "MaskEditMatkaCislo";
         QTest::newRow("zmena typu kravy bez typu") << 11 << TPolia{{"uzit", "0"}}
             << QStringList{"Nezadané úžitkové zameranie kravy !"} << "RadioGroupUzitZam";
+        // The correction's own check of the animal: refused as left, then on save.
+        QTest::newRow("zviera s písmenom") << 2 << TPolia{{"cislo", "12A"}}
+            << QStringList{"Nekorektne uvedené číslo NARV !", "Nesprávne zadané zviera !"} << "MaskEditZvieraCislo";
         // A dam's or donor's number of anything but digits: refused where typed and on save.
         const QString zlaMatka = "Nekorektne uvedené číslo ušnej značky matky ! Zadajte len číslice (najviac 12).";
         const QString zlaDonorka = "Nekorektne uvedené číslo ušnej značky donorky ! Zadajte len číslice (najviac 12).";
