@@ -164,6 +164,8 @@ std::optional<TNajdeneZviera> TFormNovyPrisun::StavMatky()
 
 void TFormNovyPrisun::DBEditMatkaCisloExit()
 {
+    if (!Prijate(KontrolaCislaZnacky(DBEditMatkaCislo->text(), TPolePrisunu::MatkaCislo)))
+        return;
     DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
     const std::optional<TNajdeneZviera> matka = StavMatky();
     if (matka) {
@@ -181,6 +183,8 @@ void TFormNovyPrisun::DBEditMatkaCisloExit()
 
 void TFormNovyPrisun::DBEditDonorkaCisloExit()
 {
+    if (!Prijate(KontrolaCislaZnacky(DBEditDonorkaCislo->text(), TPolePrisunu::DonorkaCislo)))
+        return;
     DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
     const QString cislo = DBEditDonorkaCislo->text();
     if (!cislo.isEmpty())

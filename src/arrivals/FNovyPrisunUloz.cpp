@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "DMHlavny.h"
+#include "UHistoria.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -139,7 +140,8 @@ void TFormNovyPrisun::BitBtnUlozClick()
     // The arrival is saved; a failed refresh only leaves the list as it was.
     // The list takes in the new movement alone, not read again whole.
     try {
-        ADOQueryPrisuny->ObnovRiadok({IdVlozenehoPohybu(m_dm)}, true);
+        // The register rows have no ids of their own: the last id is the movement's.
+        ADOQueryPrisuny->ObnovRiadok({IdPoslednehoVlozenia(m_dm.ADOConnectionVuradeDE())}, true);
         DataSourcePrisunyDataChange();
     } catch (const TChybaSql &c) {
         ChybaDatabazyPrisunu(c);

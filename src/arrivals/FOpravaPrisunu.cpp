@@ -235,7 +235,7 @@ void TFormOpravaPrisunu::PripojObsluhy()
     PriOdchode(EditZvieraCislo, ChranenaObsluha([this] { EditZvieraCislo->setText(DoplnNuly(EditZvieraCislo->text())); }));
     for (int n = 1; n <= 4; ++n) {
         PriOdchode(m_plemena[n - 1], ChranenaObsluha([this, n] { m_podiely[n - 1]->setFocus(); }));
-        PriOdchode(m_podiely[n - 1], ChranenaObsluha([this, n] { PouziPravidloPodielu(OvladacePrisunu(), n); }));
+        PriOdchode(m_podiely[n - 1], ChranenaObsluha([this, n] { PouziPravidloPodieluOpravy(OvladacePrisunu(), n); }));
     }
     connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
             ChranenaObsluha([this] { FormSFarmy.VyberDo(MaskEditFarmaPrisunu); }));
@@ -393,13 +393,15 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     NastavEdit();
     if (RadioGroupUzitZam->isEnabled())
         RadioGroupUzitZam->NastavHodnotu(JeUzitZam(text("UzitZam")) ? text("UzitZam") : QStringLiteral("0"));
+    // What the user changes is told from the arrival as shown.
+    m_zobrazenyPrisun = NacitajOpravu();
     IdPohybu = id;
     EditUdalost->setFocus();
 }
 
 void TFormOpravaPrisunu::NastavEdit()
 {
-    PouziNastavenie(OvladacePrisunu(), NastavenieOvladacov(AktSkupina, AktKod, JeMajitel));
+    PouziNastavenie(OvladacePrisunu(), NastavenieOvladacovOpravy(AktSkupina, AktKod, JeMajitel));
 }
 
 TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const
@@ -426,6 +428,13 @@ TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
 void TFormOpravaPrisunu::Odmietni(const TOdmietnutie &odmietnutie)
 {
     OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
+}
+
+void TFormOpravaPrisunu::OdmietniZmenu(const TZmenaZvierata &zmena)
+{
+    if (!zmena.PredOdmietnutim.isEmpty())
+        UkazSpravu(zmena.PredOdmietnutim, QString(), TIkona::Ziadna);
+    Odmietni(*zmena.Odmietnutie);
 }
 
 bool TFormOpravaPrisunu::PotvrdHlasene()
@@ -456,7 +465,7 @@ void TFormOpravaPrisunu::MaskEditZvieraCisloExit()
     const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, KontextPrisunu(), stat, cislo);
     StavZvierata = zmena.Zviera.Stav;
     if (zmena.Odmietnutie) {
-        Odmietni(*zmena.Odmietnutie);
+        OdmietniZmenu(zmena);
         ComboBoxZvieraStat->NastavKluc(ZvStatPrisunu);
         MaskEditZvieraCislo->setText(CisloPrisunu);
         return;
@@ -486,6 +495,11 @@ void TFormOpravaPrisunu::DateTimePickerDatumNarodeniaExit()
 
 void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
 {
+    if (const std::optional<TOdmietnutie> odmietnutie =
+            KontrolaCislaZnacky(MaskEditMatkaCislo->text(), TPolePrisunu::MatkaCislo)) {
+        Odmietni(*odmietnutie);
+        return;
+    }
     QString stat = ComboBoxMatkaStat->Kluc(), cislo = MaskEditMatkaCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
     MaskEditMatkaCislo->setText(cislo);
@@ -506,6 +520,11 @@ void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
 
 void TFormOpravaPrisunu::MaskEditDonorkaCisloExit()
 {
+    if (const std::optional<TOdmietnutie> odmietnutie =
+            KontrolaCislaZnacky(MaskEditDonorkaCislo->text(), TPolePrisunu::DonorkaCislo)) {
+        Odmietni(*odmietnutie);
+        return;
+    }
     QString stat = ComboBoxDonorkaStat->Kluc(), cislo = MaskEditDonorkaCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
     MaskEditDonorkaCislo->setText(cislo);
@@ -599,28 +618,40 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
     // The save puts the focus on a refused field: no field is left by the user meanwhile.
     const TBezOdchodov bezOdchodov(this);
     TPrisun prisun = NacitajOpravu();
+    const TZmeneneStlpce zmenene = ZmeneneStlpce(m_zobrazenyPrisun, prisun);
+    if (zmenene.isEmpty()) {
+        UkazSpravu(QStringLiteral("Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."), QStringLiteral("Prísun"),
+                   TIkona::Informacia);
+        return;
+    }
     if (!PotvrdHlasene())
         return;
     const TKontextPrisunu kontext = KontextPrisunu();
     try {
         TZviera &z = prisun.Zviera;
         if (!JeKladneCislo(z.JCNARV)) {
-            Odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"), TPolePrisunu::ZvieraCislo));
+            Odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
             return;
         }
         DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
         const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
         const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
-        std::optional<TOdmietnutie> odmietnutie = zmena.Odmietnutie;
-        if (!odmietnutie && prisun.DatUdal != oprava.DatUdal)
+        if (zmena.Odmietnutie) {
+            OdmietniZmenu(zmena);
+            return;
+        }
+        std::optional<TOdmietnutie> odmietnutie;
+        if (prisun.DatUdal != oprava.DatUdal)
             odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
         if (!odmietnutie)
             odmietnutie = KontrolaPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
+        if (!odmietnutie)
+            odmietnutie = KontrolaNeskorsichZmien(m_dm, prisun, kontext, oprava, zmena, zmenene);
         if (odmietnutie) {
             Odmietni(*odmietnutie);
             return;
         }
-        UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena);
+        UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena, zmenene);
     } catch (const TChybaSql &chyba) {
         ChybaDatabazyPrisunu(chyba);
         return;

@@ -56,6 +56,8 @@ private:
     QString CisloPrisunu;
     QDateTime DatumEvid;
     TUdalost Udalost;
+    // The arrival as the controls showed it, before the user changed anything.
+    TPrisun m_zobrazenyPrisun;
     // While set, a change of the list's current row does not show it.
     bool BezZobrazenia = false;
     // The day up to which the farm's changes were reported.
@@ -116,6 +118,8 @@ private:
     TOvladacePrisunu OvladacePrisunu() const;
     TKontextPrisunu KontextPrisunu() const;
     void Odmietni(const TOdmietnutie &odmietnutie);
+    // The identity check's refusal with the message that comes before it.
+    void OdmietniZmenu(const TZmenaZvierata &zmena);
     bool PotvrdHlasene();
 
     // Field handlers.

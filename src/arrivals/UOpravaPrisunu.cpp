@@ -1,7 +1,9 @@
 #include "UOpravaPrisunu.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
+#include "UFormaty.h"
 #include "UHistoria.h"
 #include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
@@ -33,6 +35,205 @@ std::optional<TSqlText> PrikazZruseniaVRegistri(TDataModuleHlavny &dm, const TKo
         return PrikazZvierata("pohlavie", kod == QLatin1String("31") ? kontext.KodSamica : kontext.KodSamec, stat,
                               cislo);
     return PrikazZvierata("Farma_ID", QStringLiteral("0"), stat, cislo);
+}
+
+// The values of a recorded arrival in the column order of a movement row.
+const TStlpecPrisunu stlpcePrisunu[] = {
+    {"Vlastnik_ID", "   vlastnik_id = ", TSqlKus("   Vlastnik_id = "), TPolePrisunu::Majitel,
+     [](const TPrisun &p) { return SqlCislo(p.Zviera.Vlastnik_ID); }},
+    {"DatUdal", "   datudal = ", std::nullopt, TPolePrisunu::DatumPrisunu,
+     [](const TPrisun &p) { return SqlDatum(p.DatUdal); }},
+    {"POCisFarmy", "   pocisfarmy = ", std::nullopt, TPolePrisunu::FarmaPrisunu,
+     [](const TPrisun &p) { return SqlText(p.POCisFarmy); }},
+    {"PoStat", "   postat = ", std::nullopt, TPolePrisunu::StatPrisunu,
+     [](const TPrisun &p) { return SqlText(p.POStat); }},
+    // The register row is the animal's by its ear tag: a new one is written whole.
+    {"ZVStat", "   zvstat = ", std::nullopt, TPolePrisunu::ZvieraCislo,
+     [](const TPrisun &p) { return SqlText(p.Zviera.ZVStat); }},
+    {"JCNARV", "   jcnarv = ", std::nullopt, TPolePrisunu::ZvieraCislo,
+     [](const TPrisun &p) { return SqlText(p.Zviera.JCNARV); }},
+    {"LUC", "   luc = ", TSqlKus("   luc = "), TPolePrisunu::Ziadne,
+     [](const TPrisun &p) { return SqlText(p.Zviera.LUC); }},
+    {"PUC", "   puc = ", TSqlKus("   puc = "), TPolePrisunu::Ziadne,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PUC); }},
+    {"PovStat", "   povstat = ", TSqlKus("   povzvstat = "), TPolePrisunu::PovodnyStat,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PovZVStat); }},
+    {"PovNARV", "   povnarv = ", TSqlKus("   povjcnarv = "), TPolePrisunu::PovodneCislo,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PovJCNARV); }},
+    {"DatNar", "   datnar = ", TSqlKus("   datnar = "), TPolePrisunu::DatumNarodenia,
+     [](const TPrisun &p) { return SqlDatum(p.Zviera.DatNar); }},
+    {"Pohlavie", "   pohlavie = ", TSqlKus("   pohlavie = "), TPolePrisunu::Pohlavie,
+     [](const TPrisun &p) { return SqlText(p.Zviera.Pohlavie); }},
+    {"PL1", "   pl1 = ", TSqlKus("   pl1 = "), TPolePrisunu::Plemeno1,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PL1); }},
+    {"Pk1", "   pk1 = ", TSqlKus("   pk1 = "), TPolePrisunu::Podiel1,
+     [](const TPrisun &p) { return SqlDesatinne(p.Zviera.Pk1); }},
+    {"PL2", "   pl2 = ", TSqlKus("   pl2 = "), TPolePrisunu::Plemeno2,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PL2); }},
+    {"Pk2", "   pk2 = ", TSqlKus("   pk2 = "), TPolePrisunu::Podiel2,
+     [](const TPrisun &p) { return SqlDesatinne(p.Zviera.Pk2); }},
+    {"PL3", "   pl3 = ", TSqlKus("   pl3 = "), TPolePrisunu::Plemeno3,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PL3); }},
+    {"Pk3", "   pk3 = ", TSqlKus("   pk3 = "), TPolePrisunu::Podiel3,
+     [](const TPrisun &p) { return SqlDesatinne(p.Zviera.Pk3); }},
+    {"PL4", "   pl4 = ", TSqlKus("   pl4 = "), TPolePrisunu::Plemeno4,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PL4); }},
+    {"Pk4", "   pk4 = ", TSqlKus("   pk4 = "), TPolePrisunu::Podiel4,
+     [](const TPrisun &p) { return SqlDesatinne(p.Zviera.Pk4); }},
+    {"PL5", "   pl5 = ", TSqlKus("   pl5 = "), TPolePrisunu::Plemeno5,
+     [](const TPrisun &p) { return SqlText(p.Zviera.PL5); }},
+    {"KodFarby", "   kodfarby = ", TSqlKus("   kodfarby = "), TPolePrisunu::Farba,
+     [](const TPrisun &p) { return SqlText(p.Zviera.KodFarby); }},
+    {"UzitZam", "   uzitzam = ", TSqlKus("   uzitzam = "), TPolePrisunu::UzitZam,
+     [](const TPrisun &p) { return SqlText(p.Zviera.UzitZam); }},
+    {"KodPKrvi", "   kodpkrvi = ", TSqlKus("   kodpkrvi = "), TPolePrisunu::Ziadne,
+     [](const TPrisun &p) { return SqlText(p.Zviera.KodPKrvi); }},
+    {"OtStat", "   otstat = ", TSqlKus("   otstat = "), TPolePrisunu::Ziadne,
+     [](const TPrisun &p) { return SqlText(p.Zviera.OtStat); }},
+    {"OtJCNARV", "   otjcnarv = ", TSqlKus("   otjcnarv = "), TPolePrisunu::Ziadne,
+     [](const TPrisun &p) { return SqlText(p.Zviera.OtJCNARV); }},
+    {"OtLinia", "   otlinia = ", TSqlKus("   otlinia = "), TPolePrisunu::Linia,
+     [](const TPrisun &p) { return SqlText(p.Zviera.OtLinia); }},
+    {"Otregister", "   otregister =  ", TSqlKus("   otregister =  "), TPolePrisunu::OtecRegister,
+     [](const TPrisun &p) { return SqlCislo(p.Zviera.OtRegister); }},
+    {"MaStat", "   mastat = ", TSqlKus("   mastat = "), TPolePrisunu::MatkaStat,
+     [](const TPrisun &p) { return SqlText(p.Zviera.MaStat); }},
+    {"MaJCNARV", "   majcnarv = ", TSqlKus("   majcnarv = "), TPolePrisunu::MatkaCislo,
+     [](const TPrisun &p) { return SqlText(p.Zviera.MaJCNARV); }},
+    {"DonorStat", "   donorstat = ", TSqlKus("   donorstat = "), TPolePrisunu::DonorkaStat,
+     [](const TPrisun &p) { return SqlText(p.Zviera.DonorStat); }},
+    {"DonorJCNARV", "   donorjcnarv = ", TSqlKus("   donorjcnarv = "), TPolePrisunu::DonorkaCislo,
+     [](const TPrisun &p) { return SqlText(p.Zviera.DonorJCNARV); }},
+};
+
+bool JeStlpec(const TStlpecPrisunu *stlpec, const char *meno)
+{
+    return qstrcmp(stlpec->Stlpec, meno) == 0;
+}
+
+bool ObsahujeStlpec(const TZmeneneStlpce &stlpce, std::initializer_list<const char *> mena)
+{
+    return std::any_of(stlpce.begin(), stlpce.end(), [&](const TStlpecPrisunu *s) {
+        return std::any_of(mena.begin(), mena.end(), [&](const char *meno) { return JeStlpec(s, meno); });
+    });
+}
+
+// The changed values the movement keeps: a production type only where the
+// event records one.
+TZmeneneStlpce StlpcePohybu(const TPrisun &prisun, const TKontextPrisunu &kontext, const TZmeneneStlpce &zmenene)
+{
+    TZmeneneStlpce stlpce;
+    for (const TStlpecPrisunu *s : zmenene)
+        if (!JeStlpec(s, "UzitZam") || PohybSUzitZam(prisun.Zviera, kontext))
+            stlpce << s;
+    return stlpce;
+}
+
+// The changed values the register of the same animal takes: a cow event
+// gives it only the production type; the production type only a cow event,
+// a correction of recorded data (group 7) or a calved cow's registration.
+TZmeneneStlpce StlpceRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, const TZmeneneStlpce &zmenene)
+{
+    const QString kod = kontext.Kod();
+    TZmeneneStlpce stlpce;
+    for (const TStlpecPrisunu *s : zmenene) {
+        if (!s->Register)
+            continue;
+        if (JeStlpec(s, "UzitZam")) {
+            if ((kontext.Skupina() == QLatin1String("7") || kod == QLatin1String("89")) &&
+                JeUzitZam(prisun.Zviera.UzitZam))
+                stlpce << s;
+        } else if (!JeUdalostKravy(kod)) {
+            stlpce << s;
+        }
+    }
+    return stlpce;
+}
+
+// Whether the save writes the dam's production type: a birth whose type,
+// dam or calf changed, with a type given and the dam in the register.
+bool ZapisujeUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
+                          const TZmenaZvierata &zmena, const TZmeneneStlpce &zmenene)
+{
+    const TZviera &z = prisun.Zviera;
+    return (zmena.ZmenaZvierata || ObsahujeStlpec(zmenene, {"UzitZam", "MaStat", "MaJCNARV"})) &&
+           (JeSkupina(kontext.Skupina(), "14") || kontext.Kod() == QLatin1String("22")) && JeUzitZam(z.UzitZam) &&
+           !z.MaJCNARV.trimmed().isEmpty() && dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri();
+}
+
+// What a later movement of an animal may have changed in its register row.
+enum class TDruhUdaja { Majitel, UzitZam, Pohlavie, Ostatne };
+
+TDruhUdaja DruhUdaja(const TStlpecPrisunu *stlpec)
+{
+    if (JeStlpec(stlpec, "Vlastnik_ID"))
+        return TDruhUdaja::Majitel;
+    if (JeStlpec(stlpec, "UzitZam"))
+        return TDruhUdaja::UzitZam;
+    if (JeStlpec(stlpec, "Pohlavie"))
+        return TDruhUdaja::Pohlavie;
+    return TDruhUdaja::Ostatne;
+}
+
+// The first movement recorded after `idPohybu` that changed the animal's
+// register value of this kind, as "„event“ zo dňa date"; empty when the
+// value is still the one the arrival set.
+QString NeskorsiaZmena(TDataModuleHlavny &dm, const QString &stat, const QString &cislo, int idPohybu,
+                       TDruhUdaja druh)
+{
+    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
+    dotaz.prepare(QStringLiteral(
+        "SELECT k.Kod, k.Typ, k.Popis, p.DatUdal, p.ZVStat = :stat AND p.JCNARV = :cislo AS vlastny,\n"
+        "  k.Kod = '00' AND p.POCisFarmy = f.CisFarmy AS majitel\n"
+        "FROM pohyby p JOIN kodudal k ON k.Udal_ID = p.Udal_ID LEFT JOIN FarlLic f ON f.Farma_ID = p.Farma_ID\n"
+        "WHERE p.id_pohybu > :id AND (p.ZVStat = :stat2 AND p.JCNARV = :cislo2\n"
+        "  OR p.MaStat = :stat3 AND p.MaJCNARV = :cislo3 AND p.UzitZam IN ('1', '2') AND k.Typ = 'P'\n"
+        "     AND (k.PreEdit IN ('1', '4') OR k.Kod = '22'))\n"
+        "ORDER BY p.id_pohybu"));
+    for (const char *meno : {":stat", ":stat2", ":stat3"})
+        dotaz.bindValue(QString::fromLatin1(meno), stat);
+    for (const char *meno : {":cislo", ":cislo2", ":cislo3"})
+        dotaz.bindValue(QString::fromLatin1(meno), cislo);
+    dotaz.bindValue(QStringLiteral(":id"), idPohybu);
+    Otvor(dotaz);
+    while (dotaz.next()) {
+        const QString kod = dotaz.value(0).toString();
+        const bool prisun = dotaz.value(1).toString() == QLatin1String("P");
+        // A calf's birth, a cow event and a change of production type set
+        // only the type; a sex correction only the sex; an owner assignment
+        // (a departure and an arrival on the farm from itself) only the owner.
+        TDruhUdaja meni = TDruhUdaja::Ostatne;
+        if (!dotaz.value(4).toBool() || (prisun && JeUdalostKravy(kod)))
+            meni = TDruhUdaja::UzitZam;
+        else if (prisun && (kod == QLatin1String("31") || kod == QLatin1String("32")))
+            meni = TDruhUdaja::Pohlavie;
+        else if (dotaz.value(5).toBool())
+            meni = TDruhUdaja::Majitel;
+        if (meni == TDruhUdaja::Ostatne || meni == druh)
+            return QStringLiteral("„") + dotaz.value(2).toString() + QStringLiteral("“ zo dňa ") +
+                   FormatujDatum(dotaz.value(3).toDate(), FormatZobraz);
+    }
+    return QString();
+}
+
+// Whether the animal's register row already holds the record's value of the
+// column: writing it again overwrites nothing.
+bool RegisterMaHodnotu(TDataModuleHlavny &dm, const QString &stat, const QString &cislo,
+                       const TStlpecPrisunu *stlpec, const TPrisun &prisun)
+{
+    TSqlText sql("SELECT 1 FROM RegZv WHERE zvstat = ");
+    sql << SqlText(stat) << " AND jcnarv = " << SqlText(cislo) << " AND " << *stlpec->Register
+        << stlpec->Hodnota(prisun);
+    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
+    Otvor(dotaz, sql.Sql());
+    return dotaz.next();
+}
+
+TOdmietnutie ChybaNeskorsejZmeny(const QString &udaj, const QString &pohyb, TPolePrisunu pole)
+{
+    return ChybaPrisunu(QStringLiteral("Údaj „") + udaj + QStringLiteral("“ v registri už zmenil neskorší pohyb ") +
+                            pohyb + QStringLiteral(". Oprava prísunu ho nemôže prepísať, nič nebolo zapísané !"),
+                        pole);
 }
 
 void Vykonaj(TPrikaz &prikaz, const TSqlText &sql, QList<TSqlText> &prikazy)
@@ -69,8 +270,8 @@ bool JeUdalostKravy(const QString &kod)
 
 bool UzHlasene(const QVariant &hlasDo, const QDateTime &datumEvid)
 {
-    const QDate den = hlasDo.toDate();
-    return den.isValid() && datumEvid.isValid() && datumEvid.date() <= den;
+    const QDateTime koniec = hlasDo.toDateTime();
+    return koniec.isValid() && datumEvid.isValid() && datumEvid < koniec;
 }
 
 TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava,
@@ -119,12 +320,11 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
             break;
         // A cow event needs a cow on this farm; any other arrival an animal on no farm.
         if (udalostKravy)
-            vysledok.Odmietnutie = Hlasenie(textIneZviera);
-        else
-            vysledok.Odmietnutie =
-                Hlasenie(QStringLiteral("Dané zviera je už prisunuté na farme ") +
-                         dm.CisloFarmy(vysledok.Zviera.Hodnota(QStringLiteral("Farma_ID"))).value_or(QString()) +
-                         QStringLiteral(". Nemôžem ho prisunuť!"));
+            vysledok.PredOdmietnutim = textIneZviera;
+        vysledok.Odmietnutie =
+            Hlasenie(QStringLiteral("Dané zviera je už prisunuté na farme ") +
+                     dm.CisloFarmy(vysledok.Zviera.Hodnota(QStringLiteral("Farma_ID"))).value_or(QString()) +
+                     QStringLiteral(". Nemôžem ho prisunuť!"));
         break;
     }
     }
@@ -175,31 +375,57 @@ QString UzitZamZHistorie(TDataModuleHlavny &dm, int idPohybu, const QString &sta
     return JeUzitZam(uzitZam) ? uzitZam : QStringLiteral("0");
 }
 
-TSqlText PrikazOpravyPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext, int idPohybu)
+TZmeneneStlpce ZmeneneStlpce(const TPrisun &zobrazeny, const TPrisun &novy)
 {
+    TZmeneneStlpce zmenene;
+    for (const TStlpecPrisunu &s : stlpcePrisunu)
+        if (s.Hodnota(zobrazeny).Text() != s.Hodnota(novy).Text())
+            zmenene << &s;
+    return zmenene;
+}
+
+std::optional<TOdmietnutie> KontrolaNeskorsichZmien(TDataModuleHlavny &dm, const TPrisun &prisun,
+                                                    const TKontextPrisunu &kontext, const TOpravaPrisunu &oprava,
+                                                    const TZmenaZvierata &zmena, const TZmeneneStlpce &zmenene)
+{
+    // An animal corrected to another one has no later movement: the identity check saw to it.
+    if (!zmena.ZmenaZvierata) {
+        for (const TStlpecPrisunu *s : StlpceRegistra(prisun, kontext, zmenene)) {
+            if (RegisterMaHodnotu(dm, oprava.ZvStatPrisunu, oprava.CisloPrisunu, s, prisun))
+                continue;
+            const QString pohyb =
+                NeskorsiaZmena(dm, oprava.ZvStatPrisunu, oprava.CisloPrisunu, oprava.IdPohybu, DruhUdaja(s));
+            if (!pohyb.isEmpty())
+                return ChybaNeskorsejZmeny(NazovStlpca(QString::fromLatin1(s->Stlpec)), pohyb, s->Pole);
+        }
+    }
     const TZviera &z = prisun.Zviera;
-    TSqlText sql("UPDATE pohyby SET    vlastnik_id = ");
-    sql << SqlCislo(z.Vlastnik_ID) << ", " << "   datudal = " << SqlDatum(prisun.DatUdal) << ", "
-        << "   pocisfarmy = " << SqlText(prisun.POCisFarmy) << ", " << "   postat = " << SqlText(prisun.POStat)
-        << ", " << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
-        << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
-        << "   povstat = " << SqlText(z.PovZVStat) << ", " << "   povnarv = " << SqlText(z.PovJCNARV) << ", ";
-    // Slaughterhouse imports carry no birth date, as when recorded.
-    if (!JeKodBitunku(kontext.Kod()))
-        sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
-    SqlPohlavieAPlemena(sql, z);
-    if (PohybSUzitZam(z, kontext))
-        sql << "   uzitzam = " << SqlText(z.UzitZam) << ", ";
-    sql << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", " << "   otstat = " << SqlText(z.OtStat) << ", "
-        << "   otjcnarv = " << SqlText(z.OtJCNARV) << ", " << "   otlinia = " << SqlText(z.OtLinia) << ", "
-        << "   otregister =  " << SqlCislo(z.OtRegister) << ", " << "   mastat = " << SqlText(z.MaStat) << ", "
-        << "   majcnarv = " << SqlText(z.MaJCNARV) << ", " << "   donorstat = " << SqlText(z.DonorStat) << ", "
-        << "   donorjcnarv = " << SqlText(z.DonorJCNARV) << " " << "WHERE id_pohybu = " << SqlCislo(idPohybu);
+    const auto uzitZam = std::find_if(std::begin(stlpcePrisunu), std::end(stlpcePrisunu),
+                                      [](const TStlpecPrisunu &s) { return JeStlpec(&s, "UzitZam"); });
+    if (ZapisujeUzitZamMatky(dm, prisun, kontext, zmena, zmenene) &&
+        !RegisterMaHodnotu(dm, z.MaStat, z.MaJCNARV, uzitZam, prisun)) {
+        const QString pohyb = NeskorsiaZmena(dm, z.MaStat, z.MaJCNARV, oprava.IdPohybu, TDruhUdaja::UzitZam);
+        if (!pohyb.isEmpty())
+            return ChybaNeskorsejZmeny(QStringLiteral("Úžitkové zameranie matky"), pohyb, TPolePrisunu::UzitZam);
+    }
+    return std::nullopt;
+}
+
+TSqlText PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu, const TZmeneneStlpce &stlpce)
+{
+    TSqlText sql("UPDATE pohyby SET ");
+    for (qsizetype i = 0; i < stlpce.size(); ++i) {
+        if (i > 0)
+            sql << ", ";
+        sql << stlpce[i]->Pohyb << stlpce[i]->Hodnota(prisun);
+    }
+    sql << " WHERE id_pohybu = " << SqlCislo(idPohybu);
     return sql;
 }
 
 QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
-                                  const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena)
+                                  const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena,
+                                  const TZmeneneStlpce &zmenene)
 {
     const QString kod = kontext.Kod();
     const bool udalostKravy = JeUdalostKravy(kod);
@@ -216,17 +442,32 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
     const TZmenaZvierata teraz = KontrolaZmenyZvierata(dm, oprava, kontext, z.ZVStat, z.JCNARV);
     if (teraz.Odmietnutie || teraz.Zviera.Stav != zmena.Zviera.Stav ||
-        (prisun.DatUdal != oprava.DatUdal && KontrolaNeskorsichPohybov(dm, oprava, kod, QString())))
+        (prisun.DatUdal != oprava.DatUdal && KontrolaNeskorsichPohybov(dm, oprava, kod, QString())) ||
+        KontrolaNeskorsichZmien(dm, prisun, kontext, oprava, zmena, zmenene))
         throw TChybaSql(TextZvieraZapisujeIne);
     const QSqlRecord pred = ZamknutyPohyb(dm, oprava.IdPohybu);
     if (zmena.ZmenaZvierata && !udalostKravy)
         Vykonaj(dm.ADOCommandPom, PrikazZvierata("Farma_ID", QStringLiteral("0"), oprava.ZvStatPrisunu,
                                                  oprava.CisloPrisunu), prikazy);
-    Vykonaj(dm.ADOCommandPrisun, PrikazOpravyPohybu(prisun, kontext, oprava.IdPohybu), prikazy);
-    // The register as the new arrival writes it; an animal still the same keeps its farm.
-    for (const TSqlText &prikaz : PrikazyRegistra(prisun, kontext, zmena.Zviera.Stav, zmena.ZmenaZvierata))
-        Vykonaj(dm.ADOCommandRegZv, prikaz, prikazy);
-    ZapisUzitZamMatky(dm, prisun, kontext, prikazy);
+    const TZmeneneStlpce stlpcePohybu = StlpcePohybu(prisun, kontext, zmenene);
+    if (!stlpcePohybu.isEmpty())
+        Vykonaj(dm.ADOCommandPrisun, PrikazOpravyPohybu(prisun, oprava.IdPohybu, stlpcePohybu), prikazy);
+    if (zmena.ZmenaZvierata) {
+        // The animal the movement names now takes the arrival's data whole.
+        for (const TSqlText &prikaz : PrikazyRegistra(prisun, kontext, zmena.Zviera.Stav, true))
+            Vykonaj(dm.ADOCommandRegZv, prikaz, prikazy);
+    } else if (const TZmeneneStlpce stlpce = StlpceRegistra(prisun, kontext, zmenene); !stlpce.isEmpty()) {
+        TSqlText sql("UPDATE regzv SET ");
+        for (qsizetype i = 0; i < stlpce.size(); ++i) {
+            if (i > 0)
+                sql << ", ";
+            sql << *stlpce[i]->Register << stlpce[i]->Hodnota(prisun);
+        }
+        sql << " WHERE zvstat = " << SqlText(z.ZVStat) << " AND " << "   jcnarv = " << SqlText(z.JCNARV);
+        Vykonaj(dm.ADOCommandRegZv, sql, prikazy);
+    }
+    if (ZapisujeUzitZamMatky(dm, prisun, kontext, zmena, zmenene))
+        ZapisUzitZamMatky(dm, prisun, kontext, prikazy);
     if (zmena.ZmenaZvierata && kod == QLatin1String("A1"))
         Vykonaj(dm.ADOCommandPom,
                 PrikazZvierata("uzitzam", UzitZamZHistorie(dm, oprava.IdPohybu, oprava.ZvStatPrisunu,
@@ -249,10 +490,14 @@ QList<TSqlText> ZrusPrisun(TDataModuleHlavny &dm, const TKontextPrisunu &kontext
     const QSqlRecord pred = ZamknutyPohyb(dm, oprava.IdPohybu);
     TSqlText zmazanie("DELETE FROM pohyby WHERE id_pohybu = ");
     zmazanie << SqlCislo(oprava.IdPohybu);
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    const std::optional<QSqlRecord> zviera = RiadokZvierata(db, oprava.ZvStatPrisunu, oprava.CisloPrisunu);
     Vykonaj(dm.ADOCommandPrisun, zmazanie, prikazy);
     if (const std::optional<TSqlText> prikaz = PrikazZruseniaVRegistri(dm, kontext, oprava))
         Vykonaj(dm.ADOCommandRegZv, *prikaz, prikazy);
     ZapisHistoriu(dm.ADOCommandPom2, AkciaZrusenie, pred, std::nullopt);
+    ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaZrusenie, oprava.IdPohybu, kontext.FarmaID,
+                          oprava.ZvStatPrisunu, oprava.CisloPrisunu, zviera);
     transakcia.Commit();
     return prikazy;
 }

@@ -27,14 +27,18 @@ TOpravaPrisunu PovodnyPrisun(TDataModuleHlavny &dm, int idPohybu);
 // change of production type.
 bool JeUdalostKravy(const QString &kod);
 
-// Whether a movement recorded on this date falls into the period the farm
-// has already reported (up to `hlasDo`, none when null): its last day included.
+// Whether a movement recorded at this time falls into the period the farm
+// has already reported: `hlasDo` is the end of the last confirmed report,
+// itself outside it (none when null).
 bool UzHlasene(const QVariant &hlasDo, const QDateTime &datumEvid);
 
 // What the identity check found for the ear tag in the controls.
 struct TZmenaZvierata
 {
     std::optional<TOdmietnutie> Odmietnutie;
+    // A plain message shown before the refusal: a cow event names the cow's
+    // wrong place first, then where she is.
+    QString PredOdmietnutim;
     bool ZmenaZvierata = false;
     // The animal the movement names after the correction, as the register keeps it.
     TNajdeneZviera Zviera;
@@ -67,19 +71,54 @@ inline const QString TitulokZmenyPrisunov = QStringLiteral("Zmena už zapísaný
 // "0" when none. Throws TChybaSql.
 QString UzitZamZHistorie(TDataModuleHlavny &dm, int idPohybu, const QString &stat, const QString &cislo);
 
-// The movement row rewritten; its event stays as recorded.
-TSqlText PrikazOpravyPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext, int idPohybu);
+// A value of a recorded arrival that a correction may change: its column in
+// the movement (as the history names it), its assignment there and in the
+// animal's register row (none for the movement's own data), the field it is
+// typed in and its value in a record.
+struct TStlpecPrisunu
+{
+    const char *Stlpec;
+    TSqlKus Pohyb;
+    std::optional<TSqlKus> Register;
+    TPolePrisunu Pole;
+    TSqlHodnota (*Hodnota)(const TPrisun &);
+};
+using TZmeneneStlpce = QList<const TStlpecPrisunu *>;
+
+// The values the user changed: those in which the arrival as the controls
+// showed it and as they hold it now differ. A correction writes only these,
+// so a value the controls cannot show (a sire line of another installation)
+// stays as recorded.
+TZmeneneStlpce ZmeneneStlpce(const TPrisun &zobrazeny, const TPrisun &novy);
+
+// A correction writes into the register of the animal it keeps only what the
+// arrival set and no later movement changed since: a later movement that
+// changed a value the correction would write refuses it, naming the movement
+// and its date, with the focus on the value's field (unless the register
+// already holds the value); the same for the dam's production type that a
+// birth writes. An owner assignment owns the owner, a
+// change of production type, an abortion, a stillbirth or a later calf's
+// birth the production type, a sex correction the sex, any other movement
+// every value. Throws TChybaSql.
+std::optional<TOdmietnutie> KontrolaNeskorsichZmien(TDataModuleHlavny &dm, const TPrisun &prisun,
+                                                    const TKontextPrisunu &kontext, const TOpravaPrisunu &oprava,
+                                                    const TZmenaZvierata &zmena, const TZmeneneStlpce &zmenene);
+
+// The movement's changed values rewritten; its event stays as recorded.
+TSqlText PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu, const TZmeneneStlpce &stlpce);
 
 // Writes a checked correction in one transaction: the recorded animal off
 // the farm when the ear tag names another one (not for a cow event), the
-// movement rewritten, the register as the new arrival writes it, the dam's
-// production type, the recorded cow's type recomputed after an A1 moved to
-// another cow, and the history. Returns the statements run. Throws TChybaSql
-// (nothing written), also when the movement is no longer recorded, and with
-// TextZvieraZapisujeIne when another workstation's save changed the animals
-// since the checks.
+// changed values of the movement, the register (a new animal's as the new
+// arrival writes it; the same animal's changed values only), the dam's
+// production type when it or the dam changed, the recorded cow's type
+// recomputed after an A1 moved to another cow, and the history. Returns the
+// statements run. Throws TChybaSql (nothing written), also when the movement
+// is no longer recorded, and with TextZvieraZapisujeIne when another
+// workstation's save changed the animals since the checks.
 QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
-                                  const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena);
+                                  const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena,
+                                  const TZmeneneStlpce &zmenene);
 
 // Deletes the arrival in one transaction and undoes its effect on the
 // register: the animal leaves the farm, a cow's production type is

@@ -62,6 +62,28 @@ void PouziPravidloPodielu(const TOvladacePrisunu &o, int n)
     }
 }
 
+void PouziPravidloPodieluOpravy(const TOvladacePrisunu &o, int n)
+{
+    using TFokus = TVysledokPodielu::TFokus;
+    const TPodielyKrvi pred = PodielyKrvi(o);
+    const TVysledokPodieluOpravy vysledok = PravidloPodieluOpravy(n, pred, !o.Plemena[4]->Kluc().isEmpty());
+    for (const QString &chyba : vysledok.Chyby)
+        UkazSpravu(chyba, QString(), TIkona::Chyba);
+    for (int i = 0; i < 4; ++i) {
+        if (vysledok.Podiely.Plemena[i] != pred.Plemena[i])
+            o.Plemena[i]->NastavKluc(vysledok.Podiely.Plemena[i]);
+        if (vysledok.Podiely.Podiely[i] != pred.Podiely[i])
+            o.Podiely[i]->setText(vysledok.Podiely.Podiely[i] == 0 ? QString()
+                                                                  : TextPodielu(vysledok.Podiely.Podiely[i]));
+    }
+    switch (vysledok.Fokus) {
+    case TFokus::Ziadny: case TFokus::LiniaOtca: break;
+    case TFokus::Podiel: o.Podiely[n - 1]->setFocus(); break;
+    case TFokus::Plemeno: o.Plemena[n - 1]->setFocus(); break;
+    case TFokus::Farba: o.Farba->setFocus(); break;
+    }
+}
+
 void ZobrazZRegistra(const TOvladacePrisunu &o, const TNajdeneZviera &zviera, bool sPodielmi)
 {
     const auto text = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toString(); };
@@ -116,6 +138,10 @@ QWidget *PoleOvladaca(const TOvladacePrisunu &o, TPolePrisunu pole)
     case TPolePrisunu::DonorkaStat: return o.DonorkaStat;
     case TPolePrisunu::DonorkaCislo: return o.DonorkaCislo;
     case TPolePrisunu::UzitZam: return o.UzitZam;
+    case TPolePrisunu::Majitel: return o.Majitel;
+    case TPolePrisunu::PovodnyStat: return o.PovodnyStat;
+    case TPolePrisunu::PovodneCislo: return o.PovodneCislo;
+    case TPolePrisunu::Linia: return o.Linia;
     }
     return nullptr;
 }

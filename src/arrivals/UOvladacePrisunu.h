@@ -99,6 +99,8 @@ TPodielyKrvi PodielyKrvi(const TOvladacePrisunu &o);
 // Leaving share N (1 to 4): its messages, the completed share or emptied
 // breeds, and the focus where the rule sends it.
 void PouziPravidloPodielu(const TOvladacePrisunu &o, int n);
+// The same in the correction window, by its own rule with breed 5.
+void PouziPravidloPodieluOpravy(const TOvladacePrisunu &o, int n);
 
 // The register row's data in the controls: ear numbers, former ear tag,
 // birth date, sex, breeds, colour, composition, sire and dam; the shares

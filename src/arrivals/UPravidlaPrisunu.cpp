@@ -64,6 +64,20 @@ TStavOvladacov NastavenieOvladacov(const QString &skupina, const QString &kod, b
     return stav;
 }
 
+TStavOvladacov NastavenieOvladacovOpravy(const QString &skupina, const QString &kod, bool jeMajitel)
+{
+    TStavOvladacov stav = NastavenieOvladacov(skupina, kod, jeMajitel);
+    const bool bezUdajov = JeKodBitunku(kod) || QStringList{QStringLiteral("08"), QStringLiteral("09"),
+                                                            QStringLiteral("A1")}.contains(kod);
+    stav.UdajeZvierata = !bezUdajov;
+    stav.Pohlavie = !bezUdajov;
+    stav.PredvolenePohlavie.clear();
+    stav.Majitel = jeMajitel && ((skupina < QLatin1String("5") && kod != QLatin1String("97") &&
+                                  kod != QLatin1String("88")) ||
+                                 skupina == QLatin1String("7"));
+    return stav;
+}
+
 QString PohlaviePodlaKodu(const QString &kod)
 {
     return DruhyZnak(kod) == QLatin1Char('1') || kod == QLatin1String("65") ? QStringLiteral("2")
@@ -135,6 +149,49 @@ TVysledokPodielu PravidloPodielu(int n, const TPodielyKrvi &podiely)
         vysledok.Fokus = TFokus::LiniaOtca;
     }
     return vysledok;
+}
+
+TVysledokPodieluOpravy PravidloPodieluOpravy(int n, const TPodielyKrvi &podiely, bool plemeno5)
+{
+    using TFokus = TVysledokPodielu::TFokus;
+    TVysledokPodieluOpravy v{podiely, {}, TFokus::Ziadny};
+    const int i = n - 1;
+    auto &p = v.Podiely;
+    const auto spolu = [&p] { return Sucet(p, 4); };
+    // The rest of 100 for share N, with one decimal as the field shows it.
+    const auto zvysok = [&p, i] { return std::round((100.0 - (Sucet(p, 4) - p.Podiely[i])) * 10.0) / 10.0; };
+    if (n < 4 && PorovnajSo100(Sucet(p, n)) == 0) {
+        for (int j = n; j < 4; ++j) {
+            p.Plemena[j].clear();
+            p.Podiely[j] = 0;
+        }
+        v.Fokus = TFokus::Farba;
+    }
+    if (spolu() >= 100.1 && plemeno5) {
+        v.Chyby << QStringLiteral("Chyba: Podiel krvi >= 100");
+        v.Fokus = TFokus::Podiel;
+    } else if (p.Podiely[i] == 0 && !p.Plemena[i].isEmpty()) {
+        if (n != 2) {
+            p.Podiely[i] = zvysok();
+            v.Chyby << QStringLiteral("Chyba: Plemeno zadané, podiel krvi je nezadaný´- navrhujem zadať");
+            v.Fokus = TFokus::Podiel;
+        } else if (PorovnajSo100(p.Podiely[0]) != 0) {
+            v.Chyby << QStringLiteral("Chyba: Plemeno zadané, podiel krvi je nezadaný´");
+            v.Fokus = TFokus::Plemeno;
+        } else {
+            p.Plemena[i].clear();
+        }
+    }
+    if (n > 1 && spolu() > 100.1 && !plemeno5) {
+        p.Podiely[i] = zvysok();
+        v.Chyby << QStringLiteral("Chyba: Podiel krvi > 100 - ponukam opravu");
+        v.Fokus = TFokus::Podiel;
+    }
+    if (p.Podiely[i] > 0 && p.Plemena[i].isEmpty()) {
+        v.Chyby << QStringLiteral("Chyba: Podiel krvi zadaný a plemeno nezadané");
+        v.Fokus = TFokus::Plemeno;
+    }
+    return v;
 }
 
 bool JeKladneCislo(const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <utility>
@@ -30,6 +31,10 @@ struct TStavOvladacov
 };
 
 TStavOvladacov NastavenieOvladacov(const QString &skupina, const QString &kod, bool jeMajitel);
+// The correction window's own rules: the sex is open with the animal's data
+// for every code that carries them (all but 65, 66, 08, 09 and A1), births
+// included, and nothing presets it; the owner is open also in group 7.
+TStavOvladacov NastavenieOvladacovOpravy(const QString &skupina, const QString &kod, bool jeMajitel);
 
 // The sex a code of groups 1 to 4 presets: male for a second character "1" or code 65.
 QString PohlaviePodlaKodu(const QString &kod);
@@ -71,6 +76,18 @@ struct TVysledokPodielu
 };
 
 TVysledokPodielu PravidloPodielu(int n, const TPodielyKrvi &podiely);
+
+// What leaving share N (1 to 4) does in the correction window, whose rule
+// also weighs breed 5: the shares and breeds as the rule leaves them, its
+// error messages in order, and where the focus goes (the last message's
+// field, else the completion's).
+struct TVysledokPodieluOpravy
+{
+    TPodielyKrvi Podiely;
+    QStringList Chyby;
+    TVysledokPodielu::TFokus Fokus = TVysledokPodielu::TFokus::Ziadny;
+};
+TVysledokPodieluOpravy PravidloPodieluOpravy(int n, const TPodielyKrvi &podiely, bool plemeno5);
 
 // A sum of shares compared with 100 %, free of floating-point noise: -1, 0, 1.
 int PorovnajSo100(double sucet);

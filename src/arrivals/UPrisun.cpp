@@ -185,6 +185,17 @@ void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat)
         stat = domaciStat;
 }
 
+std::optional<TOdmietnutie> KontrolaCislaZnacky(const QString &cislo, TPolePrisunu pole)
+{
+    const QString t = cislo.trimmed();
+    if (t.isEmpty() || (JeKladneCislo(t) && t.size() <= DlzkaCislaZvierata))
+        return std::nullopt;
+    return ChybaPrisunu(QStringLiteral("Nekorektne uvedené číslo ušnej značky ") +
+                            (pole == TPolePrisunu::DonorkaCislo ? QStringLiteral("donorky") : QStringLiteral("matky")) +
+                            QStringLiteral(" ! Zadajte len číslice (najviac 12)."),
+                        pole);
+}
+
 std::optional<TOdmietnutie> KontrolaFarmyPrisunu(const QString &cisFarmy, const TKontextPrisunu &kontext)
 {
     switch (KontrolaOznaceniaFarmy(cisFarmy, kontext.Skupina())) {
@@ -320,6 +331,10 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
             return odmietni(ChybaPrisunu(textCisloNARV, TPolePrisunu::ZvieraCislo));
         DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
     }
+    for (const auto &[cislo, pole] : {std::pair{z.MaJCNARV, TPolePrisunu::MatkaCislo},
+                                      std::pair{z.DonorJCNARV, TPolePrisunu::DonorkaCislo}})
+        if (std::optional<TOdmietnutie> odmietnutie = KontrolaCislaZnacky(cislo, pole))
+            return odmietni(*odmietnutie);
     DoplnZnacku(z.MaStat, z.MaJCNARV, kontext.DomaciStat);
     DoplnZnacku(z.DonorStat, z.DonorJCNARV, kontext.DomaciStat);
 
@@ -327,7 +342,8 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
         return odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost));
     const QString kod = kontext.Kod();
     const QString skupina = kontext.Skupina();
-    if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')))
+    // A slaughterhouse's own event: a correction keeps what was recorded.
+    if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')) && !stavOpravy)
         return odmietni(ChybaPrisunu(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), TPolePrisunu::Udalost));
     if (stavOpravy) {
         vysledok.StavZvierata = *stavOpravy;
@@ -602,13 +618,6 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
     ZapisUzitZamMatky(dm, prisun, kontext, prikazy);
     transakcia.Commit();
     return prikazy;
-}
-
-int IdVlozenehoPohybu(TDataModuleHlavny &dm)
-{
-    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-    Otvor(dotaz, QStringLiteral("SELECT LAST_INSERT_ID()"));
-    return dotaz.next() ? dotaz.value(0).toInt() : 0;
 }
 
 TDotazZoznamu ZoznamPrisunov(const QString &stlpce, int farmaId)

@@ -45,6 +45,10 @@ enum class TPolePrisunu {
     DonorkaStat,
     DonorkaCislo,
     UzitZam,
+    Majitel,
+    PovodnyStat,
+    PovodneCislo,
+    Linia,
 };
 
 using TOdmietnutie = TOdmietnutiePola<TPolePrisunu>;
@@ -112,6 +116,9 @@ void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat);
 
 // The checks that leaving a field runs too; each refuses with the field's own message.
 //
+// A dam's or donor's ear-tag number (`pole` is its field): none, or a number
+// of at most 12 digits, which the save pads with zeros.
+std::optional<TOdmietnutie> KontrolaCislaZnacky(const QString &cislo, TPolePrisunu pole);
 // The form of the farm number of origin.
 std::optional<TOdmietnutie> KontrolaFarmyPrisunu(const QString &cisFarmy, const TKontextPrisunu &kontext);
 // An import needs a foreign state of origin.
@@ -181,10 +188,6 @@ void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKont
 // statements run. Throws TChybaSql (nothing written).
 QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                            TStavZvierata stavZvierata);
-
-// The id the server gave the movement of the arrival saved last on this
-// connection (its register rows have no ids of their own).
-int IdVlozenehoPohybu(TDataModuleHlavny &dm);
 
 // The farm's arrivals as both arrival windows list them, newest recorded
 // first; `stlpce` are the window's columns.

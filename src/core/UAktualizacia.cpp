@@ -24,6 +24,8 @@ const TKrokAktualizacie kroky[] = {
                       "AND LOWER(INDEX_NAME) IN ('pohyby_farma_zviera', 'pohyby_farma_cislo') HAVING COUNT(*) = 2"},
     {"03_register.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
                         "AND LOWER(TABLE_NAME) = 'regzv' AND LOWER(INDEX_NAME) = 'regzv_strom'"},
+    {"04_historia.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND LOWER(TABLE_NAME) = 'historia' AND LOWER(INDEX_NAME) = 'historia_farma_kedy'"},
     {"09_pracoviska.sql", "SELECT 1 FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
                           "AND LOWER(TABLE_NAME) = 'irpar' AND TABLE_TYPE = 'VIEW'"},
 };

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "DMHlavny.h"
+#include "UHistoria.h"
 #include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
 #include "USpravy.h"
@@ -673,12 +674,14 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
         znacky.reserve(s.Zvierata.size());
         for (const TZvieraImportu &z : s.Zvierata)
             znacky.append({z.ZVStat, z.JCNARV});
-        ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
+        const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+        ZamkniZvierata(db, znacky);
         if (FarmyVRegistri(dm) != staging)
             throw TChybaSql(TextZvieraZapisujeIne);
         for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
             const TZvieraImportu &z = s.Zvierata[i];
             dm.ADOCommandRegZv.CommandText = staging.contains(Kluc(z))
+            const std::optional<QSqlRecord> pred = RiadokZvierata(db, z.ZVStat, z.JCNARV);
                                                  ? PrikazReaktivacie(z, farma->Farma_ID, majitel.Id)
                                                  : PrikazNovehoZvierata(z, farma->Farma_ID, majitel.Id);
             dm.ADOCommandRegZv.Execute();
@@ -688,6 +691,8 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
             const bool zmena = !majitel.ICO.isEmpty() && majitel.ICO != predchodca;
             dm.ADOCommandPrisun.CommandText = PrikazPrisunu(z, prisun, zmena ? 0 : majitel.Id);
             dm.ADOCommandPrisun.Execute();
+            ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaImport, IdPoslednehoVlozenia(db), farma->Farma_ID,
+                                  z.ZVStat, z.JCNARV, pred);
             if (zmena) {
                 dm.ADOCommandOdsun.CommandText = PrikazOdsunuKMajitelovi(z, prisun, majitel.ICO);
                 dm.ADOCommandOdsun.Execute();

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "DMHlavny.h"
+#include "UHistoria.h"
 #include "UZvieraMajitel.h"
 #include "USql.h"
 
@@ -105,10 +106,12 @@ TUlozenieUzitZam UlozUzitZam(TDataModuleHlavny &dm, int farmaId, const QDate &da
     QSqlQuery poznamka(dm.ADOConnectionVuradeDE());
     Otvor(poznamka, QStringLiteral("SELECT Poznamka FROM kodudal WHERE typ='P' AND Kod='A1'"));
     const QString textPoznamky = poznamka.next() ? poznamka.value(0).toString() : QString();
-    TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    TTransakcia transakcia(db);
     // Each must still be a female of the farm.
     const auto znacky = ZamkniZoznam(dm, zoznam, [&] { return SamiceFarmy(dm, farmaId); });
     for (const auto &[stat, cislo] : znacky) {
+        const std::optional<QSqlRecord> pred = RiadokZvierata(db, stat, cislo);
         dm.ADOCommandPrisun.CommandText =
             TSqlText("INSERT INTO pohyby (farma_id, udal_id, datudal,     zvstat, jcnarv, uzitzam, poznamka, "
                      "datumevid) VALUES (")
@@ -116,10 +119,12 @@ TUlozenieUzitZam UlozUzitZam(TDataModuleHlavny &dm, int farmaId, const QDate &da
             << SqlText(stat) << ", " << "   " << SqlText(cislo) << ", " << "   " << SqlText(kod) << ", " << "   "
             << SqlText(textPoznamky) << ", " << "   " << SqlTeraz() << ")";
         dm.ADOCommandPrisun.Execute();
+        const int idZmeny = IdPoslednehoVlozenia(db);
         dm.ADOCommandPom.CommandText = TSqlText("UPDATE regzv SET UzitZam = ")
                                        << SqlText(kod) << " " << " WHERE zvstat = " << SqlText(stat) << " AND "
                                        << "   jcnarv = " << SqlText(cislo);
         dm.ADOCommandPom.Execute();
+        ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaUzitZam, idZmeny, farmaId, stat, cislo, pred);
     }
     transakcia.Commit();
     vysledok.Pocet = int(zoznam.size());

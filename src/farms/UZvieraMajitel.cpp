@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "DMHlavny.h"
+#include "UHistoria.h"
 #include "UPracoviska.h"
 
 const QString SqlZvieratBezMajitela = QStringLiteral(
@@ -152,16 +153,20 @@ TUlozenieMajitela UlozMajitela(TDataModuleHlavny &dm, const TPriradenieMajitela 
     const QString poznamkaOdsunu = PoznamkaKodu00(dm, "O");
     const QString poznamkaPrisunu = PoznamkaKodu00(dm, "P");
     const TMajitel &majitel = *priradenie.Majitel;
-    TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    TTransakcia transakcia(db);
     // The animals must still be on the farm without an owner.
     const auto znacky = ZamkniZoznam(dm, zoznam, [&] { return ZvieraBezMajitela(dm, priradenie.FarmaID); });
     for (const auto &[stat, cislo] : znacky) {
+        const std::optional<QSqlRecord> pred = RiadokZvierata(db, stat, cislo);
         dm.ADOCommandOdsun.CommandText = PrikazOdsunuMajitela(priradenie, majitel, stat, cislo, poznamkaOdsunu);
         dm.ADOCommandOdsun.Execute();
         dm.ADOCommandPrisun.CommandText = PrikazPrisunuMajitela(priradenie, majitel, stat, cislo, poznamkaPrisunu);
         dm.ADOCommandPrisun.Execute();
+        const int idPrisunu = IdPoslednehoVlozenia(db);
         dm.ADOCommandPom.CommandText = PrikazRegistraMajitela(majitel, stat, cislo);
         dm.ADOCommandPom.Execute();
+        ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaMajitel, idPrisunu, priradenie.FarmaID, stat, cislo, pred);
     }
     transakcia.Commit();
     vysledok.Pocet = int(zoznam.size());

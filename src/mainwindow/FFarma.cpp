@@ -114,6 +114,7 @@ TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataMod
     ADOQueryZvierata = QSqlQuery(db);
     ADOQueryPohyby = QSqlQuery(db);
     ADOQueryPohybyRoka = QSqlQuery(db);
+    ADOQueryHistoriaRoka = QSqlQuery(db);
     m_zvierata = new TZoznam(this);
     m_pohyby = new TZoznam(this);
     m_register = new QSqlQueryModel(this);
@@ -152,6 +153,7 @@ TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataMod
     m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionZvierata"), &ADOQueryZvierata);
     m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionPohyby"), &ADOQueryPohyby);
     m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionPohybyRoka"), &ADOQueryPohybyRoka);
+    m_zostavy.NastavSpojenie(QStringLiteral("RvDataSetConnectionHistoria"), &ADOQueryHistoriaRoka);
 }
 
 void TFrameFarma::VytvorZakladneUdaje(QWidget *zalozka)
@@ -322,7 +324,7 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
     DBGridIR = Mriezka(zalozka, "DBGridIR");
     BitBtnVytvorVystup = Pomenovany("BitBtnVytvorVystup", new QPushButton(QStringLiteral("Vytvor výstup"), zalozka));
     BitBtnKontrola = Pomenovany("BitBtnKontrola", new QPushButton(QStringLiteral("Podklady pre kontrolu (PDF)"), zalozka));
-    BitBtnKontrola->setToolTip(QStringLiteral("Individuálny register a pohyby za posledných 12 mesiacov v jednom PDF súbore"));
+    BitBtnKontrola->setToolTip(QStringLiteral("Individuálny register, pohyby a história zmien za posledných 12 mesiacov v jednom PDF súbore"));
     RadioGroupVyber = Pomenovany("RadioGroupVyber", new TRadioHodnoty(QStringLiteral("Výber triedenia"),
         {QStringLiteral("Podľa ušného čísla"), QStringLiteral("Podľa dátumu udalosti"),
          QStringLiteral("Podľa dátumu zápisu udalosti")}, {"0", "1", "2"}, zalozka));
@@ -764,6 +766,8 @@ void TFrameFarma::BitBtnKontrolaClick()
         PripravRegister(m_zostavy.ADOQueryRegister, TFilterRegistra{});
         const QDate dnes = QDate::currentDate();
         PripravPohybyRoka(ADOQueryPohybyRoka, m_hlavny.AktFarmaID, dnes);
+        PripravHistoriuRoka(m_dm.ADOConnectionVuradeDE(), m_zostavy.ADOCommandParametre, ADOQueryHistoriaRoka,
+                            m_hlavny.AktFarmaID, dnes);
         const QMap<QString, QString> parametre = {
             {QStringLiteral("pObdobie"), QStringLiteral(" od ") + FormatujDatum(dnes.addMonths(-12), FormatZobraz) +
                                              QStringLiteral(" do ") + FormatujDatum(dnes, FormatZobraz)}};

@@ -165,6 +165,7 @@ private:
     QSqlQuery ADOQueryZvierata;
     QSqlQuery ADOQueryPohyby;
     QSqlQuery ADOQueryPohybyRoka;
+    QSqlQuery ADOQueryHistoriaRoka;
     TZoznam *m_zvierata;
     TZoznam *m_pohyby;
     QSqlQueryModel *m_register;

@@ -9,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 #include "DMHlavny.h"
 #include "UExportMriezky.h"
 #include "UFormaty.h"
+#include "UHistoria.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -62,10 +65,13 @@ TFrameZviera::TFrameZviera(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidge
     PageControlZviera = Pomenovany("PageControlZviera", new QTabWidget(GroupBoxZviera));
     auto *zaklad = Pomenovany("TabSheetZaklUdaje", new QWidget(PageControlZviera));
     auto *pohyby = Pomenovany("TabSheetPohyby", new QWidget(PageControlZviera));
+    auto *historia = Pomenovany("TabSheetHistoria", new QWidget(PageControlZviera));
     PageControlZviera->addTab(zaklad, QStringLiteral("Základné údaje"));
     PageControlZviera->addTab(pohyby, QStringLiteral("Pohyby"));
+    PageControlZviera->addTab(historia, QStringLiteral("História zmien"));
     VytvorZakladneUdaje(zaklad);
     VytvorPohyby(pohyby);
+    VytvorHistoriu(historia);
     (new QVBoxLayout(GroupBoxZviera))->addWidget(PageControlZviera);
     auto *rozlozenie = new QVBoxLayout(this);
     rozlozenie->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +163,37 @@ void TFrameZviera::VytvorPohyby(QWidget *z)
     connect(CheckBoxDatUdal, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxDatUdalClick(); }));
 }
 
+void TFrameZviera::VytvorHistoriu(QWidget *z)
+{
+    m_historia = new QStandardItemModel(0, 5, this);
+    m_historia->setHorizontalHeaderLabels({QStringLiteral("Kedy"), QStringLiteral("Kto"), QStringLiteral("Čo"),
+                                           QStringLiteral("Pohyb"), QStringLiteral("Zmeny")});
+    DBGridHistoria = Pomenovany("DBGridHistoria", new QTableView(z));
+    DBGridHistoria->setModel(m_historia);
+    DBGridHistoria->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridHistoria->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridHistoria->setWordWrap(true);
+    DBGridHistoria->horizontalHeader()->setStretchLastSection(true);
+    auto *rozlozenie = new QVBoxLayout(z);
+    rozlozenie->addWidget(new QLabel(QStringLiteral("Opravy a zrušenia pohybov a zmeny registra zvieraťa, "
+                                                    "najnovšie hore."), z));
+    rozlozenie->addWidget(DBGridHistoria);
+}
+
+void TFrameZviera::OtvorHistoriu()
+{
+    m_historia->removeRows(0, m_historia->rowCount());
+    for (const TZaznamHistorie &z : HistoriaZvierata(m_dm.ADOConnectionVuradeDE(), m_stat, m_cislo)) {
+        QList<QStandardItem *> riadok;
+        for (const QString &text : {z.Kedy.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), z.Pouzivatel, z.Akcia, z.Pohyb,
+                                    z.Zmeny.join(QLatin1Char('\n'))})
+            riadok << new QStandardItem(text);
+        m_historia->appendRow(riadok);
+    }
+    DBGridHistoria->resizeColumnsToContents();
+    DBGridHistoria->resizeRowsToContents();
+}
+
 void TFrameZviera::ZobrazZviera()
 {
     TextZvierata = m_hlavny.HladaneZviera;
@@ -232,6 +269,7 @@ void TFrameZviera::ZobrazZviera()
     CheckBoxDatUdal->setText(QStringLiteral("Vypnutý filter"));
     m_filter = {};
     OtvorPohyby();
+    OtvorHistoriu();
     show();
 }
 
@@ -269,11 +307,16 @@ void TFrameZviera::ButtonUlozMajClick()
 {
     const int vlastnik = DBLookupComboBoxMajitel->currentData().toInt();
     TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
+    const std::optional<QSqlRecord> pred = RiadokZvierata(m_dm.ADOConnectionVuradeDE(), m_stat, m_cislo);
     m_dm.ADOCommandPom.CommandText = PrikazMajitelaZvierata(vlastnik, DBEditZvStat->text(), DBEditZvieraCislo->text());
     m_dm.ADOCommandPom.Execute();
+    // Given here, the owner has no movement of its own.
+    ZapisHistoriuRegistra(m_dm.ADOConnectionVuradeDE(), m_dm.ADOCommandPom2, AkciaMajitel, 0, m_hlavny.AktFarmaID,
+                          m_stat, m_cislo, pred);
     transakcia.Commit();
     m_hlavny.VlastnikZvierata = vlastnik;
     DBLookupComboBoxMajitel->setEnabled(false);
     ButtonUlozMaj->setEnabled(false);
+    OtvorHistoriu();
     emit MajitelUlozeny();
 }

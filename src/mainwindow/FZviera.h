@@ -11,6 +11,7 @@ class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QStandardItemModel;
 class TZoznam;
 class QTabWidget;
 class QTableView;
@@ -19,7 +20,8 @@ class TRadioHodnoty;
 class TSpolocneUdaje;
 
 // The animal view beside the tree: the animal's register data, an owner for
-// an animal that has none, and its movements on every own farm.
+// an animal that has none, its movements on every own farm and the history
+// of the changes of its movements and register row.
 class TFrameZviera : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ private:
     void VytvorZakladneUdaje(QWidget *zalozka);
     void VytvorPohyby(QWidget *zalozka);
     void OtvorPohyby();
+    void VytvorHistoriu(QWidget *zalozka);
+    // The animal's history of changes, newest first.
+    void OtvorHistoriu();
     void RadioGroupTypPohybuClick();
     void CheckBoxDatUdalClick();
     void DBLookupComboBoxMajitelCloseUp();
@@ -80,6 +85,8 @@ private:
     QDateEdit *DateTimePickerOd;
     QDateEdit *DateTimePickerDo;
     QCheckBox *CheckBoxDatUdal;
+    QTableView *DBGridHistoria;
+    QStandardItemModel *m_historia;
 
     QSqlQuery ADOQueryZviera;
     TZoznam *m_pohyby;

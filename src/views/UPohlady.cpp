@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "UFormaty.h"
+#include "UHistoria.h"
 #include "USql.h"
 #include "UStavStada.h"
 
@@ -212,6 +213,28 @@ void PripravPohybyRoka(QSqlQuery &dotaz, int farmaId, const QDate &dnes)
     filter.Od = dnes.addMonths(-12);
     filter.Do = dnes;
     PripravPohyby(dotaz, farmaId, filter);
+}
+
+void PripravHistoriuRoka(const QSqlDatabase &db, TPrikaz &prikaz, QSqlQuery &dotaz, int farmaId, const QDate &dnes)
+{
+    // Kept per connection, so that workstations do not see each other's.
+    prikaz.CommandText = TSqlText("DROP TEMPORARY TABLE IF EXISTS HistoriaPom");
+    prikaz.Execute();
+    prikaz.CommandText = TSqlText("CREATE TEMPORARY TABLE HistoriaPom (Poradie int NOT NULL, Kedy varchar(19), "
+                                  "Kto varchar(141), Zviera varchar(20), Akcia varchar(60), Pohyb varchar(250), "
+                                  "Zmeny text) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_slovak_ci");
+    prikaz.Execute();
+    const QList<TZaznamHistorie> zaznamy = HistoriaFarmy(db, farmaId, dnes.addMonths(-12));
+    for (qsizetype i = 0; i < zaznamy.size(); ++i) {
+        const TZaznamHistorie &z = zaznamy[i];
+        prikaz.CommandText = TSqlText("INSERT INTO HistoriaPom VALUES (")
+                             << SqlCislo(i) << ", " << SqlText(z.Kedy.toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                             << ", " << SqlText(z.Pouzivatel) << ", " << SqlText(z.Zviera) << ", "
+                             << SqlText(z.Akcia) << ", " << SqlText(z.Pohyb) << ", "
+                             << SqlText(z.Zmeny.join(QStringLiteral("; "))) << ")";
+        prikaz.Execute();
+    }
+    dotaz.prepare(QStringLiteral("SELECT * FROM HistoriaPom ORDER BY Poradie"));
 }
 
 std::optional<QDate> DatumNarodeniaDrzitela(const QString &text)

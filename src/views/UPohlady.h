@@ -100,6 +100,10 @@ void PripravTerminy(QSqlQuery &dotaz, int farmaId);
 
 // The farm's movements of the 12 months up to `dnes`, for the inspection pack.
 void PripravPohybyRoka(QSqlQuery &dotaz, int farmaId, const QDate &dnes);
+// The farm's history of changes of the 12 months up to `dnes` for the
+// inspection pack, in words: the connection's work table HistoriaPom filled
+// through the command, and `dotaz` reading it newest first. Throws TChybaSql.
+void PripravHistoriuRoka(const QSqlDatabase &db, TPrikaz &prikaz, QSqlQuery &dotaz, int farmaId, const QDate &dnes);
 
 // ---------------------------------------------------------------------
 // Basic data of a farm.

@@ -269,6 +269,34 @@ private slots:
             QVERIFY(spravy->Zaznam.last().Titulok == "Prísun" && spravy->Zaznam.last().Ikona == TIkona::Chyba);
     }
 
+    // A dam's or donor's number of anything but digits is refused as the
+    // field is left, the focus back, the text as typed.
+    void zleCisloMatkyAleboDonorky_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("donorka");
+        QTest::addColumn<QString>("cislo");
+        QTest::newRow("matka s apostrofom, emoji a značkou RTL") << "02" << false << QString::fromUtf8("1'\"😀\u200f");
+        QTest::newRow("matka z písmen") << "02" << false << "ABC";
+        QTest::newRow("donorka s písmenom") << "11" << true << "12A";
+    }
+    void zleCisloMatkyAleboDonorky()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, donorka);
+        QFETCH(QString, cislo);
+        KROK(Zvol(kod));
+        spravy->Vymaz();
+        QLineEdit *pole = donorka ? Edit("DBEditDonorkaCislo") : Edit("DBEditMatkaCislo");
+        Zadaj(pole, cislo);
+        QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Nekorektne uvedené číslo ušnej značky ") +
+                                              (donorka ? "donorky" : "matky") +
+                                              " ! Zadajte len číslice (najviac 12)."});
+        QCOMPARE(spravy->Zaznam.last().Titulok, "Prísun");
+        QCOMPARE(okno->focusWidget(), pole);
+        QCOMPARE(pole->text(), cislo);
+    }
+
     void podielyKrvi()
     {
         KROK(Zvol("00"));

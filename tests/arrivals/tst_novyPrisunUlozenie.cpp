@@ -560,6 +560,16 @@ private slots:
         QTest::newRow("býk ako donorka") << "11"
             << TPolia{{"cislo", "000000000778"}, {"pl1", "HO"}, {"pk1", "100"}, {"farba", "02"}}
             << "DBEditDonorkaCislo" << "102" << "Zviera uvedené ako donorka je samec !" << "Prísun";
+        // A dam's or donor's number of anything but digits is stored neither escaped nor padded.
+        const TPolia narodenie{{"cislo", "000000000555"}, {"pl1", "SS"}, {"pk1", "100"}, {"farba", "01"}};
+        const QString zlaMatka = "Nekorektne uvedené číslo ušnej značky matky ! Zadajte len číslice (najviac 12).";
+        QTest::newRow("matka s apostrofom, úvodzovkou a spätným lomítkom") << "02" << narodenie << "DBEditMatkaCislo"
+            << "1'\"\\" << zlaMatka << "Prísun";
+        QTest::newRow("matka z písmen") << "02" << narodenie << "DBEditMatkaCislo" << "ABC" << zlaMatka << "Prísun";
+        QTest::newRow("donorka z písmen") << "11"
+            << TPolia{{"cislo", "000000000778"}, {"pl1", "HO"}, {"pk1", "100"}, {"farba", "02"}}
+            << "DBEditDonorkaCislo" << "12A"
+            << "Nekorektne uvedené číslo ušnej značky donorky ! Zadajte len číslice (najviac 12)." << "Prísun";
         // breed 5 spares the shares the save's sum check
         QTest::newRow("podiel nad 100") << "00" << s(bez(kupa, "pk1"), {{"pl5", "HO"}}) << "DBEditkrv1" << "150"
                                         << "Chyba: Podiel krvi > 100" << "";

@@ -84,6 +84,8 @@ class TestOpravaPrisunu : public TTestSDatabazou
             else if (k == "datnar") { Datum("DateTimePickerDatumNarodenia")->setFocus(); Datum("DateTimePickerDatumNarodenia")->setDate(dnes.addDays(-v.toInt())); }
             else if (k == "farma") { Edit("MaskEditFarmaPrisunu")->setFocus(); Edit("MaskEditFarmaPrisunu")->setText(v); }
             else if (k == "matka") { Edit("MaskEditMatkaCislo")->setFocus(); Edit("MaskEditMatkaCislo")->setText(v); }
+            else if (k == "donorka") { Edit("MaskEditDonorkaCislo")->setFocus(); Edit("MaskEditDonorkaCislo")->setText(v); }
+            else if (k == "majitel") Combo("DBLookupComboBoxMajitel")->NastavKluc(v);
             else if (k == "pl1") Combo("ComboBoxPlemeno1")->NastavKluc(v);
             else if (k == "pl2") Combo("ComboBoxPlemeno2")->NastavKluc(v);
             else if (k == "pk1") { Edit("EditK1")->setFocus(); Edit("EditK1")->setText(v); }
@@ -117,14 +119,36 @@ class TestOpravaPrisunu : public TTestSDatabazou
     TStav Stav()
     {
         QList<TRiadok> historia = TestDB::RiadkyPodlaStlpcov(
-            db(), "SELECT *, ABS(TIMESTAMPDIFF(SECOND, Kedy, NOW())) <= 60 AS teraz FROM historia ORDER BY Historia_ID");
+            db(), "SELECT *, ABS(TIMESTAMPDIFF(SECOND, Kedy, NOW())) <= 60 AS teraz, Pouzivatel = USER() AS ja "
+                  "FROM historia ORDER BY Historia_ID");
         for (TRiadok &r : historia) {
             r["Kedy"] = r.take("teraz") == "1" ? "<teraz>" : r["Kedy"];
+            r["Pouzivatel"] = r.take("ja") == "1" ? "<ja>" : r["Pouzivatel"];
             r.remove("Historia_ID");
         }
         return {ObsahTabuliek(db()), historia};
     }
     static QString TextHistorie(const QList<TRiadok> &historia) { return TestDB::Text(historia).join('\n'); }
+    // The history row of a change of a movement, made now by this connection's user.
+    static TRiadok RiadokHistorie(int idPohybu, const QString &akcia, const QString &pred, const QString &po)
+    {
+        const auto cislo = [](const QString &riadok) {
+            return riadok.isEmpty() ? QString("<NULL>") : riadok.section("JCNARV=", 1).section('\n', 0, 0);
+        };
+        return {{"Kedy", "<teraz>"}, {"Pouzivatel", "<ja>"}, {"id_pohybu", QString::number(idPohybu)},
+                {"Farma_ID", "1"}, {"Akcia", akcia}, {"Tabulka", "pohyby"}, {"ZVStat", "SK"}, {"JCNARV", cislo(pred)},
+                {"NoveZVStat", po.isEmpty() ? "<NULL>" : "SK"}, {"NoveJCNARV", cislo(po)}, {"Povodne", pred},
+                {"Nove", po.isEmpty() ? "<NULL>" : po}};
+    }
+    // Nothing written since `pred`: the tables and the history as they were.
+    void NicNezapisane(const TStav &pred)
+    {
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, pred.obsah);
+        QCOMPARE(TextHistorie(po.historia), TextHistorie(pred.historia));
+    }
+    // The register row now as the history keeps it.
+    QString RiadokZvierataTeraz(const QString &cislo) { return TextRiadku(RiadokZvierata(db(), "SK", cislo).value()); }
     // The movement row now as the history keeps it.
     QString RiadokPohybuTeraz(int id) { return TextRiadku(RiadokPohybu(db(), id).value()); }
     static TObsah Zmenene(TObsah obsah, int idPohybu, const TZmeny &zmeny)
@@ -211,8 +235,9 @@ private slots:
     }
 
     // Showing a movement of each edit group: the event, the values as
-    // recorded, which controls the event leaves open, the production type's
-    // caption; the list newest recorded first with its count.
+    // recorded, which controls the correction's own rules leave open (the
+    // sex also for births and imports, the owner also for a cow event), the
+    // production type's caption; the list newest recorded first with its count.
     void zobrazeniePohybu_data()
     {
         QTest::addColumn<int>("idPohybu");
@@ -220,20 +245,20 @@ private slots:
         QTest::addColumn<QString>("otvorene");
         QTest::newRow("narodenie 02") << 3
             << "02 - narodenie samice|2025-11-20|2025-11-20||SK000000000103|1|SS 100||01|SK000000000101|1|1"
-            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie matky";
+            << "pohlavie=1 udaje=1 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie matky";
         QTest::newRow("kúpa 00") << 1
             << "00 - prísun od registrovaného držiteľa (kúpa, presun)|2021-04-01|2019-03-14|C33333|SK000000000101|1|"
                "SS 100||||1|"
             << "pohlavie=1 udaje=1 farma=1 stat=0 povodna=0 donorka=0 majitel=1 uzit=";
         QTest::newRow("import 92") << 13
             << "92 - dovoz (import) samice|2025-09-01|2024-01-01||SK000000000105|1|SS 100|AT123|01||1|"
-            << "pohlavie=0 udaje=1 farma=0 stat=1 povodna=1 donorka=0 majitel=1 uzit=";
+            << "pohlavie=1 udaje=1 farma=0 stat=1 povodna=1 donorka=0 majitel=1 uzit=";
         QTest::newRow("embryotransfer 12") << 14
             << "12 - narodenie samice z embryotransferu|2025-10-01|2025-10-01||SK000000000106|1|SS 100||01||1|2"
-            << "pohlavie=0 udaje=1 farma=0 stat=0 povodna=0 donorka=1 majitel=1 uzit=Úžitkové zameranie matky";
+            << "pohlavie=1 udaje=1 farma=0 stat=0 povodna=0 donorka=1 majitel=1 uzit=Úžitkové zameranie matky";
         QTest::newRow("zmena úžit. zamerania A1") << 11
             << "A1 - zmena úžitkového zamerania kravy|2025-07-01|1899-12-30||SK000000000101|1| 0|||||2"
-            << "pohlavie=0 udaje=0 farma=0 stat=0 povodna=0 donorka=0 majitel=0 uzit=Úžitkové zameranie kravy";
+            << "pohlavie=0 udaje=0 farma=0 stat=0 povodna=0 donorka=0 majitel=1 uzit=Úžitkové zameranie kravy";
     }
     void zobrazeniePohybu()
     {
@@ -277,20 +302,16 @@ private slots:
         QTest::addColumn<TPolia>("polia");
         QTest::addColumn<TZmeny>("zmeny");
         const QString den10 = Den(10);
+        // Only the values changed go into the movement and the animal's
+        // register row; the dam's type is written again as she has it.
         QTest::newRow("narodenie: dátum, matka, plemená s bodkou a čiarkou")
             << 3 << TPolia{{"datnar", "10"}, {"matka", "104"}, {"pl2", "HO"}, {"pk1", "50.5"}, {"pk2", "49,5"}}
             << TZmeny{{{"DatUdal", den10}, {"DatNar", den10}, {"MaJCNARV", "000000000104"}, {"Pk1", "50.5"},
                        {"PL2", "HO"}, {"Pk2", "49.5"}, {"UzitZam", "2"}},
-                      {{"SK000000000103", Prepis({{"DatNar", den10}, {"Pohlavie", "1"}, {"PL1", "SS"}, {"Pk1", "50.5"},
-                                                  {"PL2", "HO"}, {"Pk2", "49.5"}, {"KodFarby", "01"}, {"MaStat", "SK"},
-                                                  {"MaJCNARV", "000000000104"}, {"Vlastnik_ID", "1"}})}}};
-        QTest::newRow("narodenie: typ matky dojčiaca k matke")
-            << 3 << TPolia{{"uzit", "2"}}
-            << TZmeny{{{"UzitZam", "2"}},
-                      {{"SK000000000103", Prepis({{"DatNar", "2025-11-20"}, {"Pohlavie", "1"}, {"PL1", "SS"},
-                                                  {"Pk1", "100"}, {"KodFarby", "01"}, {"MaStat", "SK"},
-                                                  {"MaJCNARV", "000000000101"}, {"Vlastnik_ID", "1"}})},
-                       {"SK000000000101", {{"UzitZam", "2"}}}}};
+                      {{"SK000000000103", {{"DatNar", den10}, {"Pk1", "50.5"}, {"PL2", "HO"}, {"Pk2", "49.5"},
+                                           {"MaJCNARV", "000000000104"}}}}};
+        QTest::newRow("narodenie: typ matky, ktorý už má")
+            << 3 << TPolia{{"uzit", "2"}} << TZmeny{{{"UzitZam", "2"}}, {}};
         QTest::newRow("kúpa: nová značka mimo registra")
             << 2 << TPolia{{"cislo", "555"}, {"farma", "C44444"}}
             << TZmeny{{{"JCNARV", "000000000555"}, {"POCisFarmy", "C44444"}, {"Pohlavie", "1"}},
@@ -303,22 +324,19 @@ private slots:
                       {{"SK000000000102", {{"Farma_ID", "0"}}},
                        {"SK000000000301", Prepis({{"Vlastnik_ID", "1"}, {"DatNar", "2020-01-10"}, {"Pohlavie", "2"},
                                                   {"PL1", "SS"}, {"Pk1", "100"}})}}};
+        // A sex correction after the import owns only the sex.
         QTest::newRow("import: pôvodná značka s apostrofom")
             << 13 << TPolia{{"povcislo", "O'12"}}
-            << TZmeny{{{"PovNARV", "O'12"}},
-                      {{"SK000000000105", Prepis({{"DatNar", "2024-01-01"}, {"Pohlavie", "1"}, {"PL1", "SS"},
-                                                  {"Pk1", "100"}, {"KodFarby", "01"}, {"PovZVStat", "AT"},
-                                                  {"PovJCNARV", "O'12"}, {"Vlastnik_ID", "1"}, {"Import", "1"}})}}};
-        QTest::newRow("kúpa zvieraťa, ktoré odišlo: register bez farmy")
-            << 5 << TPolia{{"farba", "02"}}
-            << TZmeny{{{"KodFarby", "02"}},
-                      {{"SK000000000301", Prepis({{"Farma_ID", "0"}, {"Vlastnik_ID", "1"}, {"DatNar", "2020-01-10"},
-                                                  {"Pohlavie", "2"}, {"PL1", "SS"}, {"Pk1", "100"},
-                                                  {"KodFarby", "02"}})}}};
-        QTest::newRow("mŕtve teľa: do registra len úžit. zameranie")
-            << 12 << TPolia{{"datum", "5"}, {"uzit", "1"}}
-            << TZmeny{{{"DatUdal", Den(5)}, {"DatNar", "1899-12-30"}, {"UzitZam", "1"}},
-                      {{"SK000000000104", {{"UzitZam", "1"}}}}};
+            << TZmeny{{{"PovNARV", "O'12"}}, {{"SK000000000105", {{"PovJCNARV", "O'12"}}}}};
+        QTest::newRow("kúpa: farba")
+            << 2 << TPolia{{"farba", "02"}}
+            << TZmeny{{{"KodFarby", "02"}}, {{"SK000000000102", {{"KodFarby", "02"}}}}};
+        QTest::newRow("zmena typu A1, posledná: do registra len úžit. zameranie")
+            << 18 << TPolia{{"datum", "5"}, {"uzit", "1"}}
+            << TZmeny{{{"DatUdal", Den(5)}, {"UzitZam", "1"}}, {{"SK000000000104", {{"UzitZam", "1"}}}}};
+        QTest::newRow("39: plemeno do registra")
+            << 17 << TPolia{{"pl1", "HO"}, {"pk1", "100"}}
+            << TZmeny{{{"PL1", "HO"}, {"Pk1", "100"}}, {{"SK000000000101", {{"PL1", "HO"}}}}};
     }
     void oprava()
     {
@@ -335,13 +353,7 @@ private slots:
         POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
         const QString riadokPo = RiadokPohybuTeraz(idPohybu);
         QCOMPARE(TextHistorie(po.historia),
-                 TextHistorie({TRiadok{{"Kedy", "<teraz>"}, {"id_pohybu", QString::number(idPohybu)},
-                                       {"Farma_ID", "1"}, {"Akcia", "oprava"},
-                                       {"ZVStat", "SK"},
-                                       {"JCNARV", riadokPred.section("JCNARV=", 1).section('\n', 0, 0)},
-                                       {"NoveZVStat", "SK"},
-                                       {"NoveJCNARV", riadokPo.section("JCNARV=", 1).section('\n', 0, 0)},
-                                       {"Povodne", riadokPred}, {"Nove", riadokPo}}}));
+                 TextHistorie({RiadokHistorie(idPohybu, "oprava", riadokPred, riadokPo)}));
         QVERIFY(riadokPred != riadokPo);
         QCOMPARE(hlavny.Volania, QStringList());
     }
@@ -365,8 +377,10 @@ private slots:
             << "Dané zviera je už prisunuté na farme B20002. Nemôžem ho prisunuť!" << "000000000102";
         QTest::newRow("kúpa: zviera na tejto farme") << 2 << "104"
             << "Dané zviera je už prisunuté na farme A10001. Nemôžem ho prisunuť!" << "000000000102";
+        // A cow event: where the cow should be, then where she is.
         QTest::newRow("zmetanie: krava na inej farme") << 10 << "201"
-            << "Zviera nie je na aktuál.farme. Nemôžeš mu hlásiť zmetanie/nar.mŕtv.teľ./zmenu úžit.zam.!"
+            << "Zviera nie je na aktuál.farme. Nemôžeš mu hlásiť zmetanie/nar.mŕtv.teľ./zmenu úžit.zam.!|"
+               "Dané zviera je už prisunuté na farme B20002. Nemôžem ho prisunuť!"
             << "000000000101";
         QTest::newRow("zmetanie: zviera mimo registra") << 10 << "555"
             << "Zviera nie je na farme. Nemôžeš mu hlásiť zmetanie/narod.mŕtv.teľ./zmenu úžit.zam.!"
@@ -388,7 +402,7 @@ private slots:
         const TStav pred = Stav();
         spravy->Vymaz();
         KROK(Zadaj({{"cislo", cislo}}));
-        QCOMPARE(spravy->Texty(), sprava.isEmpty() ? QStringList() : QStringList{sprava});
+        QCOMPARE(spravy->Texty(), sprava.isEmpty() ? QStringList() : sprava.split('|'));
         QCOMPARE(Edit("MaskEditZvieraCislo")->text(), znacka);
         const TStav po = Stav();
         POROVNAJ_OBSAH(po.obsah, pred.obsah);
@@ -413,7 +427,7 @@ private slots:
         QTest::addColumn<QString>("fokus");
         const QString redatovanie = "Zviera má po tomto prísune zapísaný ďalší pohyb. Prísun nemôžete zrušiť, zmeniť "
                                     "jeho dátum ani zviera, kým neopravíte neskorší pohyb !";
-        QTest::newRow("31 sa dá len zrušiť") << 15 << TPolia{}
+        QTest::newRow("31 sa dá len zrušiť") << 15 << TPolia{{"farba", "02"}}
             << QStringList{"Pri tomto kóde udalosti nemôžete opravovať prísun. Môžete ho len zrušiť !"}
             << "MaskEditZvieraCislo";
         QTest::newRow("nový dátum kúpy po ďalšom pohybe") << 1 << TPolia{{"datum", "3"}}
@@ -432,6 +446,22 @@ private slots:
             << "MaskEditMatkaCislo";
         QTest::newRow("zmena typu kravy bez typu") << 11 << TPolia{{"uzit", "0"}}
             << QStringList{"Nezadané úžitkové zameranie kravy !"} << "RadioGroupUzitZam";
+        // The correction's own check of the animal: refused as left, then on save.
+        QTest::newRow("zviera s písmenom") << 2 << TPolia{{"cislo", "12A"}}
+            << QStringList{"Nekorektne uvedené číslo NARV !", "Nesprávne zadané zviera !"} << "MaskEditZvieraCislo";
+        // A dam's or donor's number of anything but digits: refused where typed and on save.
+        const QString zlaMatka = "Nekorektne uvedené číslo ušnej značky matky ! Zadajte len číslice (najviac 12).";
+        const QString zlaDonorka = "Nekorektne uvedené číslo ušnej značky donorky ! Zadajte len číslice (najviac 12).";
+        QTest::newRow("matka s apostrofom, úvodzovkou, emoji a značkou RTL") << 3
+            << TPolia{{"matka", QString::fromUtf8("1'\"😀\u200f")}} << QStringList(3, zlaMatka) << "MaskEditMatkaCislo";
+        QTest::newRow("matka s písmenami") << 3 << TPolia{{"matka", "ABC"}} << QStringList(3, zlaMatka)
+            << "MaskEditMatkaCislo";
+        QTest::newRow("matka z núl") << 3 << TPolia{{"matka", "000"}} << QStringList(3, zlaMatka)
+            << "MaskEditMatkaCislo";
+        QTest::newRow("donorka s písmenami") << 14 << TPolia{{"donorka", "12A"}} << QStringList(3, zlaDonorka)
+            << "MaskEditDonorkaCislo";
+        QTest::newRow("donorka arabsko-indické číslice") << 14 << TPolia{{"donorka", QString::fromUtf8("١٢٣")}}
+            << QStringList(3, zlaDonorka) << "MaskEditDonorkaCislo";
     }
     void kontrolyUlozenia()
     {
@@ -450,9 +480,7 @@ private slots:
         while (w && w->parentWidget() != okno.get())
             w = w->parentWidget();
         QCOMPARE(w ? w->objectName() : QString(), fokus);
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // "&Zrušiť prísun": the movement deleted, the register by the event, a
@@ -496,17 +524,21 @@ private slots:
         const QString pocet = Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage();
         const TStav pred = Stav();
         const QString riadok = RiadokPohybuTeraz(idPohybu);
+        const QString cislo = riadok.section("JCNARV=", 1).section('\n', 0, 0);
+        const QString zvieraPred = RiadokZvierataTeraz(cislo);
         Zrus({TOdpoved::Ano});
         QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", "Prísun bol vymazaný."}));
         QCOMPARE(spravy->Zaznam.value(0).Titulok, "Zmena už zapísaných prísunov ");
         const TStav po = Stav();
         POROVNAJ_OBSAH(po.obsah, BezPohybu(pred.obsah, idPohybu, zvierata));
-        QCOMPARE(TextHistorie(po.historia),
-                 TextHistorie({TRiadok{{"Kedy", "<teraz>"}, {"id_pohybu", QString::number(idPohybu)},
-                                       {"Farma_ID", "1"}, {"Akcia", "zrušenie"}, {"ZVStat", "SK"},
-                                       {"JCNARV", riadok.section("JCNARV=", 1).section('\n', 0, 0)},
-                                       {"NoveZVStat", "<NULL>"}, {"NoveJCNARV", "<NULL>"}, {"Povodne", riadok},
-                                       {"Nove", "<NULL>"}}}));
+        // The deleted movement, and the register row as the deletion changed it.
+        QList<TRiadok> historia{RiadokHistorie(idPohybu, "zrušenie", riadok, QString())};
+        if (!zvierata.isEmpty()) {
+            TRiadok r = RiadokHistorie(idPohybu, "zrušenie", zvieraPred, RiadokZvierataTeraz(cislo));
+            r["Tabulka"] = "RegZv";
+            historia << r;
+        }
+        QCOMPARE(TextHistorie(po.historia), TextHistorie(historia));
         // The list shows its new first row.
         QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(),
                  "Počet prísunov: " + QString::number(pocet.section(' ', -1).toInt() - 1));
@@ -538,9 +570,7 @@ private slots:
         const TStav pred = Stav();
         Zrus(odpovede);
         QCOMPARE(this->spravy->Texty(), spravy);
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // A movement recorded on or before the last reported day: the label, and
@@ -549,9 +579,11 @@ private slots:
     {
         QTest::addColumn<QString>("hlasDo");
         QTest::addColumn<QString>("stitok");
-        QTest::newRow("v deň zápisu") << "2025-11-21"
+        // Movement 3 was recorded 2025-11-21 08:30:00; a report ends before HlasDo.
+        QTest::newRow("hlásenie po zápise") << "2025-11-21 08:30:01"
             << "Prísun už bol hlásený do NARV, nemali by ste robiť zmeny !";
-        QTest::newRow("deň pred zápisom") << "2025-11-20" << "";
+        QTest::newRow("hlásenie presne v čase zápisu") << "2025-11-21 08:30:00" << "";
+        QTest::newRow("hlásenie skôr v deň zápisu") << "2025-11-21 00:10:00" << "";
     }
     void hlaseneObdobie()
     {
@@ -568,6 +600,9 @@ private slots:
         if (stitok.isEmpty()) {
             Zrus({TOdpoved::Nie});
             QCOMPARE(spravy->Texty(), QStringList{"Skutočne chcete zrušiť prísun ?"});
+            KROK(Zadaj({{"farba", "02"}}));
+            Uloz();
+            QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
             return;
         }
         KROK(Zadaj({{"farba", "02"}}));
@@ -576,9 +611,7 @@ private slots:
         QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Varovanie);
         Zrus({TOdpoved::Ano, TOdpoved::Nie});
         QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", otazka}));
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
         Uloz({TOdpoved::Ano});
         QCOMPARE(spravy->Texty(), (QStringList{otazka, "Prísun bol zmenený."}));
     }
@@ -597,9 +630,7 @@ private slots:
         KROK(Zadaj({{"farba", "02"}}));
         Uloz();
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: register zamknutý"});
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, pred.obsah);
-        QCOMPARE(TextHistorie(po.historia), QString());
+        KROK(NicNezapisane(pred));
     }
 
     // Another workstation records a movement of an animal while the
@@ -748,8 +779,181 @@ private slots:
         QCOMPARE(TestMriezka::Riadky(model), vsetky);
     }
 
-    // The history of an animal: a purchase moved to a new ear tag, then
-    // deleted; each tag lists the changes that concern it, oldest first.
+    // "&Ulož" with nothing changed: says so, asks nothing, writes nothing.
+    void bezZmeny_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::newRow("narodenie") << 3;
+        QTest::newRow("kúpa") << 2;
+        QTest::newRow("zmena typu A1") << 11;
+        QTest::newRow("kúpa s líniou otca inej inštalácie") << 1;
+    }
+    void bezZmeny()
+    {
+        QFETCH(int, idPohybu);
+        // A line of another installation's transfer file, not in this one's list.
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET OtLinia = 'QQ9' WHERE id_pohybu = 1");
+        VYKONAJ_SQL(db(), "UPDATE FarlLic SET HlasDo = '2030-01-01' WHERE Farma_ID = 1");
+        KROK(Zobraz());
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        spravy->Vymaz();
+        // The button clicks after its short animation.
+        QTest::keyClick(okno.get(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(!spravy->Zaznam.isEmpty());
+        QCOMPARE(spravy->Texty(), QStringList{"Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."});
+        QCOMPARE(spravy->Zaznam.value(0).Titulok, "Prísun");
+        QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Informacia);
+        KROK(NicNezapisane(pred));
+    }
+
+    // Share 1 = 60 with breed 2 chosen and share 2 left at 0: the
+    // correction's own message, the focus on breed 2, no share proposed;
+    // the save is refused and writes nothing.
+    void podielBezPlemena()
+    {
+        KROK(Vyber(3));
+        const TStav pred = Stav();
+        spravy->Vymaz();
+        Edit("EditK1")->setFocus();
+        Edit("EditK1")->selectAll();
+        QTest::keyClicks(Edit("EditK1"), "60");
+        QTest::keyClick(Edit("EditK1"), Qt::Key_Tab);
+        Combo("ComboBoxPlemeno2")->setFocus();
+        Combo("ComboBoxPlemeno2")->NastavKluc("HO");
+        QTest::keyClick(Combo("ComboBoxPlemeno2"), Qt::Key_Return);  // on to share 2, left empty
+        QCOMPARE(okno->focusWidget(), Edit("Editk2"));
+        QTest::keyClick(Edit("Editk2"), Qt::Key_Return);
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Plemeno zadané, podiel krvi je nezadaný´"});
+        QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Chyba);
+        QCOMPARE(okno->focusWidget(), Combo("ComboBoxPlemeno2"));
+        QCOMPARE(Edit("Editk2")->text(), "0");  // as shown, nothing proposed
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Súčet podielu krvi je menší ako 100%!"});
+        KROK(NicNezapisane(pred));
+    }
+
+    // The sire line of another installation stays when a correction does not touch it.
+    void liniaInejInstalacie()
+    {
+        VYKONAJ_SQL(db(), "UPDATE pohyby SET OtLinia = 'QQ9' WHERE id_pohybu = 3");
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET OtLinia = 'QQ9' WHERE JCNARV = '000000000103'");
+        KROK(Zobraz());
+        KROK(Vyber(3));
+        const TStav pred = Stav();
+        KROK(Zadaj({{"farba", "02"}}));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+        POROVNAJ_OBSAH(Stav().obsah, Zmenene(pred.obsah, 3, {{{"KodFarby", "02"}},
+                                                          {{"SK000000000103", {{"KodFarby", "02"}}}}}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT OtLinia FROM pohyby WHERE id_pohybu = 3").toString(), "QQ9");
+    }
+
+    // A correction never overwrites what a later movement of the animal set:
+    // a value it would change there is refused, naming the movement and its
+    // date, with the focus on the field; nothing written. A value the later
+    // movement does not own is written.
+    void neskorsiStav_data()
+    {
+        QTest::addColumn<QStringList>("priprava");
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TPolia>("polia");
+        QTest::addColumn<QString>("sprava");  // empty: saved
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<TZmeny>("zmeny");
+        const QString text = "Údaj „%1“ v registri už zmenil neskorší pohyb „%2“ zo dňa %3. Oprava prísunu ho "
+                             "nemôže prepísať, nič nebolo zapísané !";
+        const QString predaj = "00 - odsun k registrovanému držiteľovi (predaj, presun, kafiléria)";
+        // Cow 501 bought on farm A10001 with owner 1, sold with code 00 to own
+        // farm B20002 with owner 2: the register is hers there.
+        const QString majitel3 = "INSERT INTO vlastnik (Vlastnik_ID, ICO_RC, PNazov) VALUES (3, '12345678', 'Tretí')";
+        const QStringList predana{
+            majitel3,
+            "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, DatNar, Pohlavie, PL1, Pk1, KodFarby, UzitZam, "
+            "ET, Import) VALUES (2, 2, 'SK', '000000000501', '2019-01-01', '1', 'HO', 100, '03', '2', 0, 0)",
+            "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
+            "PoStat, Pohlavie, DatNar, PL1, Pk1, PL2, Pk2, PL3, Pk3, PL4, Pk4, PL5, KodFarby, KodPKrvi, LUC, PUC, "
+            "PovStat, PovNARV, OtStat, OtJCNARV, OtLinia, Otregister, MaStat, MaJCNARV, DonorStat, DonorJCNARV, "
+            "DatumEvid) VALUES "
+            "(40, 1, 1, 18, 'SK', '000000000501', '2024-01-10', 'C33333', '', '1', '2019-01-01', 'HO', 100, '', 0, "
+            "'', 0, '', 0, '', '03', '', '', '', '', '', '', '', '', 0, '', '', '', '', '2024-01-10 10:00:00'),"
+            "(41, 1, 0, 19, 'SK', '000000000501', '2024-06-01', 'B20002', '', '1', '2019-01-01', 'HO', 100, '', 0, "
+            "'', 0, '', 0, '', '03', '', '', '', '', '', '', '', '', 0, '', '', '', '', '2024-06-01 10:00:00'),"
+            "(42, 2, 2, 18, 'SK', '000000000501', '2024-06-01', 'A10001', '', '1', '2019-01-01', 'HO', 100, '', 0, "
+            "'', 0, '', 0, '', '03', '', '', '', '', '', '', '', '', 0, '', '', '', '', '2024-06-01 10:00:01')"};
+        QTest::newRow("predaná krava: majiteľ") << predana << 40 << TPolia{{"majitel", "1"}}
+            << "" << "" << TZmeny{};
+        QTest::newRow("predaná krava: majiteľ, akého už má") << predana << 40 << TPolia{{"majitel", "2"}}
+            << "" << "" << TZmeny{{{"Vlastnik_ID", "2"}}, {}};
+        QTest::newRow("predaná krava: iný majiteľ") << predana << 40 << TPolia{{"majitel", "3"}}
+            << text.arg("Majiteľ", predaj, "01.06.2024") << "DBLookupComboBoxMajitel" << TZmeny{};
+        QTest::newRow("predaná krava: farba") << predana << 40 << TPolia{{"farba", "01"}}
+            << text.arg("Farba", predaj, "01.06.2024") << "ComboBoxFarba" << TZmeny{};
+        QTest::newRow("predaná krava: len farma pôvodu") << predana << 40 << TPolia{{"farma", "C44444"}}
+            << "" << "" << TZmeny{{{"POCisFarmy", "C44444"}}, {}};
+        // Bull 102 given owner 2 by an owner assignment on his farm.
+        const QStringList priradeny{
+            majitel3,
+            "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, "
+            "OVlastnik, DatumEvid) VALUES "
+            "(43, 1, 0, 19, 'SK', '000000000102', '2024-03-01', 'A10001', '44556677', '2024-03-01 10:00:00'),"
+            "(44, 1, 2, 18, 'SK', '000000000102', '2024-03-01', 'A10001', '', '2024-03-01 10:00:00')",
+            "UPDATE RegZv SET Vlastnik_ID = 2 WHERE JCNARV = '000000000102'"};
+        QTest::newRow("priradený majiteľ: majiteľ") << priradeny << 2 << TPolia{{"majitel", "3"}}
+            << text.arg("Majiteľ", predaj, "01.03.2024") << "DBLookupComboBoxMajitel" << TZmeny{};
+        QTest::newRow("priradený majiteľ: farba") << priradeny << 2 << TPolia{{"farba", "02"}}
+            << "" << "" << TZmeny{{{"KodFarby", "02"}}, {{"SK000000000102", {{"KodFarby", "02"}}}}};
+        // Cow 101's type set by her abortion of 1.6.2025 (10) and her A1 of
+        // 1.7.2025 (11) after her calf's birth (3); cow 104's by her A1 (18)
+        // after her stillbirth (12).
+        const QString zmenaTypu = "A1 - zmena úžitkového zamerania kravy";
+        QTest::newRow("zmena typu: typ matky pri narodení")
+            << QStringList{"UPDATE pohyby SET UzitZam = '2' WHERE id_pohybu = 3"} << 3 << TPolia{{"uzit", "1"}}
+            << text.arg("Úžitkové zameranie matky", "08 - zmetanie", "01.06.2025") << "RadioGroupUzitZam"
+            << TZmeny{};
+        QTest::newRow("zmena typu: typ pri zmetaní") << QStringList() << 10 << TPolia{{"uzit", "2"}}
+            << "" << "" << TZmeny{{{"UzitZam", "2"}}, {}};
+        QTest::newRow("zmena typu: iný typ pri zmetaní")
+            << QStringList{"UPDATE pohyby SET UzitZam = '2' WHERE id_pohybu = 10"} << 10 << TPolia{{"uzit", "1"}}
+            << text.arg("Úžitkové zameranie", zmenaTypu, "01.07.2025") << "RadioGroupUzitZam" << TZmeny{};
+        QTest::newRow("zmena typu: typ pri mŕtvom teľati") << QStringList() << 12 << TPolia{{"uzit", "1"}}
+            << text.arg("Úžitkové zameranie", zmenaTypu, "10.08.2025") << "RadioGroupUzitZam" << TZmeny{};
+    }
+    void neskorsiStav()
+    {
+        QFETCH(QStringList, priprava);
+        QFETCH(int, idPohybu);
+        QFETCH(TPolia, polia);
+        QFETCH(QString, sprava);
+        QFETCH(QString, fokus);
+        QFETCH(TZmeny, zmeny);
+        for (const QString &sql : priprava)
+            VYKONAJ_SQL(db(), sql);
+        KROK(Zobraz());
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        KROK(Zadaj(polia));
+        Uloz();
+        if (sprava.isEmpty() && zmeny.pohyb.isEmpty()) {
+            QCOMPARE(spravy->Texty(), QStringList{"Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."});
+        } else if (sprava.isEmpty()) {
+            QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+            POROVNAJ_OBSAH(Stav().obsah, Zmenene(pred.obsah, idPohybu, zmeny));
+            return;
+        } else {
+            QCOMPARE(spravy->Texty(), QStringList{sprava});
+            QCOMPARE(spravy->Zaznam.value(0).Titulok, "Prísun");
+            QCOMPARE(spravy->Zaznam.value(0).Ikona, TIkona::Chyba);
+            QWidget *w = okno->focusWidget();
+            while (w && w->parentWidget() != okno.get())
+                w = w->parentWidget();
+            QCOMPARE(w ? w->objectName() : QString(), fokus);
+        }
+        KROK(NicNezapisane(pred));
+    }
+
+    // The history of an animal in words: a purchase moved to a new ear tag,
+    // then deleted; each tag lists the changes that concern it, newest first.
     void historiaZvierata()
     {
         KROK(Vyber(2));
@@ -758,17 +962,23 @@ private slots:
         KROK(Vyber(2));
         Zrus({TOdpoved::Ano});
         QCOMPARE(spravy->Texty(), (QStringList{"Skutočne chcete zrušiť prísun ?", "Prísun bol vymazaný."}));
-        const auto akcie = [this](const QString &cislo) {
+        const QString ja = TestDB::Hodnota(db(), "SELECT USER()").toString();
+        const auto zaznamy = [&](const QString &cislo) {
             QStringList texty;
-            for (const TZmenaPohybu &z : HistoriaZvierata(db(), "SK", cislo))
-                texty << QString::number(z.IdPohybu) + " " + z.Akcia + " " +
-                             z.Povodne.section("JCNARV=", 1).section('\n', 0, 0) + ">" +
-                             z.Nove.section("JCNARV=", 1).section('\n', 0, 0);
+            for (const TZaznamHistorie &z : HistoriaZvierata(db(), "SK", cislo)) {
+                const bool terazJa = qAbs(z.Kedy.secsTo(QDateTime::currentDateTime())) < 120 && z.Pouzivatel == ja;
+                texty << (terazJa ? QString() : z.Kedy.toString() + " " + z.Pouzivatel + " | ") + z.Zviera + " | " + z.Akcia + " | " + z.Pohyb + " | " + z.Zmeny.join("; ");
+            }
             return texty;
         };
-        QCOMPARE(akcie("000000000102"), QStringList{"2 oprava 000000000102>000000000555"});
-        QCOMPARE(akcie("000000000555"),
-                 (QStringList{"2 oprava 000000000102>000000000555", "2 zrušenie 000000000555>"}));
+        const QString kupa = "00 - prísun od registrovaného držiteľa (kúpa, presun), 15.01.2022";
+        const QString oprava = "SK 000000000555 | Oprava pohybu | " + kupa +
+                               " | Ušná značka – číslo: 000000000102 → 000000000555; Pohlavie: samec → samica";
+        QCOMPARE(zaznamy("000000000102"), QStringList{oprava});
+        QCOMPARE(zaznamy("000000000555"),
+                 (QStringList{"SK 000000000555 | Zrušenie pohybu – zmena registra | " + kupa +
+                                  " | Farma: A10001 → mimo vlastných fariem",
+                              "SK 000000000555 | Zrušenie pohybu | " + kupa + " | ", oprava}));
     }
 };
 

@@ -25,29 +25,50 @@ class TestPravidlaPrisunu : public QObject
 private slots:
     void stavOvladacov_data()
     {
+        QTest::addColumn<bool>("oprava");
         QTest::addColumn<QString>("skupina");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<bool>("majitel");
         QTest::addColumn<QString>("stav");
-        QTest::newRow("00 kúpa") << "0" << "00" << true << "EEDEDDED ";
-        QTest::newRow("97 rušenie odsunu") << "0" << "97" << true << "EEDEDDDD ";
-        QTest::newRow("30 bez farmy") << "0" << "30" << true << "EEDDDDED ";
-        QTest::newRow("01 narodenie samca") << "1" << "01" << true << "DEDDDDEE 2m";
-        QTest::newRow("02 narodenie samice") << "1" << "02" << true << "DEDDDDEE 1m";
-        QTest::newRow("81 zaradenie") << "2" << "81" << true << "DEDDDDED 2";
-        QTest::newRow("89 otelená krava") << "2" << "89" << true << "DEDDDDEE 1";
-        QTest::newRow("91 import") << "3" << "91" << true << "DEEDEDED 2";
-        QTest::newRow("12 embryotransfer") << "4" << "12" << true << "DEDDDEEE 1m";
-        QTest::newRow("65 bitúnok") << "3" << "65" << true << "DDDDEDED 2";
-        QTest::newRow("66 bitúnok") << "3" << "66" << true << "DDDDEDED 1";
-        QTest::newRow("94 rušenie straty") << "5" << "94" << true << "EEDDDDDD ";
-        QTest::newRow("31 oprava pohlavia") << "6" << "31" << true << "DEDDDDDD ";
-        QTest::newRow("08 zmetanie") << "7" << "08" << true << "DDDDDDDE ";
-        QTest::newRow("A1 zmena zamerania") << "7" << "A1" << true << "DDDDDDDE ";
-        QTest::newRow("39 iná udalosť kravy") << "7" << "39" << true << "EEDDDDDE ";
-        QTest::newRow("95 rušenie porážky") << "8" << "95" << true << "EEDDDDDD ";
-        QTest::newRow("98 rušenie vývozu") << "9" << "98" << true << "EEDDEDDD ";
-        QTest::newRow("bez majiteľov") << "0" << "00" << false << "EEDEDDDD ";
+        QTest::newRow("00 kúpa") << false << "0" << "00" << true << "EEDEDDED ";
+        QTest::newRow("97 rušenie odsunu") << false << "0" << "97" << true << "EEDEDDDD ";
+        QTest::newRow("30 bez farmy") << false << "0" << "30" << true << "EEDDDDED ";
+        QTest::newRow("01 narodenie samca") << false << "1" << "01" << true << "DEDDDDEE 2m";
+        QTest::newRow("02 narodenie samice") << false << "1" << "02" << true << "DEDDDDEE 1m";
+        QTest::newRow("81 zaradenie") << false << "2" << "81" << true << "DEDDDDED 2";
+        QTest::newRow("89 otelená krava") << false << "2" << "89" << true << "DEDDDDEE 1";
+        QTest::newRow("91 import") << false << "3" << "91" << true << "DEEDEDED 2";
+        QTest::newRow("12 embryotransfer") << false << "4" << "12" << true << "DEDDDEEE 1m";
+        QTest::newRow("65 bitúnok") << false << "3" << "65" << true << "DDDDEDED 2";
+        QTest::newRow("66 bitúnok") << false << "3" << "66" << true << "DDDDEDED 1";
+        QTest::newRow("94 rušenie straty") << false << "5" << "94" << true << "EEDDDDDD ";
+        QTest::newRow("31 oprava pohlavia") << false << "6" << "31" << true << "DEDDDDDD ";
+        QTest::newRow("08 zmetanie") << false << "7" << "08" << true << "DDDDDDDE ";
+        QTest::newRow("A1 zmena zamerania") << false << "7" << "A1" << true << "DDDDDDDE ";
+        QTest::newRow("39 iná udalosť kravy") << false << "7" << "39" << true << "EEDDDDDE ";
+        QTest::newRow("95 rušenie porážky") << false << "8" << "95" << true << "EEDDDDDD ";
+        QTest::newRow("98 rušenie vývozu") << false << "9" << "98" << true << "EEDDEDDD ";
+        QTest::newRow("bez majiteľov") << false << "0" << "00" << false << "EEDEDDDD ";
+        // The correction window's own rules: the sex open with the animal's
+        // data (closed only for 65, 66, 08, 09, A1), nothing preset; the
+        // owner also in group 7, never for 97 and 88.
+        QTest::newRow("oprava 00 kúpa") << true << "0" << "00" << true << "EEDEDDED ";
+        QTest::newRow("oprava 97 rušenie odsunu") << true << "0" << "97" << true << "EEDEDDDD ";
+        QTest::newRow("oprava 88") << true << "0" << "88" << true << "EEDEDDDD ";
+        QTest::newRow("oprava 01 narodenie samca") << true << "1" << "01" << true << "EEDDDDEE m";
+        QTest::newRow("oprava 22 narodenie z pôvodnej evidencie") << true << "2" << "22" << true << "EEDDDDEE m";
+        QTest::newRow("oprava 89 otelená krava") << true << "2" << "89" << true << "EEDDDDEE ";
+        QTest::newRow("oprava 91 import") << true << "3" << "91" << true << "EEEDEDED ";
+        QTest::newRow("oprava 12 embryotransfer") << true << "4" << "12" << true << "EEDDDEEE m";
+        QTest::newRow("oprava 65 bitúnok") << true << "3" << "65" << true << "DDDDEDED ";
+        QTest::newRow("oprava 66 bitúnok") << true << "3" << "66" << true << "DDDDEDED ";
+        QTest::newRow("oprava 31 oprava pohlavia") << true << "6" << "31" << true << "EEDDDDDD ";
+        QTest::newRow("oprava 08 zmetanie") << true << "7" << "08" << true << "DDDDDDEE ";
+        QTest::newRow("oprava 09 mŕtve teľa") << true << "7" << "09" << true << "DDDDDDEE ";
+        QTest::newRow("oprava A1 zmena zamerania") << true << "7" << "A1" << true << "DDDDDDEE ";
+        QTest::newRow("oprava 39 oprava údajov") << true << "7" << "39" << true << "EEDDDDEE ";
+        QTest::newRow("oprava A1 bez majiteľov") << true << "7" << "A1" << false << "DDDDDDDE ";
+        QTest::newRow("oprava 95 rušenie porážky") << true << "8" << "95" << true << "EEDDDDDD ";
     }
     void stavOvladacov()
     {
@@ -55,7 +76,9 @@ private slots:
         QFETCH(QString, kod);
         QFETCH(bool, majitel);
         QFETCH(QString, stav);
-        QCOMPARE(Stav(NastavenieOvladacov(skupina, kod, majitel)), stav);
+        QFETCH(bool, oprava);
+        QCOMPARE(Stav(oprava ? NastavenieOvladacovOpravy(skupina, kod, majitel)
+                             : NastavenieOvladacov(skupina, kod, majitel)), stav);
     }
 
     void pohlaviePodlaKodu_data()
@@ -146,6 +169,61 @@ private slots:
                              QString::number(v.NovyPodiel.value_or(-1)) + " " + (v.VyprazdniPlemeno ? "X" : "-") +
                              " " + QString::number(v.VyprazdniOd) + " " + fokus;
         QCOMPARE(text, vysledok);
+    }
+
+    // The correction's own share rule with breed 5: breeds and shares as
+    // left ("breed share" 1 to 4), its messages in order, the focus.
+    void podielKrviOpravy_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("plemena");
+        QTest::addColumn<QList<double>>("podiely");
+        QTest::addColumn<bool>("plemeno5");
+        QTest::addColumn<QString>("vysledok");
+        QTest::addColumn<QStringList>("chyby");
+        const QString navrh = "Chyba: Plemeno zadané, podiel krvi je nezadaný´- navrhujem zadať";
+        QTest::newRow("2: 60 a plemeno bez podielu, nič nenavrhne") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{60, 0, 0, 0} << false << "SS 60|HO 0| 0| 0 B"
+            << QStringList{"Chyba: Plemeno zadané, podiel krvi je nezadaný´"};
+        QTest::newRow("2: už 100 -> plemeno 2 preč") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{100, 0, 0, 0} << false << "SS 100| 0| 0| 0 F" << QStringList{};
+        QTest::newRow("1: plemeno bez podielu -> navrhne 100") << 1 << QStringList{"SS", "", "", ""}
+            << QList<double>{0, 0, 0, 0} << false << "SS 100| 0| 0| 0 P" << QStringList{navrh};
+        QTest::newRow("3: navrhne zvyšok") << 3 << QStringList{"SS", "HO", "CH", ""}
+            << QList<double>{50, 30, 0, 0} << false << "SS 50|HO 30|CH 20| 0 P" << QStringList{navrh};
+        QTest::newRow("2: nad 100 bez plemena 5 -> oprava") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{60, 50, 0, 0} << false << "SS 60|HO 40| 0| 0 P"
+            << QStringList{"Chyba: Podiel krvi > 100 - ponukam opravu"};
+        QTest::newRow("2: nad 100 s plemenom 5") << 2 << QStringList{"SS", "HO", "", ""}
+            << QList<double>{60, 50, 0, 0} << true << "SS 60|HO 50| 0| 0 P"
+            << QStringList{"Chyba: Podiel krvi >= 100"};
+        QTest::newRow("2: 100 s podielom bez plemena") << 2 << QStringList{"SS", "", "", ""}
+            << QList<double>{50, 50, 0, 0} << false << "SS 50| 50| 0| 0 B"
+            << QStringList{"Chyba: Podiel krvi zadaný a plemeno nezadané"};
+        QTest::newRow("2: presne 100 vyprázdni 3 a 4") << 2 << QStringList{"SS", "HO", "CH", "PC"}
+            << QList<double>{60, 40, 10, 5} << false << "SS 60|HO 40| 0| 0 F" << QStringList{};
+        QTest::newRow("4: bez zmeny") << 4 << QStringList{"SS", "HO", "CH", "PC"}
+            << QList<double>{50, 25, 12.5, 12.5} << false << "SS 50|HO 25|CH 12.5|PC 12.5 -" << QStringList{};
+    }
+    void podielKrviOpravy()
+    {
+        QFETCH(int, n);
+        QFETCH(QStringList, plemena);
+        QFETCH(QList<double>, podiely);
+        QFETCH(bool, plemeno5);
+        QFETCH(QString, vysledok);
+        QFETCH(QStringList, chyby);
+        TPodielyKrvi p;
+        for (int i = 0; i < 4; ++i) {
+            p.Plemena[i] = plemena[i];
+            p.Podiely[i] = podiely[i];
+        }
+        const TVysledokPodieluOpravy v = PravidloPodieluOpravy(n, p, plemeno5);
+        QStringList polozky;
+        for (int i = 0; i < 4; ++i)
+            polozky << v.Podiely.Plemena[i] + " " + QString::number(v.Podiely.Podiely[i]);
+        QCOMPARE(polozky.join('|') + " " + QStringLiteral("-PBFL").at(static_cast<int>(v.Fokus)), vysledok);
+        QCOMPARE(v.Chyby, chyby);
     }
 
     void porovnanieSo100()

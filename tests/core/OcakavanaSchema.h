@@ -92,7 +92,7 @@ inline const QList<OcakavanaTabulka> ocakavaneTabulky = {
         "REG_CISLO_ZV DATUM_UD UDALOST STAT_MATKA REG_CISLO_MATKA STAT_OTEC REG_CISLO_OTEC "
         "PLEMENO_1 KRV_1 PLEMENO_2 KRV_2 PLEMENO_3 KRV_3 PLEMENO_4 KRV_4 PLEMENO_5 SRST KRV")},
     {"historia", OcakavanaSchema::Stlpce(
-        "Historia_ID Kedy id_pohybu Farma_ID Akcia ZVStat JCNARV NoveZVStat NoveJCNARV Povodne Nove")},
+        "Historia_ID Kedy Pouzivatel id_pohybu Farma_ID Akcia Tabulka ZVStat JCNARV NoveZVStat NoveJCNARV Povodne Nove")},
     {"ZozMaj", {}},
     {"pohyby09por01", OcakavanaSchema::Stlpce(
         "id_pohybu Farma_id vlastnik_id ZDROJ_REG_CISLO CIEL_REG_CISLO CielVlastnik "

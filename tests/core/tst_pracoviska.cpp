@@ -639,7 +639,7 @@ private slots:
             AktualizujDatabazu(stara);
             QVERIFY(nahraj("01_tabulky.sql"));
             QVERIFY(nahraj("02_pohlady.sql"));
-            for (const char *skript : {"03_indexy.sql", "03_register.sql", "09_pracoviska.sql"})
+            for (const char *skript : {"03_indexy.sql", "03_register.sql", "04_historia.sql", "09_pracoviska.sql"})
                 QVERIFY(nahraj(skript));
             QCOMPARE(TestDB::Riadky(stara, typy), pohlady);
             QCOMPARE(TestDB::Riadky(stara, indexy), noveIndexy);

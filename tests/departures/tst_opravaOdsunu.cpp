@@ -773,15 +773,18 @@ private slots:
         QCOMPARE(Historia(), QStringList());
     }
 
-    // A departure recorded on or before the last reported day: the note,
-    // and the question before a correction or after the deletion's; No
-    // changes nothing, Yes goes on.
+    // A departure recorded before the end of the last confirmed report (the
+    // end itself is outside the report; departure 22 was recorded 2025-06-20
+    // 10:00:00): the note, and the question before a correction or after the
+    // deletion's; No changes nothing, Yes goes on.
     void hlaseneObdobie_data()
     {
         QTest::addColumn<QString>("hlasDo");
         QTest::addColumn<QString>("stitok");
-        QTest::newRow("v deň zápisu") << "2025-06-20 08:00:00"
-                                      << "Odsun už bol hlásený do NARV, nemali by ste robiť zmeny !";
+        QTest::newRow("hlásenie po zápise") << "2025-06-20 10:00:01"
+                                            << "Odsun už bol hlásený do NARV, nemali by ste robiť zmeny !";
+        QTest::newRow("hlásenie presne v čase zápisu") << "2025-06-20 10:00:00" << "";
+        QTest::newRow("hlásenie skôr v deň zápisu") << "2025-06-20 08:00:00" << "";
         QTest::newRow("deň pred zápisom") << "2025-06-19 23:00:00" << "";
     }
     void hlaseneObdobie()

@@ -538,6 +538,7 @@ private slots:
                                             {{"CIEL_ICO", "31234567"}}));
         QList<TRiadok> register_ = TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra);
         const QStringList pohyby = TestDB::Riadky(db(), sqlPohybov);
+        const QString predZviera = TestDB::RiadokRegistra(db(), cislo);
         if (hotovo)
             spravy->Odpovede << TOdpoved::Ano << TOdpoved::Ano;
         const TVysledokImportu vysledok = Importuj(cesta);
@@ -560,6 +561,12 @@ private slots:
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra)), TestDB::Text(register_));
         QCOMPARE(TestDB::Text(NovePohyby()),
                  TestDB::Text({Prisun("000000000601", "1"), Prisun(cislo, "1", {{"UzitZam", "2"}})}));
+        // The history of both register rows, the new animal's from nothing, by its arrival.
+        QCOMPARE(TestDB::HistoriaRegistra(db()),
+                 (QStringList{TestDB::RiadokHistorieRegistra("import", 2, "000000000601", "00", QString(),
+                                                             TestDB::RiadokRegistra(db(), "000000000601")),
+                              TestDB::RiadokHistorieRegistra("import", 2, cislo, "00", predZviera,
+                                                             TestDB::RiadokRegistra(db(), cislo))}));
     }
 
     // Who gets the animals: the file's owner, the owner all animals share,

@@ -183,11 +183,20 @@ private slots:
         for (TRiadok &r : register_)
             if (r["JCNARV"] == "000000000704" || r["JCNARV"] == "000000000701")
                 r["UzitZam"] = "2";
+        const QString pred704 = TestDB::RiadokRegistra(db(), "000000000704");
+        const QString pred701 = TestDB::RiadokRegistra(db(), "000000000701");
         {
             TStavPriSprave stav(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 20");
             Klikni("BitBtnUloz");
             QCOMPARE(stav.Stav, QStringList{"2"});
         }
+        // The history of each register row (types NULL and "0" before), by its event 37.
+        QVERIFY(pred704.contains("UzitZam=<NULL>") && pred701.contains("UzitZam=0"));
+        QCOMPARE(TestDB::HistoriaRegistra(db()),
+                 (QStringList{TestDB::RiadokHistorieRegistra("úžit.zam.", 1, "000000000704", "A1", pred704,
+                                                             TestDB::RiadokRegistra(db(), "000000000704")),
+                              TestDB::RiadokHistorieRegistra("úžit.zam.", 1, "000000000701", "A1", pred701,
+                                                             TestDB::RiadokRegistra(db(), "000000000701"))}));
         QCOMPARE(spravy->Texty(), QStringList{"Vybraným zvieratám v počte 2 bolo zmenené úžitkové zameranie."});
         QList<TRiadok> ocakavane;
         for (const char *cislo : {"000000000704", "000000000701"}) {

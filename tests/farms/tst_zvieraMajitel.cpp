@@ -269,11 +269,22 @@ private slots:
         for (TRiadok &r : register_)
             if (r["JCNARV"] == "000000000501" || r["JCNARV"] == "000000000503")
                 r["Vlastnik_ID"] = "2";
+        const QString pred503 = TestDB::RiadokRegistra(db(), "000000000503");
+        const QString pred501 = TestDB::RiadokRegistra(db(), "000000000501");
         {
             TStavPriSprave stav(db(), "SELECT COUNT(*) FROM pohyby WHERE id_pohybu > 10");
             Uloz();
             QCOMPARE(stav.Stav, QStringList{"4"});
         }
+        // The history of each register row, by the arrival with the owner.
+        QCOMPARE(TestDB::HistoriaRegistra(db()),
+                 (QStringList{TestDB::RiadokHistorieRegistra("majiteľ", 1, "000000000503", "00", pred503,
+                                                             TestDB::RiadokRegistra(db(), "000000000503")),
+                              TestDB::RiadokHistorieRegistra("majiteľ", 1, "000000000501", "00", pred501,
+                                                             TestDB::RiadokRegistra(db(), "000000000501"))}));
+        QVERIFY(pred501.contains("Vlastnik_ID=0") && TestDB::RiadokRegistra(db(), "000000000501").contains("Vlastnik_ID=2"));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM historia h JOIN pohyby p ON p.id_pohybu = h.id_pohybu "
+                                       "WHERE p.Udal_ID = 18").toInt(), 2);
         QCOMPARE(Spravy(), QStringList{Sprava("Vybraným zvieratám v počte 2 bol pridelený majiteľ.", "",
                                               TIkona::Informacia)});
         QCOMPARE(TestDB::Text(NovePohyby()),

@@ -653,7 +653,7 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{});
     }
 
-    // One click: the whole register and the last 12 months' movements in one PDF.
+    // One click: the whole register, the last 12 months' movements and history of changes in one PDF.
     void podkladyPreKontrolu()
     {
         const QDate dnes = QDate::currentDate();
@@ -661,6 +661,18 @@ private slots:
             "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy, PoStat,"
             " Pohlavie, DatNar, DatumEvid) VALUES (21, 1, 1, 2, 'SK', '000000000601', '%1', '', 'SK', '1', '%1', NOW())")
             .arg(dnes.addMonths(-2).toString(Qt::ISODate)));
+        // The farm's history of the last 12 months; an older change and another farm's are left out.
+        const QString kedy = dnes.addMonths(-1).toString(Qt::ISODate) + " 09:15:00";
+        const QString datum = dnes.addMonths(-2).toString(Qt::ISODate);
+        VYKONAJ_SQL(db(), "INSERT INTO historia (Kedy, Pouzivatel, id_pohybu, Farma_ID, Akcia, Tabulka, ZVStat, "
+                          "JCNARV, NoveZVStat, NoveJCNARV, Povodne, Nove) VALUES "
+                          "('" + kedy + "', 'kancelaria1', 21, 1, 'oprava', 'pohyby', 'SK', '000000000601', 'SK', "
+                          "'000000000601', 'Udal_ID=2\nDatUdal=" + datum + "\nKodFarby=01', 'Udal_ID=2\nDatUdal=" +
+                          datum + "\nKodFarby=02'),"
+                          "(NOW() - INTERVAL 13 MONTH, 'kancelaria1', 21, 1, 'oprava', 'pohyby', 'SK', '000000000601', "
+                          "'SK', '000000000601', 'Udal_ID=2\nKodFarby=03', 'Udal_ID=2\nKodFarby=01'),"
+                          "(NOW(), 'kancelaria2', 4, 2, 'úžit.zam.', 'RegZv', 'SK', '000000000201', 'SK', "
+                          "'000000000201', 'UzitZam=1', 'UzitZam=2')");
         KROK(ZobrazFarmu());
         QTemporaryDir vystup;
         spravy->Subory << vystup.filePath("kontrola.pdf");
@@ -681,6 +693,12 @@ private slots:
         QCOMPARE(text.mid(pohyby + 1, 2), (QStringList{
             "Štát Číslo zvieraťa Udalosť Typ Dátum udalosti Farma odkiaľ/kam Štát odkiaľ/kam Pohlavie",
             "SK 000000000601 02 Prísun " + dnes.addMonths(-2).toString("dd.MM.yyyy") + " SK samica"}));
+        const qsizetype historia = text.indexOf("História zmien za obdobie" + obdobie);
+        QVERIFY2(historia > pohyby, qPrintable(text.join('\n')));
+        QCOMPARE(text.mid(historia + 1), (QStringList{
+            "Kedy Kto Zviera Čo Pohyb Zmeny",
+            dnes.addMonths(-1).toString("dd.MM.yyyy") + " 09:15 kancelaria1 SK 000000000601 Oprava pohybu 02 - narodenie "
+                "samice, " + dnes.addMonths(-2).toString("dd.MM.yyyy") + " Farba: 01 → 02", "1"}));
         // The tab still shows its own filter's rows.
         QCOMPARE(TOknoPohladov::Riadky(F<QTableView>("DBGridIR"), {"JCNARV"}), QStringList{"000000000301"});
     }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
 
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
@@ -41,6 +43,24 @@ class TestZviera : public TTestSDatabazou
 
     template <typename T>
     T *Z(const char *meno) const { return okno->Zviera<T>(meno); }
+    // The history tab's rows, each as its cells joined by " | ".
+    QStringList Historia() const
+    {
+        const QAbstractItemModel *model = Z<QTableView>("DBGridHistoria")->model();
+        QStringList riadky;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList bunky;
+            for (int c = 0; c < model->columnCount(); ++c)
+                bunky << model->index(r, c).data().toString();
+            riadky << bunky.join(" | ");
+        }
+        return riadky;
+    }
+    QString Majitel(int id) const
+    {
+        return TestDB::Hodnota(db(), "SELECT menovlastnika FROM (" + TDataModuleHlavny::SqlMajitel +
+                                         ") m WHERE Vlastnik_ID = " + QString::number(id)).toString();
+    }
     QStringList Pohyby() const
     {
         return TOknoPohladov::Riadky(Z<QTableView>("DBGridPohyby"), {"CisFarmy", "Kod2", "DatUdal", "POCisFarmy"});
@@ -206,6 +226,62 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TreeViewZvierata"));
         QVERIFY(!majitel->isEnabled());
         QVERIFY(spravy->Zaznam.isEmpty());
+        // The history has the change, with who made it and when.
+        const QStringList historia = Historia();
+        QCOMPARE(historia.size(), 1);
+        const QString kto = TestDB::Hodnota(db(), "SELECT USER()").toString();
+        QCOMPARE(historia[0].section(" | ", 1),
+                 kto + " | Priradenie majiteľa | bez pohybu (v okne zvieraťa) | Majiteľ: bez majiteľa → " + Majitel(2));
+        const QDateTime kedy = QDateTime::fromString(historia[0].section(" | ", 0, 0), "dd.MM.yyyy HH:mm:ss");
+        QVERIFY2(qAbs(kedy.secsTo(QDateTime::currentDateTime())) < 120, qPrintable(historia[0]));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT CONCAT(Akcia, ' ', Tabulka, ' ', id_pohybu, ' ', Farma_ID) FROM historia")
+                     .toString(), "majiteľ RegZv 0 1");
+    }
+
+    // "História zmien": every kind of change of the animal, newest first, in
+    // words: the action, the movement with its event and date (a deleted one
+    // as it was), each changed value as old → new by its caption.
+    void historiaZmien()
+    {
+        const QString vlozenie = "INSERT INTO historia (Kedy, Pouzivatel, id_pohybu, Farma_ID, Akcia, Tabulka, ZVStat, "
+                                 "JCNARV, NoveZVStat, NoveJCNARV, Povodne, Nove) VALUES ";
+        const QString zviera = "'SK', '000000000501', 'SK', '000000000501'";
+        VYKONAJ_SQL(db(), vlozenie +
+            "('2024-01-01 10:00:00', 'kancelaria1@192.168.1.5', 11, 1, 'oprava', 'pohyby', " + zviera + ", "
+            "'id_pohybu=11\nUdal_ID=2\nDatUdal=2022-02-02\nPohlavie=2\nKodFarby=01\nDatumEvid=2022-02-03 08:00:00', "
+            "'id_pohybu=11\nUdal_ID=2\nDatUdal=2022-02-02\nPohlavie=1\nKodFarby=02\nDatumEvid=2022-02-03 08:00:00'),"
+            "('2024-02-01 10:00:00', 'kancelaria2@192.168.1.6', 13, 2, 'import', 'RegZv', " + zviera + ", '', "
+            "'Farma_ID=2\nVlastnik_ID=2\nPohlavie=1'),"
+            "('2024-05-01 10:00:00', 'u', 15, 1, 'úžit.zam.', 'RegZv', " + zviera + ", "
+            "'Farma_ID=1\nUzitZam=0', 'Farma_ID=1\nUzitZam=2'),"
+            "('2024-06-01 10:00:00', 'u', 99, 1, 'zrušenie', 'pohyby', 'SK', '000000000501', NULL, NULL, "
+            "'id_pohybu=99\nUdal_ID=19\nDatUdal=2024-05-05', NULL),"
+            "('2024-06-01 10:00:01', 'u', 99, 1, 'zrušenie', 'RegZv', " + zviera + ", 'Farma_ID=1', 'Farma_ID=0'),"
+            "('2024-07-01 10:00:00', 'u', 0, 1, 'majiteľ', 'RegZv', " + zviera + ", 'Vlastnik_ID=0', 'Vlastnik_ID=1'),"
+            // Another animal's change is not listed.
+            "('2024-08-01 10:00:00', 'u', 3, 1, 'oprava', 'pohyby', 'SK', '000000000103', 'SK', '000000000103', "
+            "'KodFarby=01', 'KodFarby=02')");
+        KROK(ZobrazZviera("SK 000000000501"));
+        const QString odsun = "00 - odsun k registrovanému držiteľovi (predaj, presun, kafiléria), 05.05.2024";
+        QCOMPARE(Historia(), (QStringList{
+            "01.07.2024 10:00:00 | u | Priradenie majiteľa | bez pohybu (v okne zvieraťa) | Majiteľ: bez majiteľa → " +
+                Majitel(1),
+            "01.06.2024 10:00:01 | u | Zrušenie pohybu – zmena registra | " + odsun +
+                " | Farma: A10001 → mimo vlastných fariem",
+            "01.06.2024 10:00:00 | u | Zrušenie pohybu | " + odsun + " | ",
+            "01.05.2024 10:00:00 | u | Zmena úžitkového zamerania | 00 - prísun od registrovaného držiteľa (kúpa, "
+                "presun), 04.04.2024 | Úžitkové zameranie: nezadané → dojčiaca krava",
+            "01.02.2024 10:00:00 | kancelaria2@192.168.1.6 | Import z inej farmy | 00 - prísun od registrovaného "
+                "držiteľa (kúpa, presun), 03.03.2023 | Farma: – → B20002\nMajiteľ: – → " + Majitel(2) +
+                "\nPohlavie: – → samica",
+            "01.01.2024 10:00:00 | kancelaria1@192.168.1.5 | Oprava pohybu | 02 - narodenie samice, 02.02.2022 | "
+                "Pohlavie: samec → samica\nFarba: 01 → 02"}));
+        QCOMPARE(Z<QTabWidget>("PageControlZviera")->tabText(2), "História zmien");
+        const QAbstractItemModel *model = Z<QTableView>("DBGridHistoria")->model();
+        QStringList hlavicky;
+        for (int c = 0; c < model->columnCount(); ++c)
+            hlavicky << model->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(hlavicky, (QStringList{"Kedy", "Kto", "Čo", "Pohyb", "Zmeny"}));
     }
 
     // A failed owner update: "Chyba: " and the server's text, nothing stored.

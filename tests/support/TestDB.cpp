@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "UHistoria.h"
 #include "UProgram.h"
 
 namespace TestDB {
@@ -129,6 +130,29 @@ void Obnov(const QSqlDatabase &db)
     VYKONAJ_SQL(db, QStringLiteral("INSERT INTO pracoviska (Pouzivatel, IRPar_ID, CisFarmy, TypHlas, PomHlasOd, "
                                    "PomHlasDo, KodUdal) SELECT CURRENT_USER(), IRPar_ID, CisFarmy, TypHlas, "
                                    "PomHlasOd, PomHlasDo, KodUdal FROM irpar"));
+}
+
+QString RiadokRegistra(const QSqlDatabase &db, const QString &cislo)
+{
+    const std::optional<QSqlRecord> riadok = RiadokZvierata(db, QStringLiteral("SK"), cislo);
+    return riadok ? TextRiadku(*riadok) : QString();
+}
+
+QStringList HistoriaRegistra(const QSqlDatabase &db)
+{
+    return Riadky(db, "SELECT h.Akcia, h.Farma_ID, CONCAT(h.ZVStat, ' ', h.JCNARV, ' ', h.NoveZVStat, ' ', "
+                      "h.NoveJCNARV), IFNULL(k.Kod, ''), IFNULL(p.ZVStat = h.ZVStat AND p.JCNARV = h.JCNARV, 0), "
+                      "h.Pouzivatel = USER() AND ABS(TIMESTAMPDIFF(SECOND, h.Kedy, NOW())) <= 60, h.Povodne, h.Nove "
+                      "FROM historia h LEFT JOIN pohyby p ON p.id_pohybu = h.id_pohybu "
+                      "LEFT JOIN kodudal k ON k.Udal_ID = p.Udal_ID WHERE h.Tabulka = 'RegZv' ORDER BY h.Historia_ID");
+}
+
+QString RiadokHistorieRegistra(const QString &akcia, int farmaId, const QString &cislo, const QString &udalost,
+                               const QString &pred, const QString &po)
+{
+    return QStringList{akcia, QString::number(farmaId), "SK " + cislo + " SK " + cislo, udalost,
+                       udalost.isEmpty() ? "0" : "1", "1", pred, po}
+        .join('|');
 }
 
 } // namespace TestDB

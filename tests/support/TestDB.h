@@ -57,4 +57,15 @@ QList<TRiadok> RiadkyPodlaStlpcov(const QSqlDatabase &db, const QString &sql);
 // names the row and the column that differ.
 QStringList Text(const QList<TRiadok> &riadky);
 
+// The animal's register row ("000000000501" of SK) as the history keeps it.
+QString RiadokRegistra(const QSqlDatabase &db, const QString &cislo);
+// The history's rows of changes of the register, oldest first: action,
+// farm, ear tag, the event of the movement that caused it (empty: none),
+// whether that movement is the animal's, whether this connection's user
+// made it within a minute, the register row before and after.
+QStringList HistoriaRegistra(const QSqlDatabase &db);
+// One such row as a case expects it, made now by this connection's user.
+QString RiadokHistorieRegistra(const QString &akcia, int farmaId, const QString &cislo, const QString &udalost,
+                               const QString &pred, const QString &po);
+
 } // namespace TestDB
