@@ -680,8 +680,8 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
             throw TChybaSql(TextZvieraZapisujeIne);
         for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
             const TZvieraImportu &z = s.Zvierata[i];
-            dm.ADOCommandRegZv.CommandText = staging.contains(Kluc(z))
             const std::optional<QSqlRecord> pred = RiadokZvierata(db, z.ZVStat, z.JCNARV);
+            dm.ADOCommandRegZv.CommandText = staging.contains(Kluc(z))
                                                  ? PrikazReaktivacie(z, farma->Farma_ID, majitel.Id)
                                                  : PrikazNovehoZvierata(z, farma->Farma_ID, majitel.Id);
             dm.ADOCommandRegZv.Execute();
