@@ -57,6 +57,14 @@ TVolbyKlienta::TVolbyKlienta(TDataModuleHlavny &dm)
             throw TChyba(QStringLiteral("Databázový server neodpovedá: ") + TextChyby(dotaz.lastError()));
         text += "socket=" + HodnotaVolby(dotaz.value(0).toString()).toUtf8() + '\n';
     }
+    // The tools go to a server of the settings as safely as the program does.
+    if (!n.SslCa.isEmpty()) {
+        text += "ssl-ca=" + HodnotaVolby(n.SslCa).toUtf8() + "\nssl-verify-server-cert\n";
+        if (!n.SslCert.isEmpty())
+            text += "ssl-cert=" + HodnotaVolby(n.SslCert).toUtf8() + '\n';
+        if (!n.SslKey.isEmpty())
+            text += "ssl-key=" + HodnotaVolby(n.SslKey).toUtf8() + '\n';
+    }
     if (!m_subor->open() || m_subor->write(text) != text.size() || !m_subor->flush())
         throw TChyba(QStringLiteral("Nepodarilo sa zapísať súbor %1: %2").arg(m_subor->fileName(), m_subor->errorString()));
     m_subor->close();
