@@ -26,7 +26,8 @@ int SpustiProgram(const QString &program, const QStringList &argumenty, const QS
     proces.start(program, argumenty);
     if (!proces.waitForStarted())
         return -1;
-    while (!proces.waitForFinished(0)) {
+    // The end may be noticed by the events processed here as well.
+    while (proces.state() != QProcess::NotRunning && !proces.waitForFinished(0)) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(50);
     }

@@ -1,9 +1,11 @@
 #include "UObnova.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
@@ -107,6 +109,45 @@ QString NieJeCelaZaloha(const QString &subor, const QStringList &chybajuce)
                                                   (chybajuce.size() > 5 ? QStringLiteral("…") : QString()));
 }
 
+// Loads the backup into the staging database through the client. The client
+// works only there: a statement of the file that switches to another
+// database is passed over. Each table's rows go in one transaction (a
+// table's statement commits the rows before it), without the checks of
+// unique and foreign keys that a whole backup needs no more: one disk
+// flush per table instead of one per statement. Throws TChyba.
+void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
+                      const QString &chybaBehu)
+{
+    QFile zaloha(subor);
+    if (!zaloha.open(QIODevice::ReadOnly))
+        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
+    const TVolbyKlienta volby(dm);
+    QProcess klient;
+    klient.setProcessChannelMode(QProcess::SeparateChannels);
+    klient.start(nastroje.Klient, {volby.Argument(), QStringLiteral("--one-database"), DatabazaObnovy});
+    if (!klient.waitForStarted())
+        throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, -1, {}));
+    const auto pis = [&klient](const QByteArray &data) {
+        klient.write(data);
+        // The windows stay painted while the client reads.
+        while (klient.bytesToWrite() > 0 && klient.state() == QProcess::Running) {
+            klient.waitForBytesWritten(50);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    };
+    pis("SET autocommit=0, unique_checks=0, foreign_key_checks=0;\n");
+    while (!zaloha.atEnd() && klient.state() == QProcess::Running)
+        pis(zaloha.read(1 << 20));
+    pis("\nCOMMIT;\n");
+    klient.closeWriteChannel();
+    while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const int kod = klient.exitStatus() == QProcess::NormalExit ? klient.exitCode() : -1;
+    if (kod != 0)
+        throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, kod,
+                                   QString::fromLocal8Bit(klient.readAllStandardError()).trimmed()));
+}
+
 // Brings the staging database up to date and checks that it holds every
 // table of the installation. Throws TChyba with the refusal.
 void SkontrolujObnovu(const QSqlDatabase &db, const QString &subor)
@@ -169,15 +210,7 @@ void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QStri
         const QString komentar = SqlEsc(QDir::toNativeSeparators(poistnaZaloha));
         Vykonaj(db, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci COMMENT '%2'")
                         .arg(DatabazaObnovy, komentar));
-        // The client works only in the staging database: a statement of the
-        // file that switches to another database is passed over.
-        const TVolbyKlienta volby(dm);
-        QString chyby;
-        const int kod = SpustiProgram(nastroje.Klient,
-                                      {volby.Argument(), QStringLiteral("--one-database"), DatabazaObnovy}, subor, {},
-                                      &chyby);
-        if (kod != 0)
-            throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, kod, chyby));
+        NahrajDoStagingu(dm, nastroje, subor, chybaBehu);
         SkontrolujObnovu(db, subor);
         spustace = VymenTabulky(db, komentar);
     } catch (const TChyba &chyba) {
