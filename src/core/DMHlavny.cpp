@@ -197,6 +197,10 @@ void TDataModuleHlavny::ObnovSpojenie()
 
 void TDataModuleHlavny::OverSpojenie()
 {
+    // Closed by a reconnection that gave up: as lost as a server gone away.
+    if (!ADOConnectionVuradeDE().isOpen())
+        throw TChybaSql(QSqlError(QStringLiteral("Spojenie s databázou je zatvorené."), {},
+                                  QSqlError::ConnectionError, QStringLiteral("2006")));
     QSqlQuery dotaz(ADOConnectionVuradeDE());
     if (!dotaz.exec(QStringLiteral("SELECT 1")))
         throw TChybaSql(dotaz.lastError(), QStringLiteral("SELECT 1"));

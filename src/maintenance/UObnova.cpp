@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -110,58 +109,12 @@ QString NieJeCelaZaloha(const QString &subor, const QStringList &chybajuce)
                                                   (chybajuce.size() > 5 ? QStringLiteral("…") : QString()));
 }
 
-// The tables of a dump created without their secondary keys, which are
-// added once the rows are in: the server builds a key from sorted rows many
-// times faster than it keeps it up to date row by row.
-class TBezIndexov
-{
-public:
-    // The line as the client is to get it (empty while a table's
-    // definition is being read).
-    QByteArray Riadok(const QByteArray &riadok)
-    {
-        if (m_tabulka.isEmpty()) {
-            if (!riadok.startsWith("CREATE TABLE `"))
-                return riadok;
-            m_tabulka = riadok.mid(13, riadok.indexOf('`', 14) - 12);
-        }
-        if (riadok.startsWith("  KEY `")) {
-            m_indexy[m_tabulka] << riadok.trimmed().chopped(riadok.trimmed().endsWith(',') ? 1 : 0);
-            return {};
-        }
-        if (!riadok.startsWith(")")) {
-            m_definicia += riadok;
-            return {};
-        }
-        // The last column or key kept ends the list: no comma after it.
-        QByteArray definicia = m_definicia.trimmed();
-        if (definicia.endsWith(','))
-            definicia.chop(1);
-        m_definicia.clear();
-        m_tabulka.clear();
-        return definicia + '\n' + riadok;
-    }
-    // The statements that add the keys taken off.
-    QByteArray PridajIndexy() const
-    {
-        QByteArray prikazy;
-        for (auto i = m_indexy.cbegin(); i != m_indexy.cend(); ++i)
-            prikazy += "ALTER TABLE " + i.key() + " ADD " + i.value().join(", ADD ") + ";\n";
-        return prikazy;
-    }
-
-private:
-    QByteArray m_tabulka;  // in back quotes, while its definition is read
-    QByteArray m_definicia;
-    QMap<QByteArray, QList<QByteArray>> m_indexy;
-};
-
 // Loads the backup into the staging database through the client. The client
 // works only there: a statement of the file that switches to another
 // database is passed over. Each table's rows go in one transaction (a
 // table's statement commits the rows before it), without the checks of
-// unique and foreign keys that a whole backup needs no more, and without
-// its secondary keys until its rows are in. Throws TChyba.
+// unique and foreign keys that a whole backup needs no more: one disk
+// flush per table instead of one per statement. Throws TChyba.
 void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
                       const QString &chybaBehu)
 {
@@ -183,16 +136,9 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
         }
     };
     pis("SET autocommit=0, unique_checks=0, foreign_key_checks=0;\n");
-    TBezIndexov bezIndexov;
-    QByteArray davka;
-    while (!zaloha.atEnd() && klient.state() == QProcess::Running) {
-        davka += bezIndexov.Riadok(zaloha.readLine());
-        if (davka.size() >= 1 << 20 || zaloha.atEnd()) {
-            pis(davka);
-            davka.clear();
-        }
-    }
-    pis("\n" + bezIndexov.PridajIndexy() + "COMMIT;\n");
+    while (!zaloha.atEnd() && klient.state() == QProcess::Running)
+        pis(zaloha.read(1 << 20));
+    pis("\nCOMMIT;\n");
     klient.closeWriteChannel();
     while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

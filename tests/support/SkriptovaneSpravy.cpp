@@ -65,3 +65,8 @@ void TSkriptovaneSpravy::Vymaz()
     Dialogy.clear();
     Necakane.clear();
 }
+
+bool TSkriptovaneSpravy::Priebeh(const QString &, int)
+{
+    return false;
+}
