@@ -118,6 +118,17 @@ private:
         return zalohy;
     }
 
+    // Puts a statement into a backup between the register's rows and the owners' table.
+    static bool VlozPredVlastnikov(const QString &subor, const QByteArray &prikaz)
+    {
+        QByteArray text = Obsah(subor);
+        const qsizetype vlastnik = text.indexOf("-- Table structure for table `vlastnik`");
+        if (vlastnik < 0 || text.indexOf("-- Dumping data for table `regzv`") > vlastnik)
+            return false;
+        text.insert(vlastnik, prikaz + '\n');
+        return ZapisTestovySubor(subor, text);
+    }
+
     // Triggers a command of the main window's menu.
     static void Prikaz(TFormHlavny &hlavny, const char *meno) { TestOkno::Ovladac<QAction>(&hlavny, meno)->trigger(); }
 
@@ -312,11 +323,7 @@ private slots:
     void obnovaZlyhanaVPoloviciVratiDatabazu()
     {
         const QString subor = Zaloha("pokazená.sql");
-        QByteArray text = Obsah(subor);
-        const qsizetype vlastnik = text.indexOf("-- Table structure for table `vlastnik`");
-        QVERIFY(vlastnik > 0 && text.indexOf("-- Table structure for table `regzv`") < vlastnik);
-        text.insert(vlastnik, "INSERT INTO neexistuje VALUES (1);\n");
-        QVERIFY(ZapisTestovySubor(subor, text));
+        QVERIFY(VlozPredVlastnikov(subor, "INSERT INTO neexistuje VALUES (1);"));
         VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
         VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID = 2, DatUh = '2026-01-01' WHERE JCNARV = '000000000101'");
         VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Zmenený' WHERE Vlastnik_ID = 1");
@@ -451,16 +458,12 @@ private slots:
                 QFAIL(qPrintable(chyba.Text()));
             }
         };
+        KROK(start());
         const QString subor = Zaloha("prerušená.sql");
         const QStringList vZalohe = ObsahDatabazy(db());
-        if (!pocasVymeny) {
-            // The load stops for a while after the register's rows.
-            QByteArray text = Obsah(subor);
-            const qsizetype vlastnik = text.indexOf("-- Table structure for table `vlastnik`");
-            QVERIFY(vlastnik > 0 && text.indexOf("-- Dumping data for table `regzv`") < vlastnik);
-            text.insert(vlastnik, "SELECT SLEEP(120);\n");
-            QVERIFY(ZapisTestovySubor(subor, text));
-        }
+        // The load stops for a while after the register's rows.
+        if (!pocasVymeny)
+            QVERIFY(VlozPredVlastnikov(subor, "SELECT SLEEP(120);"));
         VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Pred obnovou' WHERE Vlastnik_ID = 1");
         VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
         const QStringList predtym = ObsahDatabazy(db());
