@@ -49,11 +49,18 @@ bool JeStrataSpojenia(const QSqlError &chyba)
 
 QString SlovenskaChyba(int kod, const QString &textServera)
 {
+    // A refusal that the database's own triggers and procedures raise
+    // (SIGNAL) is already written for the user.
+    if (kod == 1644 && !textServera.isEmpty())
+        return textServera;
     return textServera.isEmpty() ? Veta(kod) : Veta(kod) + QStringLiteral("\nPodrobnosti: ") + textServera;
 }
 
 QString SlovenskaChyba(const QSqlError &chyba)
 {
+    // An error without the server's number is the program's own, written in Slovak.
+    if (chyba.nativeErrorCode().isEmpty())
+        return TextChyby(chyba);
     return SlovenskaChyba(chyba.nativeErrorCode().toInt(), TextChyby(chyba));
 }
 
