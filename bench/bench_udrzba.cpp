@@ -1,7 +1,9 @@
 // Times a backup and a restore of a database of 5 own farms with 4,000
 // animals each and 200,000 movements, as the menu runs them: the backup
 // through the dump tool into a temporary file renamed over the chosen one,
-// the restore with its file check and safety backup before the load.
+// the restore with its file check, its safety backup, the load into the
+// staging database, its update and check and the swap; beside it the bare
+// client loading the same backup into an empty database.
 // "--farmy 50" runs it at ten times the herd.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 
 #include "BenchDB.h"
 #include "DMHlavny.h"
+#include "UNastrojeDB.h"
 #include "UUdrzba.h"
 
 namespace {
@@ -42,6 +45,7 @@ int main(int argc, char *argv[])
 
     QList<double> casyZalohy;
     QList<double> casyObnovy;
+    QList<double> casyKlienta;
     try {
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer cas;
@@ -61,13 +65,29 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
+        const TVolbyKlienta volby(dm);
+        for (int i = 0; i < 5; ++i) {
+            QSqlQuery prazdna(db);
+            Otvor(prazdna, QStringLiteral("DROP DATABASE IF EXISTS klient_bench"));
+            Otvor(prazdna, QStringLiteral("CREATE DATABASE klient_bench"));
+            QElapsedTimer cas;
+            cas.start();
+            if (SpustiProgram(nastroje.Klient, {volby.Argument(), QStringLiteral("klient_bench")}, zaloha) != 0) {
+                std::printf("the client failed to load the backup\n");
+                return 1;
+            }
+            casyKlienta << cas.nsecsElapsed() / 1e6;
+        }
     } catch (const TChyba &chyba) {
         std::printf("%s\n", qPrintable(chyba.Text()));
         return 1;
     }
-    std::printf("%s (%s, %lld MB)\n%s\n",
+    std::printf("%s (%s, %lld MB)\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("backup"), casyZalohy)), qPrintable(povodne),
                 static_cast<long long>(QFileInfo(zaloha).size() >> 20),
-                qPrintable(Suhrn(QStringLiteral("restore (check, safety backup, load)"), casyObnovy)));
+                qPrintable(Suhrn(QStringLiteral("restore (check, safety backup, staging load, update, swap)"),
+                                 casyObnovy)),
+                qPrintable(Suhrn(QStringLiteral("the bare client loading the backup into an empty database"),
+                                 casyKlienta)));
     return 0;
 }

@@ -1,14 +1,18 @@
 #include "DMHlavny.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 #include <QSqlError>
 
 #include "UAktualizacia.h"
+#include "UChybyServera.h"
 #include "UIni.h"
 #include "UNastrojeDB.h"
 #include "UPracoviska.h"
 #include "UProgram.h"
 #include "USpolocne.h"
+#include "USpravy.h"
 #include "USukromnyServer.h"
 
 namespace {
@@ -32,9 +36,26 @@ const QString volbyCasuMariaDB =
     QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=8;MYSQL_OPT_READ_TIMEOUT=60;MYSQL_OPT_WRITE_TIMEOUT=60");
 const QString volbyCasuOdbc = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=8;SQL_ATTR_CONNECTION_TIMEOUT=60");
 
+// How long a lost server of the settings is tried again, in milliseconds.
+constexpr int casObnovySpojenia = 60000;
+
 QString VolbyMariaDB(const QString &socket)
 {
     return socket.isEmpty() ? volbyCasuMariaDB : QStringLiteral("UNIX_SOCKET=") + socket + QLatin1Char(';') + volbyCasuMariaDB;
+}
+
+// The driver's TLS options: the connection is encrypted and the server's
+// certificate checked against the authority of the settings.
+QString VolbyTls(const TNastavenia &n)
+{
+    if (n.SslCa.isEmpty())
+        return {};
+    QString volby = QStringLiteral(";SSL_CA=") + n.SslCa;
+    if (!n.SslCert.isEmpty())
+        volby += QStringLiteral(";SSL_CERT=") + n.SslCert;
+    if (!n.SslKey.isEmpty())
+        volby += QStringLiteral(";SSL_KEY=") + n.SslKey;
+    return volby;
 }
 
 // The first row of a prepared look-up whose values are bound; the query is
@@ -61,10 +82,12 @@ TDataModuleHlavny::TDataModuleHlavny(const TNastavenia &nastavenia, QObject *par
         Uvolni();
         throw;
     }
+    NastavObnovuSpojenia([this] { ObnovSpojenie(); });
 }
 
 TDataModuleHlavny::~TDataModuleHlavny()
 {
+    NastavObnovuSpojenia({});
     Uvolni();
 }
 
@@ -102,7 +125,7 @@ void TDataModuleHlavny::Pripoj()
         db.setPort(m_nastavenia.Port);
         db.setUserName(m_nastavenia.Pouzivatel);
         db.setPassword(m_nastavenia.Heslo);
-        db.setConnectOptions(VolbyMariaDB(m_nastavenia.Socket));
+        db.setConnectOptions(VolbyMariaDB(m_nastavenia.Socket) + VolbyTls(m_nastavenia));
         break;
     case TNastavenia::Sposob::SukromnyServer:
         m_server = std::make_unique<TSukromnyServer>(
@@ -122,16 +145,65 @@ void TDataModuleHlavny::Pripoj()
     if (!db.isValid())
         throw TChybaPripojenia(QStringLiteral("Ovládač databázy nie je nainštalovaný: ") + TextChyby(db.lastError()));
     if (!db.open())
-        throw TChybaPripojenia(TextChyby(db.lastError()));
+        throw TChybaPripojenia(SlovenskaChyba(db.lastError()));
+    PripravSpojenie();
+}
+
+void TDataModuleHlavny::PripravSpojenie()
+{
+    const QSqlDatabase db = ADOConnectionVuradeDE();
     QSqlQuery rezim(db);
+    // The client library may settle for clear text with a server without TLS.
+    if (!m_nastavenia.SslCa.isEmpty() &&
+        (!rezim.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'")) || !rezim.next() ||
+         rezim.value(1).toString().isEmpty()))
+        throw TChybaPripojenia(QStringLiteral("Spojenie s databázovým serverom nie je šifrované (TLS), hoci to "
+                                              "nastavenia žiadajú (ssl_ca). Program sa k nemu nepripojí."));
     if (!rezim.exec(sqlRezimRelacie))
-        throw TChybaPripojenia(TextChyby(rezim.lastError()));
+        throw TChybaPripojenia(SlovenskaChyba(rezim.lastError()));
     try {
         AktualizujDatabazu(db);
         PripravPracovisko(db);
     } catch (const TChyba &chyba) {
         throw TChybaPripojenia(chyba.Text());
     }
+}
+
+void TDataModuleHlavny::ObnovSpojenie()
+{
+    QSqlDatabase db = ADOConnectionVuradeDE();
+    db.close();
+    if (m_server) {
+        // The private server stopped (killed, crashed): started again on its data.
+        try {
+            m_server->Spusti();
+        } catch (const TChybaServera &chyba) {
+            throw TChybaPripojenia(chyba.Text());
+        }
+    }
+    // A server of the settings may be restarting or the network coming back.
+    QDeadlineTimer limit(m_server ? 5000 : casObnovySpojenia);
+    while (!db.open()) {
+        const int zostava = int(limit.remainingTime());
+        if (zostava <= 0 || !Spravy().Priebeh(QStringLiteral("Pripájam sa znova k databázovému serveru…"),
+                                               100 - zostava * 100 / casObnovySpojenia))
+            throw TChybaPripojenia(SlovenskaChyba(db.lastError()));
+        QThread::msleep(500);
+    }
+    Spravy().Priebeh({}, 100);
+    PripravSpojenie();
+    OtvorZdielaneDotazy();
+}
+
+void TDataModuleHlavny::OverSpojenie()
+{
+    // Closed by a reconnection that gave up: as lost as a server gone away.
+    if (!ADOConnectionVuradeDE().isOpen())
+        throw TChybaSql(QSqlError(QStringLiteral("Spojenie s databázou je zatvorené."), {},
+                                  QSqlError::ConnectionError, QStringLiteral("2006")));
+    QSqlQuery dotaz(ADOConnectionVuradeDE());
+    if (!dotaz.exec(QStringLiteral("SELECT 1")))
+        throw TChybaSql(dotaz.lastError(), QStringLiteral("SELECT 1"));
 }
 
 QString TDataModuleHlavny::SocketServera() const

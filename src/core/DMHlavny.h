@@ -73,6 +73,14 @@ public:
     void NastavSpolocne(const TSpolocneUdaje *spolocne) { m_spolocne = spolocne; }
 
     QSqlDatabase ADOConnectionVuradeDE() const;
+    // Connects again after the connection was lost: the private server is
+    // started again when it stopped, a server of the settings is tried for
+    // a minute (shown as progress). The shared queries are opened again.
+    // Throws TChybaPripojenia.
+    void ObnovSpojenie();
+    // Asks the server whether the connection is alive. Throws TChybaSql (a
+    // lost connection is one, for the error boundary to mend).
+    void OverSpojenie();
     const TNastavenia &Nastavenia() const { return m_nastavenia; }
     // The Unix socket of the server the program works with: its private
     // server's or the one the settings name; empty for a host or an ODBC source.
@@ -125,6 +133,7 @@ public:
 
 private:
     void Pripoj();
+    void PripravSpojenie();
     void Uvolni();
     void OtvorZdielaneDotazy();
     TNajdeneZviera ZvieraZRiadku(const QSqlRecord &riadok) const;

@@ -57,12 +57,12 @@ QStringList PrikazySkriptu(const QString &skript)
 
 } // namespace
 
-void AktualizujDatabazu(const QSqlDatabase &db)
+void AktualizujDatabazu(const QSqlDatabase &db, bool vsetky)
 {
     QSqlQuery dotaz(db);
     for (const TKrokAktualizacie &krok : kroky) {
         Otvor(dotaz, QString::fromLatin1(krok.hotovo));
-        if (dotaz.next())
+        if (dotaz.next() && !vsetky)
             continue;
         QFile skript(QStringLiteral(":/db/") + QLatin1String(krok.skript));
         if (!skript.open(QIODevice::ReadOnly))

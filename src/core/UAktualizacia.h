@@ -9,5 +9,7 @@
 // loaded the scripts of `db/` has nothing left to do, so its workstations'
 // users need no right to change the tables.
 
-// Runs the built-in scripts that this database still lacks. Throws TChybaSql.
-void AktualizujDatabazu(const QSqlDatabase &db);
+// Runs the built-in scripts that this database still lacks, or with `vsetky`
+// every one of them again (what an interrupted change took away, such as a
+// trigger, comes back). Throws TChybaSql.
+void AktualizujDatabazu(const QSqlDatabase &db, bool vsetky = false);

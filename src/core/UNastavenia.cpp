@@ -33,7 +33,9 @@ QString Problem(const QSettings &s)
 {
     const QStringList kluceDatabazy = {QStringLiteral("odbc"),       QStringLiteral("server"),
                                        QStringLiteral("socket"),     QStringLiteral("port"),
-                                       QStringLiteral("pouzivatel"), QStringLiteral("heslo")};
+                                       QStringLiteral("pouzivatel"), QStringLiteral("heslo"),
+                                       QStringLiteral("ssl_ca"),     QStringLiteral("ssl_cert"),
+                                       QStringLiteral("ssl_key")};
     if (s.status() != QSettings::NoError)
         return QStringLiteral("nemá tvar súboru nastavení");
     if (const QStringList mimo = s.childKeys(); !mimo.isEmpty())
@@ -99,7 +101,21 @@ TNastavenia TNastavenia::Nacitaj(const QString &cestaSuboru)
             throw chyba(QStringLiteral("port %1 nie je číslo od 1 do 65535").arg(port));
     }
     n.Pouzivatel = s.value(QStringLiteral("databaza/pouzivatel"), n.Pouzivatel).toString();
+    // A password that other users of the machine can read is no password.
+    if (s.contains(QStringLiteral("databaza/heslo")) &&
+        (subor.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        throw chyba(QStringLiteral("obsahuje heslo databázy a môžu ho čítať aj iní používatelia počítača. Nastavte "
+                                   "ho na čítanie len pre seba príkazom chmod 600 \"%1\"")
+                        .arg(cestaSuboru));
     n.Heslo = s.value(QStringLiteral("databaza/heslo"), n.Heslo).toString();
+    n.SslCa = text(QStringLiteral("ssl_ca"));
+    n.SslCert = text(QStringLiteral("ssl_cert"));
+    n.SslKey = text(QStringLiteral("ssl_key"));
+    if (n.SslCa.isEmpty() && !(n.SslCert.isEmpty() && n.SslKey.isEmpty()))
+        throw chyba(QStringLiteral("ssl_cert a ssl_key platia len spolu s ssl_ca (certifikačnou autoritou servera)"));
+    for (const QString &certifikat : {n.SslCa, n.SslCert, n.SslKey})
+        if (!certifikat.isEmpty() && !QFileInfo(certifikat).isReadable())
+            throw chyba(QStringLiteral("súbor certifikátu %1 sa nedá čítať").arg(certifikat));
     n.Koren = s.value(QStringLiteral("instalacia/koren"), n.Koren).toString();
     return n;
 }

@@ -21,13 +21,16 @@ public:
 //   port=3306
 //   pouzivatel=root
 //   heslo=kvet
+//   ssl_ca=/etc/vuradede/ca.pem    ; TLS to the server, verified by this authority
+//   ssl_cert=…  ssl_key=…          ; optionally the workstation's own certificate
 //   [instalacia]
 //   koren=/home/jano/TOLVA/VuradeDE
 //
 // Without the file, or with a file that names no database (only the
 // installation root), the program runs its own private database server. A
 // file that cannot be read, or has sections, keys or values the program does
-// not know, or a [databaza] section without odbc, server or socket, is refused.
+// not know, or a [databaza] section without odbc, server or socket, is refused,
+// and so is a file with a password that other users can read.
 struct TNastavenia
 {
     enum class Sposob { SukromnyServer, Odbc, Server };
@@ -39,6 +42,11 @@ struct TNastavenia
     int Port = 3306;
     QString Pouzivatel = QStringLiteral("root");
     QString Heslo = QStringLiteral("kvet");
+    // With a certificate authority the connection is TLS, the server's
+    // certificate verified, and never clear text.
+    QString SslCa;
+    QString SslCert;
+    QString SslKey;
     QString Koren;  // installation root: Vystup/, vstup/, zalohaDB/
 
     static QString CestaSuboru();

@@ -26,7 +26,8 @@ int SpustiProgram(const QString &program, const QStringList &argumenty, const QS
     proces.start(program, argumenty);
     if (!proces.waitForStarted())
         return -1;
-    while (!proces.waitForFinished(0)) {
+    // The end may be noticed by the events processed here as well.
+    while (proces.state() != QProcess::NotRunning && !proces.waitForFinished(0)) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(50);
     }
@@ -56,6 +57,14 @@ TVolbyKlienta::TVolbyKlienta(TDataModuleHlavny &dm)
         if (!dotaz.exec(QStringLiteral("SELECT @@socket")) || !dotaz.next() || dotaz.value(0).toString().isEmpty())
             throw TChyba(QStringLiteral("Databázový server neodpovedá: ") + TextChyby(dotaz.lastError()));
         text += "socket=" + HodnotaVolby(dotaz.value(0).toString()).toUtf8() + '\n';
+    }
+    // The tools go to a server of the settings as safely as the program does.
+    if (!n.SslCa.isEmpty()) {
+        text += "ssl-ca=" + HodnotaVolby(n.SslCa).toUtf8() + "\nssl-verify-server-cert\n";
+        if (!n.SslCert.isEmpty())
+            text += "ssl-cert=" + HodnotaVolby(n.SslCert).toUtf8() + '\n';
+        if (!n.SslKey.isEmpty())
+            text += "ssl-key=" + HodnotaVolby(n.SslKey).toUtf8() + '\n';
     }
     if (!m_subor->open() || m_subor->write(text) != text.size() || !m_subor->flush())
         throw TChyba(QStringLiteral("Nepodarilo sa zapísať súbor %1: %2").arg(m_subor->fileName(), m_subor->errorString()));

@@ -1,3 +1,4 @@
+#include "UChybyServera.h"
 #include "UNavigatorTabulky.h"
 
 #include <QHBoxLayout>
@@ -373,5 +374,5 @@ bool TNavigatorTabulky::PotvrdVymazanieZaznamu()
 
 void TNavigatorTabulky::ChybaTabulky()
 {
-    UkazChybu(TextChyby(m_model->lastError()));
+    UkazChybu(SlovenskaChyba(m_model->lastError()));
 }

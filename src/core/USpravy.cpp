@@ -1,6 +1,7 @@
 #include "USpravy.h"
 
 #include "UChyba.h"
+#include "USql.h"
 
 #include <QLoggingCategory>
 
@@ -23,6 +24,7 @@ public:
 TSpravyBezOkien spravyBezOkien;
 TRozhranieSprav *predvoleneSpravy = &spravyBezOkien;
 TRozhranieSprav *aktualneSpravy = &spravyBezOkien;
+std::function<void()> obnovaSpojenia;
 
 } // namespace
 
@@ -54,8 +56,65 @@ void UkazChybu(const QString &sprava, const QString &titulok)
     UkazSpravu(QStringLiteral("Chyba: ") + sprava, titulok, TIkona::Chyba);
 }
 
+void NastavObnovuSpojenia(std::function<void()> obnova)
+{
+    obnovaSpojenia = std::move(obnova);
+}
+
+namespace {
+
+// After a lost connection: the user learns of it, the program connects
+// again, and says what became of the action. Returns whether to run it again.
+bool ObnovSpojeniePoChybe(const TChybaSql &chyba, bool zapisovala, const QString &titulok)
+{
+    UkazSpravu(QStringLiteral("Databázový server sa zastavil alebo sa s ním prerušilo spojenie. Program sa k nemu "
+                              "pripojí znova.\nPodrobnosti: ") +
+                   chyba.Text().section(QStringLiteral("Podrobnosti: "), 1),
+               titulok, TIkona::Varovanie);
+    try {
+        obnovaSpojenia();
+    } catch (const TChyba &znova) {
+        UkazChybu(QStringLiteral("K databázovému serveru sa nepodarilo znova pripojiť.\n") + znova.Text(), titulok);
+        return false;
+    }
+    if (chyba.VTransakcii()) {
+        UkazSpravu(QStringLiteral("Zmena nebola uložená: spojenie s databázou sa prerušilo počas zápisu a server ho "
+                                  "vrátil. Zadajte ju znova."),
+                   titulok, TIkona::Chyba);
+        return false;
+    }
+    if (zapisovala) {
+        UkazSpravu(QStringLiteral("Spojenie s databázou sa prerušilo počas zápisu, zmena nemusela byť uložená. "
+                                  "Skontrolujte ju a podľa potreby ju zadajte znova."),
+                   titulok, TIkona::Chyba);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Chranene(const std::function<void()> &akcia, const QString &titulok)
 {
+    const quint64 zapisy = PocetZapisov();
+    try {
+        akcia();
+        return true;
+    } catch (const TChybaSql &chyba) {
+        if (!chyba.StrataSpojenia() || !obnovaSpojenia) {
+            UkazChybu(chyba.Text(), titulok);
+            return false;
+        }
+        if (!ObnovSpojeniePoChybe(chyba, PocetZapisov() != zapisy, titulok))
+            return false;
+    } catch (const TChyba &chyba) {
+        UkazChybu(chyba.Text(), titulok);
+        return false;
+    } catch (const std::exception &chyba) {
+        UkazChybu(QString::fromLocal8Bit(chyba.what()), titulok);
+        return false;
+    }
+    // The reading action once more, on the new connection.
     try {
         akcia();
         return true;

@@ -41,6 +41,14 @@ public:
     // Shows a file the program wrote (the desktop's viewer opens it); without
     // windows nothing is shown.
     virtual void UkazSubor(const QString &) {}
+    // Progress of a long wait (0 to 100; 100 or an empty text ends it).
+    // Returns false when the user cancelled the wait.
+    virtual bool Priebeh(const QString &text, int percento)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(percento);
+        return true;
+    }
 };
 
 // The seam in force: the program's own (the Qt dialogs once PouziDialogySprav
@@ -56,10 +64,16 @@ TOdpoved UkazSpravu(const QString &text, const QString &titulok, TIkona ikona,
 // The error box of a failed action: "Chyba: " and the server's message.
 void UkazChybu(const QString &sprava, const QString &titulok = QStringLiteral("Chyba"));
 
+// How the program connects again after its connection to the database was
+// lost (the data module sets it; empty: it cannot). Throws TChyba.
+void NastavObnovuSpojenia(std::function<void()> obnova);
+
 // The one error boundary of slots and exit handlers: runs the action, and a
 // failure of the program that escapes it is shown as "Chyba: " + its text
-// under the caption given instead of leaving the slot. Returns whether the
-// action ran to its end.
+// under the caption given instead of leaving the slot. A lost connection to
+// the database is told in Slovak and mended (NastavObnovuSpojenia); then an
+// action that only read runs once more, and one that was writing is
+// reported as not saved. Returns whether the action ran to its end.
 bool Chranene(const std::function<void()> &akcia, const QString &titulok = QStringLiteral("Chyba"));
 // A slot for connect() that runs its handler through Chranene.
 template <typename F>

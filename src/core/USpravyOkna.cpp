@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
+#include <memory>
 
 #include "USpravy.h"
 
@@ -55,7 +57,27 @@ public:
         return okno.exec() == QDialog::Accepted ? okno.selectedFiles().value(0) : QString();
     }
 
+    bool Priebeh(const QString &text, int percento) override
+    {
+        if (text.isEmpty() || percento >= 100) {
+            m_priebeh.reset();
+            return true;
+        }
+        if (!m_priebeh) {
+            m_priebeh = std::make_unique<QProgressDialog>(text, QStringLiteral("Zrušiť"), 0, 100,
+                                                          QApplication::activeWindow());
+            m_priebeh->setWindowTitle(QApplication::applicationName());
+            m_priebeh->setWindowModality(Qt::ApplicationModal);
+            m_priebeh->setMinimumDuration(0);
+        }
+        m_priebeh->setValue(percento);
+        QApplication::processEvents();
+        return !m_priebeh->wasCanceled();
+    }
+
 private:
+    std::unique_ptr<QProgressDialog> m_priebeh;
+
     static QMessageBox::Icon ikona(TIkona ikona)
     {
         switch (ikona) {

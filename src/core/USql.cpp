@@ -1,5 +1,6 @@
 #include "USql.h"
 
+#include "UChybyServera.h"
 #include "UFormaty.h"
 #include "UPracoviska.h"
 
@@ -39,12 +40,26 @@ QString TextAkoUtf8(const QString &text)
     return utf8.hasError() ? text : precitany;
 }
 
+// Transactions begun and not yet ended.
+int otvoreneTransakcie = 0;
+quint64 pocetZapisov = 0;
+
 } // namespace
+
+bool JeOtvorenaTransakcia()
+{
+    return otvoreneTransakcie > 0;
+}
+
+quint64 PocetZapisov()
+{
+    return pocetZapisov;
+}
 
 TChybaSql::TChybaSql(const QSqlError &chyba, const QString &prikaz)
     : TChyba(JeKoliziaPracovisk(chyba) ? QStringLiteral("Záznam práve zapisuje iné pracovisko, skúste to znova.")
-                                       : TextChyby(chyba)),
-      m_prikaz(prikaz)
+                                       : SlovenskaChyba(chyba)),
+      m_prikaz(prikaz), m_strataSpojenia(JeStrataSpojenia(chyba)), m_vTransakcii(JeOtvorenaTransakcia())
 {
     qCWarning(logSql).noquote() << "failed:" << (prikaz.isEmpty() ? QStringLiteral("(no statement)") : prikaz)
                                 << "--" << TextChyby(chyba);
@@ -100,6 +115,7 @@ TPrikaz::TPrikaz(const QString &nazovSpojenia) : m_spojenie(nazovSpojenia) {}
 
 int TPrikaz::Execute()
 {
+    ++pocetZapisov;
     QSqlQuery dotaz(QSqlDatabase::database(m_spojenie, false));
     if (!dotaz.exec(CommandText.Sql()))
         throw TChybaSql(dotaz.lastError(), CommandText.Sql());
@@ -120,14 +136,20 @@ void Otvor(QSqlQuery &dotaz, const QString &sql)
 
 TTransakcia::TTransakcia(const QSqlDatabase &db) : m_db(db)
 {
-    if (!m_db.transaction())
+    ++otvoreneTransakcie;
+    ++pocetZapisov;
+    if (!m_db.transaction()) {
+        --otvoreneTransakcie;
         throw TChybaSql(m_db.lastError());
+    }
 }
 
 TTransakcia::~TTransakcia()
 {
-    if (!m_ukoncena)
+    if (!m_ukoncena) {
         m_db.rollback();
+        --otvoreneTransakcie;
+    }
 }
 
 void TTransakcia::Commit()
@@ -135,4 +157,5 @@ void TTransakcia::Commit()
     if (!m_db.commit())
         throw TChybaSql(m_db.lastError());
     m_ukoncena = true;
+    --otvoreneTransakcie;
 }

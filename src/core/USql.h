@@ -21,12 +21,24 @@ class TChybaSql : public TChyba
 {
 public:
     using TChyba::TChyba;
+    // The text is Slovak, with the server's own text as a detail.
     explicit TChybaSql(const QSqlError &chyba, const QString &prikaz = {});
     QString Prikaz() const { return m_prikaz; }
+    // The connection to the server was lost; when a transaction was open, it was rolled back.
+    bool StrataSpojenia() const { return m_strataSpojenia; }
+    bool VTransakcii() const { return m_vTransakcii; }
 
 private:
     QString m_prikaz;
+    bool m_strataSpojenia = false;
+    bool m_vTransakcii = false;
 };
+
+// Whether a TTransakcia is open on the program's connections now.
+bool JeOtvorenaTransakcia();
+// How many writes (transactions begun, commands run) the program has started:
+// an action that failed tells by it whether it was writing.
+quint64 PocetZapisov();
 
 // The most telling text of a driver error: the server's message when there
 // is one, readable whichever way the driver decoded it.

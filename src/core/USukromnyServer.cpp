@@ -207,6 +207,11 @@ void TSukromnyServer::ZapisNastavenia() const
     // another server delete the files of a running query.
     volba("tmpdir", Cesta(QStringLiteral("tmp")));
     server += m_port ? "bind-address=127.0.0.1\nport=" + QByteArray::number(m_port) + '\n' : QByteArray("skip-networking\n");
+    if (!m_certifikat.isEmpty()) {
+        volba("ssl-cert", m_certifikat);
+        volba("ssl-key", m_kluc);
+        server += "require-secure-transport=ON\n";
+    }
     server += "skip-name-resolve\n"
               "lower_case_table_names=1\n"
               "character-set-server=utf8mb4\n"

@@ -47,6 +47,13 @@ public:
     // Also listen on this TCP port of 127.0.0.1 (set before Spusti), as a
     // central server does for workstations; by default only the socket.
     void PocuvajNaPorte(int port) { m_port = port; }
+    // On that port only TLS, with this certificate and key (set before
+    // Spusti), as a central server of an office network runs.
+    void PouziTls(const QString &certifikat, const QString &kluc)
+    {
+        m_certifikat = certifikat;
+        m_kluc = kluc;
+    }
 
     QString Socket() const { return m_socket; }
     QString CestaLogu() const;
@@ -75,5 +82,7 @@ private:
     qint64 m_pid = 0;
     bool m_spustenyNami = false;
     int m_port = 0;
+    QString m_certifikat;
+    QString m_kluc;
     int m_pouzivanie = -1;  // the shared lock on the users' file while Spusti() holds the server
 };

@@ -1,3 +1,4 @@
+#include "UChybyServera.h"
 #include "FSFarmy.h"
 
 #include <QGridLayout>
@@ -134,7 +135,7 @@ void TFormSFarmy::OtvorZoznam()
                                  parTried,
                              m_dm.ADOConnectionVuradeDE());
     if (ADOQuerySFarmy->lastError().isValid()) {
-        UkazChybu(TextChyby(ADOQuerySFarmy->lastError()));
+        UkazChybu(SlovenskaChyba(ADOQuerySFarmy->lastError()));
         return;
     }
     // The search walks the whole list.

@@ -12,26 +12,21 @@
 #include <system_error>
 
 #include "DMHlavny.h"
+#include "UChybyServera.h"
 #include "UNastavenia.h"
 #include "UNastrojeDB.h"
+#include "UObnova.h"
 
 namespace {
 
 const QString textChybyZalohy = QStringLiteral("Chyba počas behu zálohy databázy !");
 const QString vzorAutomatickejZalohy = QStringLiteral("vuradede_%1.sql");
-const QRegularExpression menoAutomatickejZalohy(QStringLiteral("^vuradede_(\\d{4}-\\d{2}-\\d{2})\\.sql$"));
+// The series of automatic backups: the daily ones and the safety backups
+// before a restore or an update, each dated (the safety backups with a time).
+const QRegularExpression menoAutomatickejZalohy(
+    QStringLiteral("^(vuradede|pred_obnovou|pred_aktualizaciou)_(\\d{4}-\\d{2}-\\d{2})(?:_(\\d{4}|\\d{6}))?\\.sql$"));
 constexpr int dennychZaloh = 7;
 constexpr int tyzdennychZaloh = 4;
-
-// The failure of a tool: the action's text and what the tool said, or why it did not run.
-QString ChybaNastroja(const QString &text, const QString &nastroj, int kod, const QString &vystup)
-{
-    QString popis = vystup;
-    if (popis.isEmpty() && kod == -1)
-        popis = nastroj.isEmpty() ? QStringLiteral("Nástroj databázy sa nenašiel.")
-                                  : QStringLiteral("Nástroj %1 sa nepodarilo spustiť.").arg(nastroj);
-    return popis.isEmpty() ? text : text + QLatin1Char('\n') + popis;
-}
 
 // Runs the client with the file as its input; the exit code, the tool's message in `chyby`.
 int NacitajSubor(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor, QString &chyby)
@@ -90,13 +85,29 @@ std::optional<QString> KontrolaAktualizacie(const QString &meno, const QByteArra
     return std::nullopt;
 }
 
-QDate DatumZalohy(const QString &meno)
+// An automatic backup's series and time; nothing for a file of another name.
+std::optional<std::pair<QString, QDateTime>> SeriaACasZalohy(const QString &meno)
 {
     const QRegularExpressionMatch m = menoAutomatickejZalohy.match(meno);
-    return m.hasMatch() ? QDate::fromString(m.captured(1), Qt::ISODate) : QDate();
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate datum = QDate::fromString(m.captured(2), Qt::ISODate);
+    const QTime cas = QTime::fromString(m.captured(3).leftJustified(6, QLatin1Char('0')), QStringLiteral("HHmmss"));
+    if (!datum.isValid())
+        return std::nullopt;
+    return std::pair{m.captured(1), QDateTime(datum, cas.isValid() ? cas : QTime(0, 0))};
 }
 
 } // namespace
+
+QString ChybaNastroja(const QString &text, const QString &nastroj, int kod, const QString &vystup)
+{
+    QString popis = PopisChybyNastroja(vystup);
+    if (popis.isEmpty() && kod == -1)
+        popis = nastroj.isEmpty() ? QStringLiteral("Nástroj databázy sa nenašiel.")
+                                  : QStringLiteral("Nástroj %1 sa nepodarilo spustiť.").arg(nastroj);
+    return popis.isEmpty() ? text : text + QLatin1Char('\n') + popis;
+}
 
 TNastrojeDB TNastrojeDB::Najdi()
 {
@@ -203,9 +214,15 @@ void NacitajSkript(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, TDruhSkri
     if (!QFileInfo(nastroje.Klient).isExecutable())
         throw TChyba(ChybaNastroja(nacitanie.ChybaBehu, nastroje.Klient, -1, {}));
     try {
+        QDir().mkpath(QFileInfo(poistnaZaloha).absolutePath());
         ZalohujDatabazu(dm, nastroje, poistnaZaloha);
+        RotujZalohy(QFileInfo(poistnaZaloha).absolutePath());
     } catch (const TChyba &chyba) {
         throw TChyba(QStringLiteral("Databázu sa pred zmenou nepodarilo zálohovať, nič sa nezmenilo.\n") + chyba.Text());
+    }
+    if (druh == TDruhSkriptu::Zaloha) {
+        ObnovZalohu(dm, nastroje, subor, nacitanie.ChybaBehu, poistnaZaloha);
+        return;
     }
     QString chyby;
     const int kod = NacitajSubor(dm, nastroje, subor, chyby);
@@ -220,6 +237,22 @@ void NacitajSkript(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, TDruhSkri
                                 .arg(ChybaNastroja(QStringLiteral("chyba"), nastroje.Klient, kodNavratu, chybyNavratu),
                                      QDir::toNativeSeparators(poistnaZaloha)));
     throw TChyba(text + QStringLiteral("\nDatabáza bola vrátená do stavu pred zmenou."));
+}
+
+QString SpravaPoNacitani(TDruhSkriptu druh, const QString &poistnaZaloha)
+{
+    return NacitanieSkriptu(druh).Uspech +
+           QStringLiteral("\n\nStav databázy pred zmenou je uložený v súbore %1.").arg(QDir::toNativeSeparators(poistnaZaloha));
+}
+
+QString NovaPoistnaZaloha(const QString &adresarAutomatickych, TDruhSkriptu druh, const QDateTime &cas)
+{
+    const QString predpona =
+        druh == TDruhSkriptu::Zaloha ? QStringLiteral("pred_obnovou_") : QStringLiteral("pred_aktualizaciou_");
+    const QDir adresar(adresarAutomatickych);
+    const QString subor = adresar.filePath(predpona + cas.toString(QStringLiteral("yyyy-MM-dd_HHmm")) + ".sql");
+    return QFile::exists(subor) ? adresar.filePath(predpona + cas.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) + ".sql")
+                                : subor;
 }
 
 QString AutomatickaZaloha(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &adresar,
@@ -237,24 +270,27 @@ QString AutomatickaZaloha(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, co
 
 QStringList RotujZalohy(const QString &adresar)
 {
-    std::map<QDate, QString, std::greater<>> zalohy;  // the newest first
+    // Each series by its own times, the newest first.
+    std::map<QString, std::map<QDateTime, QString, std::greater<>>> serie;
     for (const QString &meno : QDir(adresar).entryList(QDir::Files))
-        if (const QDate datum = DatumZalohy(meno); datum.isValid())
-            zalohy[datum] = meno;
+        if (const auto seriaACas = SeriaACasZalohy(meno))
+            serie[seriaACas->first][seriaACas->second] = meno;
     QStringList vymazane;
-    QList<int> tyzdne;  // year * 100 + week of the weekly backups kept
-    int poradie = 0;
-    for (const auto &[datum, meno] : zalohy) {
-        if (poradie++ < dennychZaloh)
-            continue;
-        int rok = 0;
-        const int tyzden = datum.weekNumber(&rok);
-        if (tyzdne.size() < tyzdennychZaloh && !tyzdne.contains(rok * 100 + tyzden)) {
-            tyzdne << rok * 100 + tyzden;
-            continue;
+    for (const auto &[seria, zalohy] : serie) {
+        QList<int> tyzdne;  // year * 100 + week of the weekly backups kept
+        int poradie = 0;
+        for (const auto &[cas, meno] : zalohy) {
+            if (poradie++ < dennychZaloh)
+                continue;
+            int rok = 0;
+            const int tyzden = cas.date().weekNumber(&rok);
+            if (tyzdne.size() < tyzdennychZaloh && !tyzdne.contains(rok * 100 + tyzden)) {
+                tyzdne << rok * 100 + tyzden;
+                continue;
+            }
+            QFile::remove(QDir(adresar).filePath(meno));
+            vymazane << meno;
         }
-        QFile::remove(QDir(adresar).filePath(meno));
-        vymazane << meno;
     }
     return vymazane;
 }

@@ -4,6 +4,7 @@
 // automatic), the loading of a backup or an update script with its safety
 // backup, and the cleaning of animals that left the own farms.
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,21 +67,37 @@ const TNacitanieSkriptu &NacitanieSkriptu(TDruhSkriptu druh);
 std::optional<QString> KontrolaSkriptu(const QString &subor, TDruhSkriptu druh);
 
 // Loads a script into the database. The file is checked and a safety backup
-// of the database is written into `poistnaZaloha` before anything changes;
-// when the load fails halfway, the safety backup is loaded back. Throws
-// TChyba with the text of the failure box: the refusal, or the tool's
-// failure with its own message and whether the database was returned.
+// of the database is written into `poistnaZaloha` before anything changes.
+// A backup is restored all or nothing (ObnovZalohu); when an update script
+// fails halfway, the safety backup is loaded back. Throws TChyba with the
+// text of the failure box: the refusal, or the tool's failure with its own
+// message and whether the database was returned.
 void NacitajSkript(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, TDruhSkriptu druh, const QString &subor,
                    const QString &poistnaZaloha);
+
+// The safety backup of a load started at `cas`, a file of its own in the
+// folder of automatic backups: `pred_obnovou_yyyy-MM-dd_HHmm.sql` before a
+// restore, `pred_aktualizaciou_…` before an update (with the seconds when
+// that minute has one already). Never the file being loaded.
+QString NovaPoistnaZaloha(const QString &adresarAutomatickych, TDruhSkriptu druh, const QDateTime &cas);
+
+// The message after a load: the command's own and where the state before it is kept.
+QString SpravaPoNacitani(TDruhSkriptu druh, const QString &poistnaZaloha);
+
+// The failure of a database tool: the action's text and what the tool
+// said (in Slovak, with the tool's own text as a detail), or why it did not run.
+QString ChybaNastroja(const QString &text, const QString &nastroj, int kod, const QString &vystup);
 
 // The automatic backup of one day, `<folder>/vuradede_yyyy-MM-dd.sql`:
 // written unless that day's file is there, then the folder is rotated.
 // Returns the file written, empty when the day had its backup. Throws TChyba.
 QString AutomatickaZaloha(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &adresar,
                           const QDate &dnes);
-// Deletes the automatic backups no longer kept: the 7 newest stay (daily),
-// and of the older ones the newest of each of the 4 latest weeks that have
-// one (weekly). Files of other names are left alone. Returns the deleted names.
+// Deletes the automatic backups no longer kept: of each series (the daily
+// backups, the safety backups before a restore, before an update) the 7
+// newest stay, and of the older ones the newest of each of the 4 latest
+// weeks that have one. Files of other names are left alone. Returns the
+// deleted names.
 QStringList RotujZalohy(const QString &adresar);
 
 // The cleaning's default date: three years (1095 days) back.

@@ -287,8 +287,9 @@ void TFormHlavny::UkonciBezZalohy()
 void TFormHlavny::closeEvent(QCloseEvent *event)
 {
     if (!KoniecBezZalohy) {
-        AutomatickaZaloha();
-        ZalohaDatabazy1Click();
+        // A server that stopped meanwhile is started again before the backups.
+        Chranene([this] { AutomatickaZaloha(); });
+        Chranene([this] { ZalohaDatabazy1Click(); });
     }
     event->accept();
 }

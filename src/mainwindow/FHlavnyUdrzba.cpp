@@ -1,6 +1,7 @@
 // The main window's commands that keep the database: backups, restore,
 // updates and the cleaning.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 
 #include "DMHlavny.h"
@@ -12,6 +13,8 @@
 void TFormHlavny::ZalohaDatabazy1Click()
 {
     const QString titulok = QStringLiteral("Záloha databázy");
+    // A stopped server is mended by the error boundary before anything is asked.
+    m_dm.OverSpojenie();
     if (UkazSpravu(QStringLiteral("Chceš zálohovať databázu ? "), titulok, TIkona::Informacia, TTlacidla::AnoNie,
                    TOdpoved::Nie) != TOdpoved::Ano)
         return;
@@ -38,6 +41,7 @@ void TFormHlavny::ZalohaDatabazy1Click()
 
 void TFormHlavny::AutomatickaZaloha()
 {
+    m_dm.OverSpojenie();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         ::AutomatickaZaloha(m_dm, TNastrojeDB::Najdi(), AdresarAutomatickychZaloh(m_dm.Nastavenia()),
@@ -85,17 +89,18 @@ void TFormHlavny::NacitajZoSuboru(TDruhSkriptu druh)
         QApplication::restoreOverrideCursor();
         return;
     }
+    // The state before the change is kept under a name of its own among the automatic backups.
+    const QString poistna = NovaPoistnaZaloha(AdresarAutomatickychZaloh(m_dm.Nastavenia()), druh,
+                                              QDateTime::currentDateTime());
     try {
-        // The state before the last restore or update stays in the folder of backups.
-        ::NacitajSkript(m_dm, TNastrojeDB::Najdi(), druh, subor,
-                        QDir(adresar).filePath(QStringLiteral("pred_zmenou.sql")));
+        ::NacitajSkript(m_dm, TNastrojeDB::Najdi(), druh, subor, poistna);
     } catch (const TChyba &chyba) {
         QApplication::restoreOverrideCursor();
         UkazSpravu(nacitanie.Zlyhala + chyba.Text(), nacitanie.Titulok, TIkona::Chyba);
         return;
     }
     QApplication::restoreOverrideCursor();
-    UkazSpravu(nacitanie.Uspech, nacitanie.Titulok, TIkona::Informacia);
+    UkazSpravu(SpravaPoNacitani(druh, poistna), nacitanie.Titulok, TIkona::Informacia);
     UkonciBezZalohy();
 }
 

@@ -10,6 +10,8 @@
 #include "FUvodny.h"
 #include "UIkony.h"
 #include "UNastavenia.h"
+#include "UObnova.h"
+#include "UUdrzba.h"
 #include "UProgram.h"
 #include "USignaly.h"
 #include "USpravy.h"
@@ -34,6 +36,13 @@ int SpustiVuradeDE(const TNastavenia &nastavenia, const QString &cestaIni, int p
         return 1;
     }
     dm->DataModuleCreate(cestaIni);
+    // A restore that a killed program left is told of before anything is shown.
+    bool obnovena = false;
+    Chranene([&dm, &obnovena] {
+        obnovena = SkontrolujPrerusenuObnovu(*dm, TNastrojeDB::Najdi(), AdresarAutomatickychZaloh(dm->Nastavenia()));
+    });
+    if (obnovena)
+        return 0;
 
     std::unique_ptr<TFormHlavny> hlavny;
     {

@@ -226,7 +226,7 @@ private slots:
             QFAIL("the statement ran");
         } catch (const TChybaSql &chyba) {
             QCOMPARE(chyba.Prikaz(), QStringLiteral("UPDATE RegZv SET nejestvuje = 'x''y'"));
-            QVERIFY2(chyba.Text().startsWith("Unknown column 'nejestvuje'"), qPrintable(chyba.Text()));
+            QVERIFY2(chyba.Text().startsWith("Databázový server ohlásil chybu.\nPodrobnosti: Unknown column 'nejestvuje'"), qPrintable(chyba.Text()));
         }
         QSqlQuery dotaz(db());
         dotaz.prepare("SELECT nejestvuje FROM RegZv WHERE Farma_ID = :farma");

@@ -101,6 +101,7 @@ private slots:
         QTemporaryDir adresar;
         const QString subor = adresar.filePath("nastavenia.ini");
         QVERIFY(ZapisTestovySubor(subor, obsah));
+        QVERIFY(QFile::setPermissions(subor, QFile::ReadOwner | QFile::WriteOwner));
         const TNastavenia n = TNastavenia::Nacitaj(subor);
         const QString sposob = n.Pripojenie == TNastavenia::Sposob::Odbc     ? "O:" + n.OdbcZdroj
                                : n.Pripojenie == TNastavenia::Sposob::Server ? QStringLiteral("H")
@@ -108,6 +109,42 @@ private slots:
         QCOMPARE(QStringList({sposob, n.Server, n.Socket, QString::number(n.Port), n.Pouzivatel, n.Heslo, n.Koren})
                      .join('|'),
                  ocakavane);
+    }
+
+    // A password that other users of the machine can read is refused with
+    // the way to mend it; the same file for its owner alone is taken, with
+    // the certificates of a TLS connection.
+    void hesloCitatelneInymi_data()
+    {
+        QTest::addColumn<int>("prava");
+        QTest::addColumn<bool>("odmietnuty");
+        const int vlastnik = int(QFile::ReadOwner | QFile::WriteOwner);
+        QTest::newRow("600") << vlastnik << false;
+        QTest::newRow("640") << (vlastnik | int(QFile::ReadGroup)) << true;
+        QTest::newRow("604") << (vlastnik | int(QFile::ReadOther)) << true;
+    }
+    void hesloCitatelneInymi()
+    {
+        QFETCH(int, prava);
+        QFETCH(bool, odmietnuty);
+        QTemporaryDir adresar;
+        const QString subor = adresar.filePath("nastavenia.ini");
+        const QString ca = adresar.filePath("ca.pem");
+        QVERIFY(ZapisTestovySubor(ca, "-----BEGIN CERTIFICATE-----\n"));
+        QVERIFY(ZapisTestovySubor(subor, "[databaza]\nserver=db.farma.sk\nheslo=tajné\nssl_ca=" + ca.toUtf8() +
+                                             "\nssl_cert=" + ca.toUtf8() + "\n"));
+        QVERIFY(QFile::setPermissions(subor, QFile::Permissions(prava)));
+        try {
+            const TNastavenia n = TNastavenia::Nacitaj(subor);
+            QVERIFY(!odmietnuty);
+            QCOMPARE(QStringList({n.Heslo, n.SslCa, n.SslCert, n.SslKey}), QStringList({"tajné", ca, ca, ""}));
+        } catch (const TChybaNastaveni &chyba) {
+            QVERIFY2(odmietnuty, qPrintable(chyba.Text()));
+            QCOMPARE(chyba.Text(), QStringLiteral("Súbor nastavení %1 sa nedá použiť: obsahuje heslo databázy a môžu "
+                                                  "ho čítať aj iní používatelia počítača. Nastavte ho na čítanie len "
+                                                  "pre seba príkazom chmod 600 \"%1\".")
+                                       .arg(subor));
+        }
     }
 
     // A file that names no usable database is refused with its name and the

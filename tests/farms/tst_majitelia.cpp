@@ -262,7 +262,7 @@ private slots:
         QVERIFY(Napis(riadok, "ICO_RC", "12345678901"));  // one character more than the column holds
         Stlac(TNavigatorTabulky::Potvrd);
         QCOMPARE(spravy->Zaznam.size(), 1);
-        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Data too long for column 'ICO_RC'"),
+        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Hodnota je dlhšia, než koľko pole v databáze pojme.\nPodrobnosti: Data too long for column 'ICO_RC'"),
                  qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(Majitel("ICO_RC", "Vlastnik_ID = 1"), QStringLiteral("31234567"));
         QCOMPARE(Mriezka()->currentIndex().row(), riadok);
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(okno->isVisible());
         QCOMPARE(spravy->Zaznam.size(), 3);
         QCOMPARE(spravy->Zaznam[1].Text, otazkaZmien);
-        QVERIFY2(spravy->Zaznam[2].Text.startsWith("Chyba: Data too long for column 'ICO_RC'"),
+        QVERIFY2(spravy->Zaznam[2].Text.startsWith("Chyba: Hodnota je dlhšia, než koľko pole v databáze pojme.\nPodrobnosti: Data too long for column 'ICO_RC'"),
                  qPrintable(spravy->Zaznam[2].Text));
         QVERIFY(hlavny.Volania.isEmpty());
 
@@ -295,7 +295,7 @@ private slots:
         const QList<TestDB::TRiadok> pred = TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov);
         QVERIFY(Napis(RiadokMajitela(1), "Obec", "Žilina"));
         Stlac(TNavigatorTabulky::Potvrd);
-        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Duplicate entry 'Žilina' for key 'vlastnik_obec'"});
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: Taký záznam už v databáze je (zhoduje sa jeho kľúč).\nPodrobnosti: Duplicate entry 'Žilina' for key 'vlastnik_obec'"});
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(pred));
         Stlac(TNavigatorTabulky::Zrus);
     }

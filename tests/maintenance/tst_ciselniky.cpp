@@ -269,7 +269,7 @@ private slots:
         Stlac(TNavigatorTabulky::Potvrd);
         QCOMPARE(spravy->Zaznam.size(), 1);
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
-        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Data too long for column 'skratka'"),
+        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Hodnota je dlhšia, než koľko pole v databáze pojme.\nPodrobnosti: Data too long for column 'skratka'"),
                  qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(Odtlacok("linie"), pred);
         QCOMPARE(Linie()->rowCount(), pocet + 1);

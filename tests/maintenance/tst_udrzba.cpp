@@ -7,15 +7,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
+#include <unistd.h>
 
 #include "DMHlavny.h"
 #include "FCistenieDatabazy.h"
 #include "FHlavny.h"
+#include "TestProces.h"
+#include "UObnova.h"
+#include "UPracoviska.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
 #include "TestOkno.h"
@@ -101,6 +108,27 @@ private:
 
     QString PoistnaZaloha() const { return AdresarZaloh(dm->Nastavenia()) + "/pred_zmenou.sql"; }
 
+    // The safety backups that the menu's loads wrote among the automatic backups.
+    QStringList PoistneZalohy() const
+    {
+        QDir adresar(AdresarAutomatickychZaloh(dm->Nastavenia()));
+        QStringList zalohy;
+        for (const QString &meno : adresar.entryList({"pred_*.sql"}, QDir::Files, QDir::Name))
+            zalohy << adresar.filePath(meno);
+        return zalohy;
+    }
+
+    // Puts a statement into a backup between the register's rows and the owners' table.
+    static bool VlozPredVlastnikov(const QString &subor, const QByteArray &prikaz)
+    {
+        QByteArray text = Obsah(subor);
+        const qsizetype vlastnik = text.indexOf("-- Table structure for table `vlastnik`");
+        if (vlastnik < 0 || text.indexOf("-- Dumping data for table `regzv`") > vlastnik)
+            return false;
+        text.insert(vlastnik, prikaz + '\n');
+        return ZapisTestovySubor(subor, text);
+    }
+
     // Triggers a command of the main window's menu.
     static void Prikaz(TFormHlavny &hlavny, const char *meno) { TestOkno::Ovladac<QAction>(&hlavny, meno)->trigger(); }
 
@@ -116,6 +144,8 @@ private slots:
         ZacniTest();
         TFormHlavny::KoniecBezZalohy = false;
         QFile::remove(PoistnaZaloha());
+        for (const QString &subor : PoistneZalohy())
+            QFile::remove(subor);
     }
     void cleanup() { SkonciTest(); }
 
@@ -204,9 +234,15 @@ private slots:
         spravy->Odpovede << TOdpoved::Ano;
         spravy->Subory << subor + ".sql";
         Prikaz(*hlavny, "ObnovaDatabazy1");
+        QCOMPARE(PoistneZalohy().size(), 1);
+        const QString poistna = PoistneZalohy().first();
+        QVERIFY2(QFileInfo(poistna).fileName().contains(
+                     QRegularExpression("^pred_obnovou_" + QDate::currentDate().toString(Qt::ISODate) + "_\\d{4}\\.sql$")),
+                 qPrintable(poistna));
         QCOMPARE(spravy->Texty(), (QStringList{"Chceš obnoviť databázu zo zálohy ? ",
                                                "Prebehla obnova databázy. Po stlačení tlačidla OK sa program "
-                                               "automaticky ukončí."}));
+                                               "automaticky ukončí.\n\nStav databázy pred zmenou je uložený v súbore " +
+                                                   poistna + "."}));
         QCOMPARE(spravy->Zaznam[0].Titulok, QStringLiteral("Obnova databázy"));
         QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
         QCOMPARE(spravy->Zaznam[1].Ikona, TIkona::Informacia);
@@ -219,8 +255,45 @@ private slots:
         QCOMPARE(ObsahDatabazy(db()), povodny);
         QVERIFY(!hlavny->isVisible());
         QVERIFY(TFormHlavny::KoniecBezZalohy);
-        // The state before the restore was kept.
-        QCOMPARE(KontrolaSkriptu(PoistnaZaloha(), TDruhSkriptu::Zaloha), std::nullopt);
+        // The state before the restore was kept, and it restores the changed database.
+        QCOMPARE(KontrolaSkriptu(poistna, TDruhSkriptu::Zaloha), std::nullopt);
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu::Zaloha, poistna, PoistnaZaloha()), QString());
+        QCOMPARE(ObsahDatabazy(db()), zmeneny);
+    }
+
+    // The reproduction: a backup restored from the menu, then its safety
+    // backup restored from the menu gives the state before the first
+    // restore back; neither safety backup is the file being restored, and
+    // the first stays as it was.
+    void obnovaPoistnejZalohy()
+    {
+        const QString b1 = Zaloha("b1.sql");
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Po b1' WHERE Vlastnik_ID = 1");
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
+        const QStringList pred = ObsahDatabazy(db());
+        const auto obnovZMenu = [this](const QString &subor) {
+            auto hlavny = ZobrazHlavne();
+            spravy->Vymaz();
+            spravy->Odpovede << TOdpoved::Ano;
+            spravy->Subory << subor;
+            Prikaz(*hlavny, "ObnovaDatabazy1");
+            return spravy->Texty().value(1);
+        };
+        QVERIFY(obnovZMenu(b1).startsWith("Prebehla obnova databázy."));
+        QVERIFY(ObsahDatabazy(db()) != pred);
+        QCOMPARE(PoistneZalohy().size(), 1);
+        const QString prva = PoistneZalohy().first();
+        const QByteArray prvaObsah = Obsah(prva);
+        const QString sprava = obnovZMenu(prva);
+        QVERIFY2(sprava.startsWith("Prebehla obnova databázy."), qPrintable(sprava));
+        QCOMPARE(ObsahDatabazy(db()), pred);
+        QCOMPARE(PoistneZalohy().size(), 2);
+        QCOMPARE(Obsah(prva), prvaObsah);
+        const QString druha = PoistneZalohy().at(PoistneZalohy().indexOf(prva) == 0 ? 1 : 0);
+        QVERIFY(sprava.endsWith("v súbore " + druha + "."));
+        // Nothing of the restore stays on the server.
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE "
+                                       "'vuradede\\_%'").toInt(), 0);
     }
 
     // A backup cut short is refused before anything changes.
@@ -239,23 +312,18 @@ private slots:
                                              " je neúplná, chýba jej koniec.");
         QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
         QCOMPARE(ObsahDatabazy(db()), predtym);
-        QVERIFY(!QFile::exists(PoistnaZaloha()));
+        QCOMPARE(PoistneZalohy(), QStringList());
         QVERIFY(hlavny->isVisible());
         ZatvorBezZalohy(*hlavny);
     }
 
     // A backup that fails halfway through the load (a statement the server
-    // refuses after several tables were replaced): the safety backup is
-    // loaded back, and the box says what the client said and that the
-    // database was returned.
+    // refuses after several tables were loaded): the live database was never
+    // touched, and the box says what the client said and that nothing changed.
     void obnovaZlyhanaVPoloviciVratiDatabazu()
     {
         const QString subor = Zaloha("pokazená.sql");
-        QByteArray text = Obsah(subor);
-        const qsizetype vlastnik = text.indexOf("-- Table structure for table `vlastnik`");
-        QVERIFY(vlastnik > 0 && text.indexOf("-- Table structure for table `regzv`") < vlastnik);
-        text.insert(vlastnik, "INSERT INTO neexistuje VALUES (1);\n");
-        QVERIFY(ZapisTestovySubor(subor, text));
+        QVERIFY(VlozPredVlastnikov(subor, "INSERT INTO neexistuje VALUES (1);"));
         VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
         VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID = 2, DatUh = '2026-01-01' WHERE JCNARV = '000000000101'");
         VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Zmenený' WHERE Vlastnik_ID = 1");
@@ -266,13 +334,194 @@ private slots:
         Prikaz(*hlavny, "ObnovaDatabazy1");
         const QString sprava = spravy->Texty().last();
         QVERIFY2(sprava.startsWith("Obnova databázy zlyhala: Chyba počas behu obnovy databázy.\n"), qPrintable(sprava));
-        QVERIFY2(sprava.contains("ERROR 1146") && sprava.contains("neexistuje"), qPrintable(sprava));
-        QVERIFY2(sprava.endsWith("\nDatabáza bola vrátená do stavu pred zmenou."), qPrintable(sprava));
+        QVERIFY2(sprava.contains("\nTabuľka v databáze neexistuje.\nPodrobnosti: ") && sprava.contains("ERROR 1146") &&
+                     sprava.contains("neexistuje' doesn't exist"),
+                 qPrintable(sprava));
+        QVERIFY2(sprava.endsWith("\nDatabáza sa nezmenila."), qPrintable(sprava));
         QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
         QCOMPARE(ObsahDatabazy(db()), predtym);
         QVERIFY(hlavny->isVisible());
         QVERIFY(!TFormHlavny::KoniecBezZalohy);
         ZatvorBezZalohy(*hlavny);
+    }
+
+    // A backup of an earlier version (the tables of the first version: no
+    // per-workstation tables, no later indexes, irpar a table) is restored
+    // and brought up to date with the program's own update; the data come
+    // back whole.
+    void obnovaStarejVerzie()
+    {
+        const QString udaje = "SELECT * FROM %1 ORDER BY 1, 2, 3";
+        const QStringList tabulky = {"RegZv", "pohyby", "vlastnik", "FarlLic"};
+        QStringList povodne;
+        for (const QString &tabulka : tabulky)
+            povodne << TestDB::Riadky(db(), udaje.arg(tabulka));
+        const QString parametre = "SELECT IRPar_ID, CisFarmy, Typ_Zv, HlasDo FROM irpar_pracoviska WHERE Spojenie = 0";
+        const QStringList povodneParametre = TestDB::Riadky(db(), parametre);
+        VYKONAJ_SQL(db(), "DROP DATABASE IF EXISTS stara_verzia");
+        VYKONAJ_SQL(db(), "CREATE DATABASE stara_verzia CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci");
+        const auto zmaz = qScopeGuard([this] { TestDB::Vykonaj(db(), "DROP DATABASE IF EXISTS stara_verzia"); });
+        const TNastrojeDB nastroje = TNastrojeDB::Najdi();
+        const TVolbyKlienta volby(*dm);
+        for (const char *skript : {"01_tabulky.sql", "02_pohlady.sql"})
+            QCOMPARE(SpustiProgram(nastroje.Klient, {volby.Argument(), "stara_verzia"},
+                                   QStringLiteral(VURADEDE_DB_SKRIPTY "/") + skript),
+                     0);
+        for (const QString &tabulka : tabulky)
+            VYKONAJ_SQL(db(), "INSERT INTO stara_verzia." + tabulka + " SELECT * FROM " + tabulka);
+        // The script names the installation's database for this work table.
+        VYKONAJ_SQL(db(), "CREATE TABLE stara_verzia.pohybymax LIKE pohybymax");
+        VYKONAJ_SQL(db(), "UPDATE stara_verzia.irpar i JOIN irpar_pracoviska p ON p.Spojenie = 0 SET "
+                          "i.IRPar_ID = p.IRPar_ID, i.CisFarmy = p.CisFarmy, i.Typ_Zv = p.Typ_Zv, i.HlasDo = p.HlasDo");
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT TABLE_TYPE FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                                       "'stara_verzia' AND TABLE_NAME = 'irpar'").toString(),
+                 QStringLiteral("BASE TABLE"));
+        const QString subor = QDir(slovenskyAdresar).filePath("stará verzia.sql");
+        QCOMPARE(SpustiProgram(nastroje.Zaloha, {volby.Argument(), "--single-transaction", "stara_verzia"}, {}, subor), 0);
+        // The dump of the installation's database as the earlier version kept it.
+        QByteArray text = Obsah(subor);
+        QVERIFY(text.contains("Database: stara_verzia\n"));
+        text.replace("Database: stara_verzia\n", "Database: VuradeDE\n");
+        QVERIFY(ZapisTestovySubor(subor, text));
+
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Zmenený' WHERE Vlastnik_ID = 1");
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
+        VYKONAJ_SQL(db(), "UPDATE irpar_pracoviska SET HlasDo = '2020-02-02' WHERE Spojenie = 0");
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu::Zaloha, subor, PoistnaZaloha()), QString());
+        QStringList obnovene;
+        for (const QString &tabulka : tabulky)
+            obnovene << TestDB::Riadky(db(), udaje.arg(tabulka));
+        QCOMPARE(obnovene, povodne);
+        QCOMPARE(TestDB::Riadky(db(), parametre), povodneParametre);
+        // Up to date: irpar a view of the connection's row, the later indexes, the trigger.
+        QCOMPARE(TestDB::Riadky(db(), "SELECT LOWER(TABLE_NAME), TABLE_TYPE FROM information_schema.TABLES WHERE "
+                                      "TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN ('irpar', 'irpar_pracoviska', "
+                                      "'pohybypom', 'pohybypom_pracoviska') ORDER BY 1"),
+                 (QStringList{"irpar|VIEW", "irpar_pracoviska|BASE TABLE", "pohybypom|VIEW",
+                              "pohybypom_pracoviska|BASE TABLE"}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(DISTINCT INDEX_NAME) FROM information_schema.STATISTICS WHERE "
+                                       "TABLE_SCHEMA = DATABASE() AND INDEX_NAME IN ('regzv_strom', "
+                                       "'pohyby_farma_zviera', 'pohyby_farma_cislo')").toInt(),
+                 3);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = "
+                                      "DATABASE()"),
+                 QStringList{"irpar_pracoviska_zmena"});
+    }
+
+    // A dump of one table names the installation's database in its heading
+    // but is no whole backup: it is refused, and the database stays as it was.
+    void obnovaJednejTabulky()
+    {
+        const QString subor = QDir(slovenskyAdresar).filePath("len pohyby.sql");
+        const TVolbyKlienta volby(*dm);
+        QCOMPARE(SpustiProgram(TNastrojeDB::Najdi().Zaloha, {volby.Argument(), "VuradeDE", "pohyby"}, {}, subor), 0);
+        QCOMPARE(KontrolaSkriptu(subor, TDruhSkriptu::Zaloha), std::nullopt);
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
+        const QStringList predtym = ObsahDatabazy(db());
+        const QString chyba = Nacitaj(*dm, TDruhSkriptu::Zaloha, subor, PoistnaZaloha());
+        QVERIFY2(chyba.startsWith("Súbor " + subor + " nie je celá záloha databázy programu VuradeDE: chýbajú v "
+                                  "ňom tabuľky cpohl, farby, farllic, farmy, historia….\nDatabáza sa nezmenila."),
+                 qPrintable(chyba));
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE "
+                                       "'vuradede\\_%'").toInt(), 0);
+    }
+
+    // A restore killed with its client while the backup loads into the
+    // staging database leaves the live database exactly as before. Killed
+    // while its swap waits for a table that another connection holds, the
+    // server still carries out the one RENAME TABLE it was given once the
+    // table is free: the database is then the whole backup, never a part.
+    // Either way the next start tells what happened and offers the safety
+    // backup, which gives the state before the restore back.
+    void prerusenaObnova_data()
+    {
+        QTest::addColumn<bool>("pocasVymeny");
+        QTest::addColumn<QString>("sprava");
+        QTest::newRow("počas nahrávania")
+            << false
+            << "Obnova databázy zo zálohy bola prerušená skôr, než sa dokončila. Databáza zostala celá v stave pred "
+               "obnovou, nič sa v nej nezmenilo.";
+        QTest::newRow("počas výmeny") << true
+                                     << "Obnova databázy zo zálohy bola prerušená po výmene tabuliek: databáza je "
+                                        "už celá obnovená zo zálohy.";
+    }
+    void prerusenaObnova()
+    {
+        QFETCH(bool, pocasVymeny);
+        QFETCH(QString, sprava);
+        // What a start does first: the rows of connections that ended go.
+        const auto start = [this] {
+            try {
+                PripravPracovisko(db());
+            } catch (const TChyba &chyba) {
+                QFAIL(qPrintable(chyba.Text()));
+            }
+        };
+        KROK(start());
+        const QString subor = Zaloha("prerušená.sql");
+        const QStringList vZalohe = ObsahDatabazy(db());
+        // The load stops for a while after the register's rows.
+        if (!pocasVymeny)
+            QVERIFY(VlozPredVlastnikov(subor, "SELECT SLEEP(120);"));
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Pred obnovou' WHERE Vlastnik_ID = 1");
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE JCNARV = '000000000101'");
+        const QStringList predtym = ObsahDatabazy(db());
+        const QString poistna = QDir(slovenskyAdresar).filePath("poistná pred prerušenou.sql");
+        QFile::remove(poistna);
+        {
+            QSqlDatabase zamok = QSqlDatabase::cloneDatabase(db(), "zamok");
+            const auto zatvor = qScopeGuard([&zamok] {
+                zamok.close();
+                zamok = QSqlDatabase();
+                QSqlDatabase::removeDatabase("zamok");
+            });
+            QVERIFY(zamok.open());
+            if (pocasVymeny)
+                VYKONAJ_SQL(zamok, "LOCK TABLES vlastnik READ");
+            QProcess proces;
+            // Its own process group, so that its client dies with it.
+            proces.setChildProcessModifier([] { ::setpgid(0, 0); });
+            proces.start(VURADEDE_OBNOVA_PROCES, {subor, poistna});
+            QVERIFY(proces.waitForStarted());
+            const QString cakanie = pocasVymeny ? "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO "
+                                                  "LIKE 'RENAME TABLE%'"
+                                                : "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = "
+                                                  "'SELECT SLEEP(120)'";
+            const bool zastihnuty =
+                TestProces::Cakaj([&] { return TestDB::Hodnota(zamok, cakanie).toInt() == 1; }, 60000);
+            ::kill(-proces.processId(), SIGKILL);
+            QVERIFY(proces.waitForFinished());
+            QVERIFY2(zastihnuty, proces.readAllStandardError().constData());
+            if (pocasVymeny)
+                VYKONAJ_SQL(zamok, "UNLOCK TABLES");
+        }
+        QVERIFY(TestProces::Cakaj(
+            [this] {
+                return TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                             "'RENAME%'").toInt() == 0;
+            },
+            10000));
+        KROK(start());
+        QCOMPARE(ObsahDatabazy(db()), pocasVymeny ? vZalohe : predtym);
+        QVERIFY(QFile::exists(poistna));
+
+        // The next start: the message, the safety backup offered and taken.
+        spravy->Odpovede << TOdpoved::Ano;
+        QVERIFY(SkontrolujPrerusenuObnovu(*dm, TNastrojeDB::Najdi(), AdresarAutomatickychZaloh(dm->Nastavenia())));
+        QCOMPARE(spravy->Texty().size(), 2);
+        QCOMPARE(spravy->Texty().first(), sprava + "\n\nStav pred obnovou je uložený v poistnej zálohe " + poistna +
+                                              ".\nChceš databázu obnoviť z poistnej zálohy?");
+        QCOMPARE(spravy->Zaznam[0].Tlacidla, TTlacidla::AnoNie);
+        QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Nie);
+        QVERIFY2(spravy->Texty().last().startsWith("Prebehla obnova databázy."), qPrintable(spravy->Texty().last()));
+        KROK(start());
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        // Tidied, the trigger that the swap takes off is back: a later start has nothing to say.
+        QVERIFY(!SkontrolujPrerusenuObnovu(*dm, TNastrojeDB::Najdi(), AdresarAutomatickychZaloh(dm->Nastavenia())));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = "
+                                      "DATABASE()"),
+                 QStringList{"irpar_pracoviska_zmena"});
     }
 
     // Files that are not what the command loads are refused before anything
@@ -359,7 +608,7 @@ private slots:
             Prikaz(*hlavny, "ObnovaDatabazy1");
             QCOMPARE(spravy->Texty().last(), QStringLiteral("Obnova databázy zlyhala: Chyba počas behu obnovy "
                                                             "databázy.\nNástroj databázy sa nenašiel."));
-            QVERIFY(!QFile::exists(PoistnaZaloha()));
+            QCOMPARE(PoistneZalohy(), QStringList());
             QVERIFY(hlavny->isVisible());
             spravy->Odpovede << TOdpoved::Nie;
             hlavny->close();
@@ -386,7 +635,9 @@ private slots:
                                            "echo 'mariadb-dump: Got error: 2013: Lost connection' >&2\nexit 2\n"));
         QVERIFY(QFile::setPermissions(zlyhava, QFile::ReadOwner | QFile::ExeOwner));
         QCOMPARE(chyba({zlyhava, nastroje.Klient}, subor),
-                 QStringLiteral("Chyba počas behu zálohy databázy !\nmariadb-dump: Got error: 2013: Lost connection"));
+                 QStringLiteral("Chyba počas behu zálohy databázy !\nSpojenie s databázovým serverom sa prerušilo: "
+                                "server sa zastavil alebo nie je dostupný.\nPodrobnosti: mariadb-dump: Got error: "
+                                "2013: Lost connection"));
         QCOMPARE(chyba(nastroje, docasny.filePath("nie je/z.sql")), QStringLiteral("Chyba počas behu zálohy databázy !"));
         QCOMPARE(Obsah(subor), stara);
         QCOMPARE(QDir(slovenskyAdresar).entryList(QDir::Files | QDir::Hidden).filter(".vuradede-zaloha"), QStringList());
@@ -434,6 +685,10 @@ private slots:
         spravy->Odpovede << TOdpoved::Ano;
         spravy->Subory << subor;
         Prikaz(*hlavny, qPrintable(prikaz));
+        QCOMPARE(PoistneZalohy().size(), 1);
+        QVERIFY2(QFileInfo(PoistneZalohy().first()).fileName().startsWith("pred_aktualizaciou_"),
+                 qPrintable(PoistneZalohy().first()));
+        texty.last() += "\n\nStav databázy pred zmenou je uložený v súbore " + PoistneZalohy().first() + ".";
         QCOMPARE(spravy->Texty(), texty);
         QCOMPARE(spravy->Zaznam[0].Titulok, spravy->Zaznam[1].Titulok);
         QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);

@@ -334,12 +334,14 @@ private slots:
             TFormHlavny hlavny(dmZalohy);
             hlavny.show();
             server.ZastavBeziaci();
-            spravy->Odpovede << TOdpoved::Ano;
-            spravy->Subory << docasny.filePath("zaloha-bez-servera.sql");
             hlavny.close();
         }
+        // The server gone is told in Slovak and sought again (the wait cancelled); nothing is asked.
         QCOMPARE(spravy->Zaznam.last().Ikona, TIkona::Chyba);
-        QVERIFY2(spravy->Texty().last().startsWith("Záloha databázy zlyhala: "), qPrintable(spravy->Texty().last()));
+        QVERIFY2(spravy->Texty().first().startsWith("Databázový server sa zastavil alebo sa s ním prerušilo spojenie."),
+                 qPrintable(spravy->Texty().first()));
+        QVERIFY2(spravy->Texty().last().startsWith("Chyba: K databázovému serveru sa nepodarilo znova pripojiť.\n"),
+                 qPrintable(spravy->Texty().last()));
         QVERIFY(!QFile::exists(docasny.filePath("zaloha-bez-servera.sql")));
     }
 

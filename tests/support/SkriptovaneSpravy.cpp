@@ -71,3 +71,8 @@ void TSkriptovaneSpravy::Vymaz()
     Necakane.clear();
     Ukazane.clear();
 }
+
+bool TSkriptovaneSpravy::Priebeh(const QString &, int)
+{
+    return false;
+}

@@ -18,6 +18,8 @@ public:
     TOdpoved Ukaz(const TSprava &sprava) override;
     QString VyberSubor(const TSuborovyDialog &dialog) override;
     void UkazSubor(const QString &subor) override;
+    // A wait with progress is cancelled at once: a test does not wait for a server that went.
+    bool Priebeh(const QString &text, int percento) override;
 
     QStringList Texty() const;
     void Vymaz();

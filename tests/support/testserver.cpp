@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
         nastavenia.setValue(QStringLiteral("databaza/heslo"), TSukromnyServer::Heslo);
         nastavenia.setValue(QStringLiteral("instalacia/koren"), QStringLiteral(VURADEDE_TEST_HOME "/koren"));
         nastavenia.sync();
+        QFile::setPermissions(TestDB::SuborNastaveni(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QSettings pracovisko(TestPracovisko::SuborNastaveni(), QSettings::IniFormat);
         pracovisko.clear();
         pracovisko.setValue(QStringLiteral("databaza/server"), QStringLiteral("127.0.0.1"));
@@ -103,6 +105,7 @@ int main(int argc, char *argv[])
         pracovisko.setValue(QStringLiteral("databaza/heslo"), TestPracovisko::Heslo);
         pracovisko.setValue(QStringLiteral("instalacia/koren"), QStringLiteral(VURADEDE_TEST_HOME "/koren"));
         pracovisko.sync();
+        QFile::setPermissions(TestPracovisko::SuborNastaveni(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         std::printf("test database server ready in %lld ms on %s\n", static_cast<long long>(cas.elapsed()),
                     qPrintable(server.Socket()));
         return 0;

@@ -1,0 +1,285 @@
+#include "UObnova.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "DMHlavny.h"
+#include "UAktualizacia.h"
+#include "UNastrojeDB.h"
+#include "USpravy.h"
+#include "USql.h"
+#include "UUdrzba.h"
+
+namespace {
+
+const QString spojenieObnovy = QStringLiteral("ADOConnectionVuradeDE_obnova");
+
+// A name of the server's catalogue in a statement. The names come from the
+// server itself, never from what a user typed.
+QString Meno(const QString &meno)
+{
+    return QLatin1Char('`') + QString(meno).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+}
+
+void Vykonaj(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, sql);
+}
+
+// The base tables of a database, in lower case.
+QStringList Tabulky(const QSqlDatabase &db, const QString &databaza)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral("SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES "
+                                 "WHERE LOWER(TABLE_SCHEMA) = LOWER(:pDatabaza) AND TABLE_TYPE = 'BASE TABLE' "
+                                 "ORDER BY 1"));
+    dotaz.bindValue(QStringLiteral(":pDatabaza"), databaza);
+    Otvor(dotaz);
+    QStringList tabulky;
+    while (dotaz.next())
+        tabulky << dotaz.value(0).toString();
+    return tabulky;
+}
+
+// The tables of the live database that `databaza` lacks.
+QStringList Chybajuce(const QSqlDatabase &db, const QString &databaza)
+{
+    const QStringList ma = Tabulky(db, databaza);
+    QStringList chybajuce;
+    for (const QString &tabulka : Tabulky(db, NazovDatabazy))
+        if (!ma.contains(tabulka))
+            chybajuce << tabulka;
+    return chybajuce;
+}
+
+// The statements that create the triggers of the connection's database, and
+// the triggers dropped: a table with a trigger cannot move to another database.
+QStringList OdoberSpustace(const QSqlDatabase &db)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SHOW TRIGGERS"));
+    QStringList mena;
+    while (dotaz.next())
+        mena << dotaz.value(0).toString();
+    QStringList prikazy;
+    for (const QString &meno : std::as_const(mena)) {
+        Otvor(dotaz, QStringLiteral("SHOW CREATE TRIGGER ") + Meno(meno));
+        dotaz.next();
+        prikazy << dotaz.value(QStringLiteral("SQL Original Statement")).toString();
+        Vykonaj(db, QStringLiteral("DROP TRIGGER ") + Meno(meno));
+    }
+    return prikazy;
+}
+
+// A second connection of the program, working in the staging database.
+class TSpojenieObnovy
+{
+public:
+    explicit TSpojenieObnovy(const QSqlDatabase &hlavne)
+    {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(hlavne, spojenieObnovy);
+        if (!db.open())
+            throw TChybaSql(db.lastError());
+        Vykonaj(db, QStringLiteral("SET SESSION sql_mode='%1'").arg(QLatin1String(RezimSql)));
+        Vykonaj(db, QStringLiteral("USE ") + DatabazaObnovy);
+    }
+    ~TSpojenieObnovy()
+    {
+        QSqlDatabase::database(spojenieObnovy, false).close();
+        QSqlDatabase::removeDatabase(spojenieObnovy);
+    }
+    TSpojenieObnovy(const TSpojenieObnovy &) = delete;
+    TSpojenieObnovy &operator=(const TSpojenieObnovy &) = delete;
+
+    QSqlDatabase Db() const { return QSqlDatabase::database(spojenieObnovy, false); }
+};
+
+QString NieJeCelaZaloha(const QString &subor, const QStringList &chybajuce)
+{
+    return QStringLiteral("Súbor %1 nie je celá záloha databázy programu VuradeDE: chýbajú v ňom tabuľky %2.")
+        .arg(QDir::toNativeSeparators(subor), chybajuce.mid(0, 5).join(QStringLiteral(", ")) +
+                                                  (chybajuce.size() > 5 ? QStringLiteral("…") : QString()));
+}
+
+// Loads the backup into the staging database through the client. The client
+// works only there: a statement of the file that switches to another
+// database is passed over. Each table's rows go in one transaction (a
+// table's statement commits the rows before it), without the checks of
+// unique and foreign keys that a whole backup needs no more: one disk
+// flush per table instead of one per statement. Throws TChyba.
+void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
+                      const QString &chybaBehu)
+{
+    QFile zaloha(subor);
+    if (!zaloha.open(QIODevice::ReadOnly))
+        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
+    const TVolbyKlienta volby(dm);
+    QProcess klient;
+    klient.setProcessChannelMode(QProcess::SeparateChannels);
+    klient.start(nastroje.Klient, {volby.Argument(), QStringLiteral("--one-database"), DatabazaObnovy});
+    if (!klient.waitForStarted())
+        throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, -1, {}));
+    const auto pis = [&klient](const QByteArray &data) {
+        klient.write(data);
+        // The windows stay painted while the client reads.
+        while (klient.bytesToWrite() > 0 && klient.state() == QProcess::Running) {
+            klient.waitForBytesWritten(50);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    };
+    pis("SET autocommit=0, unique_checks=0, foreign_key_checks=0;\n");
+    while (!zaloha.atEnd() && klient.state() == QProcess::Running)
+        pis(zaloha.read(1 << 20));
+    pis("\nCOMMIT;\n");
+    klient.closeWriteChannel();
+    while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const int kod = klient.exitStatus() == QProcess::NormalExit ? klient.exitCode() : -1;
+    if (kod != 0)
+        throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, kod,
+                                   QString::fromLocal8Bit(klient.readAllStandardError()).trimmed()));
+}
+
+// Brings the staging database up to date and checks that it holds every
+// table of the installation. Throws TChyba with the refusal.
+void SkontrolujObnovu(const QSqlDatabase &db, const QString &subor)
+{
+    const QStringList chybajucePred = Chybajuce(db, DatabazaObnovy);
+    const TSpojenieObnovy obnova(db);
+    try {
+        AktualizujDatabazu(obnova.Db());
+    } catch (const TChyba &chyba) {
+        // A part of a database: the update stumbles over the tables it lacks.
+        if (!chybajucePred.isEmpty())
+            throw TChyba(NieJeCelaZaloha(subor, chybajucePred));
+        throw TChyba(QStringLiteral("Zálohu sa nepodarilo aktualizovať na túto verziu programu.\n") + chyba.Text());
+    }
+    if (const QStringList chybajuce = Chybajuce(db, DatabazaObnovy); !chybajuce.isEmpty())
+        throw TChyba(NieJeCelaZaloha(subor, chybajuce));
+}
+
+// Puts the staging tables in place of the live ones in one RENAME TABLE;
+// the live ones go to the database of the replaced tables. Returns the
+// statements of the triggers that the live tables are to get back.
+QStringList VymenTabulky(const QSqlDatabase &db, const QString &komentar)
+{
+    const TSpojenieObnovy obnova(db);
+    const QStringList spustace = OdoberSpustace(obnova.Db());
+    Vykonaj(db, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci COMMENT '%2'")
+                    .arg(DatabazaPovodna, komentar));
+    OdoberSpustace(db);
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SELECT DATABASE()"));
+    dotaz.next();
+    const QString ziva = Meno(dotaz.value(0).toString()) + QLatin1Char('.');
+    QStringList premenovania;
+    for (const QString &tabulka : Tabulky(db, NazovDatabazy))
+        premenovania << ziva + Meno(tabulka) + QStringLiteral(" TO ") + DatabazaPovodna + QLatin1Char('.') + Meno(tabulka);
+    for (const QString &tabulka : Tabulky(db, DatabazaObnovy))
+        premenovania << DatabazaObnovy + QLatin1Char('.') + Meno(tabulka) + QStringLiteral(" TO ") + ziva + Meno(tabulka);
+    // Another workstation's long statement must not hold the swap for ever.
+    Vykonaj(db, QStringLiteral("SET SESSION lock_wait_timeout = 30"));
+    Vykonaj(db, QStringLiteral("RENAME TABLE ") + premenovania.join(QStringLiteral(", ")));
+    return spustace;
+}
+
+void OdstranPracovneDatabazy(const QSqlDatabase &db)
+{
+    Vykonaj(db, QStringLiteral("DROP DATABASE IF EXISTS ") + DatabazaObnovy);
+    Vykonaj(db, QStringLiteral("DROP DATABASE IF EXISTS ") + DatabazaPovodna);
+}
+
+} // namespace
+
+void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
+                 const QString &chybaBehu, const QString &poistnaZaloha)
+{
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    QStringList spustace;
+    try {
+        OdstranPracovneDatabazy(db);
+        // The comment tells the next start where the state before the restore is.
+        const QString komentar = SqlEsc(QDir::toNativeSeparators(poistnaZaloha));
+        Vykonaj(db, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_slovak_ci COMMENT '%2'")
+                        .arg(DatabazaObnovy, komentar));
+        NahrajDoStagingu(dm, nastroje, subor, chybaBehu);
+        SkontrolujObnovu(db, subor);
+        spustace = VymenTabulky(db, komentar);
+    } catch (const TChyba &chyba) {
+        try {
+            OdstranPracovneDatabazy(db);
+        } catch (const TChyba &) {
+            // The next start tidies what stayed.
+        }
+        throw TChyba(chyba.Text() + QStringLiteral("\nDatabáza sa nezmenila."));
+    }
+    for (const QString &spustac : std::as_const(spustace))
+        Vykonaj(db, spustac);
+    OdstranPracovneDatabazy(db);
+}
+
+std::optional<TPrerusenaObnova> UpracPrerusenuObnovu(TDataModuleHlavny &dm)
+{
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral("SELECT SCHEMA_COMMENT FROM information_schema.SCHEMATA "
+                                 "WHERE LOWER(SCHEMA_NAME) IN (:pObnova, :pPovodna) ORDER BY SCHEMA_COMMENT DESC"));
+    dotaz.bindValue(QStringLiteral(":pObnova"), DatabazaObnovy);
+    dotaz.bindValue(QStringLiteral(":pPovodna"), DatabazaPovodna);
+    Otvor(dotaz);
+    if (!dotaz.next())
+        return std::nullopt;
+    // Once the replaced tables are in their database, the backup's are live.
+    const TPrerusenaObnova obnova{!Tabulky(db, DatabazaPovodna).isEmpty(), dotaz.value(0).toString()};
+    OdstranPracovneDatabazy(db);
+    // The swap takes the triggers off its tables first and gives them back last.
+    AktualizujDatabazu(db, true);
+    return obnova;
+}
+
+QString OtazkaPrerusenejObnovy(const TPrerusenaObnova &obnova)
+{
+    const QString stav =
+        obnova.Dokoncena
+            ? QStringLiteral("Obnova databázy zo zálohy bola prerušená po výmene tabuliek: databáza je už celá "
+                             "obnovená zo zálohy.")
+            : QStringLiteral("Obnova databázy zo zálohy bola prerušená skôr, než sa dokončila. Databáza zostala "
+                             "celá v stave pred obnovou, nič sa v nej nezmenilo.");
+    if (obnova.PoistnaZaloha.isEmpty() || !QFileInfo::exists(obnova.PoistnaZaloha))
+        return stav;
+    return stav + QStringLiteral("\n\nStav pred obnovou je uložený v poistnej zálohe %1.\nChceš databázu obnoviť z "
+                                 "poistnej zálohy?")
+                      .arg(obnova.PoistnaZaloha);
+}
+
+bool SkontrolujPrerusenuObnovu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &adresarAutomatickych)
+{
+    const std::optional<TPrerusenaObnova> obnova = UpracPrerusenuObnovu(dm);
+    if (!obnova)
+        return false;
+    const QString titulok = QStringLiteral("Obnova databázy");
+    const QString otazka = OtazkaPrerusenejObnovy(*obnova);
+    if (!otazka.endsWith(QLatin1Char('?'))) {
+        UkazSpravu(otazka, titulok, TIkona::Varovanie);
+        return false;
+    }
+    if (UkazSpravu(otazka, titulok, TIkona::Varovanie, TTlacidla::AnoNie, TOdpoved::Nie) != TOdpoved::Ano)
+        return false;
+    const QString poistna = NovaPoistnaZaloha(adresarAutomatickych, TDruhSkriptu::Zaloha, QDateTime::currentDateTime());
+    try {
+        NacitajSkript(dm, nastroje, TDruhSkriptu::Zaloha, obnova->PoistnaZaloha, poistna);
+    } catch (const TChyba &chyba) {
+        UkazSpravu(NacitanieSkriptu(TDruhSkriptu::Zaloha).Zlyhala + chyba.Text(), titulok, TIkona::Chyba);
+        return false;
+    }
+    UkazSpravu(SpravaPoNacitani(TDruhSkriptu::Zaloha, poistna), titulok, TIkona::Informacia);
+    return true;
+}
