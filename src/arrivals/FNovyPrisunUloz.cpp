@@ -3,10 +3,10 @@
 // shown on the controls.
 #include "FNovyPrisun.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"

@@ -1,6 +1,5 @@
 #include "FOpravaPrisunu.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "FNovyPrisun.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -75,11 +75,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
         return e;
     };
     const auto datum = [this](const char *meno) {
-        auto *d = Ovladac(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FormatZobraz.KratkyDatum);
-        d->setMinimumDate(NulovyDatum);
-        return d;
+        return Ovladac(meno, new TDatum(this));
     };
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
@@ -152,6 +148,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
     GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
     DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AsponRiadkov(DBGridPrisuny, 8);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPrisuny->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridPrisuny->verticalHeader()->setDefaultSectionSize(DBGridPrisuny->fontMetrics().height() + 4);

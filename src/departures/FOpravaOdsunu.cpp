@@ -1,7 +1,6 @@
 #include "FOpravaOdsunu.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UIco.h"
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
@@ -250,7 +250,7 @@ void TFormOpravaOdsunu::FormShow()
     setWindowTitle(QStringLiteral("Oprava/prezeranie odsunu z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
                    m_hlavny.AktNazovFarmy);
     const QDate dnes = QDate::currentDate();
-    for (QDateEdit *datum : {DateTimePickerDatumOdsunu, DateTimePickerDatUh, DateTimePickerOd, DateTimePickerDo})
+    for (TDatum *datum : {DateTimePickerDatumOdsunu, DateTimePickerDatUh, DateTimePickerOd, DateTimePickerDo})
         datum->setMaximumDate(dnes);
     DateTimePickerDo->setDate(dnes);
     DateTimePickerOd->setDate(dnes.addDays(-365));

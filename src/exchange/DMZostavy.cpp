@@ -1,5 +1,6 @@
 #include "DMZostavy.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -201,6 +202,9 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         nahlad.setWindowTitle(QStringLiteral("Náhľad tlače"));
         connect(&nahlad, &QPrintPreviewDialog::paintRequested, &nahlad,
                 [&dokument](QPrinter *p) { dokument->print(p); });
+        // Opens at the page's width, where its text can be read.
+        if (auto *naSirku = nahlad.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+            naSirku->trigger();
         nahlad.exec();
     } else if (vystup == TVystupZostavy::Tlaciaren) {
         QPrinter tlaciaren(QPrinter::HighResolution);

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UFormaty.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
@@ -132,12 +132,8 @@ void TFrameZviera::VytvorPohyby(QWidget *z)
     RadioGroupTypPohybu = Pomenovany("RadioGroupTypPohybu", new TRadioHodnoty(QStringLiteral("Výber druh pohybu"),
         {QStringLiteral("všetky pohyby"), QStringLiteral("prísun"), QStringLiteral("odsun")}, {"", "P", "O"}, z));
     auto *datum = new QGroupBox(QStringLiteral("Dátum pohybu"), z);
-    DateTimePickerOd = Pomenovany("DateTimePickerOd", new QDateEdit(datum));
-    DateTimePickerDo = Pomenovany("DateTimePickerDo", new QDateEdit(datum));
-    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    DateTimePickerOd = Pomenovany("DateTimePickerOd", new TDatum(datum));
+    DateTimePickerDo = Pomenovany("DateTimePickerDo", new TDatum(datum));
     CheckBoxDatUdal = Pomenovany("CheckBoxDatUdal", new QCheckBox(QStringLiteral("Vypnutý filter"), datum));
     auto *d = new QFormLayout(datum);
     d->addRow(QStringLiteral("Od:"), DateTimePickerOd);
@@ -221,11 +217,11 @@ void TFrameZviera::ZobrazZviera()
     RadioGroupUzitZam->setVisible(hodnota("Pohlavie").toString() != m_hlavny.KodSamec);
 
     const QDate dnes = QDate::currentDate();
-    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+    for (TDatum *d : {DateTimePickerOd, DateTimePickerDo}) {
         d->setMaximumDate(dnes);
         d->setDate(dnes);
     }
-    RadioGroupTypPohybu->NastavHodnotu(QString());
+    RadioGroupTypPohybu->Polozka(QString())->setChecked(true);  // "všetky pohyby"
     CheckBoxDatUdal->setChecked(false);
     CheckBoxDatUdal->setText(QStringLiteral("Vypnutý filter"));
     m_filter = {};

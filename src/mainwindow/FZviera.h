@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -77,8 +77,8 @@ private:
 
     QTableView *DBGridPohyby;
     TRadioHodnoty *RadioGroupTypPohybu;
-    QDateEdit *DateTimePickerOd;
-    QDateEdit *DateTimePickerDo;
+    TDatum *DateTimePickerOd;
+    TDatum *DateTimePickerDo;
     QCheckBox *CheckBoxDatUdal;
 
     QSqlQuery ADOQueryZviera;

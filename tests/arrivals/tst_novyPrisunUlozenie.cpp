@@ -585,7 +585,7 @@ private slots:
         } else if (auto *combo = qobject_cast<TLookupCombo *>(ovladac)) {
             combo->NastavKluc(text);
         } else {
-            qobject_cast<QDateEdit *>(ovladac)->setDate(QDate::currentDate().addDays(-text.toInt()));
+            qobject_cast<TDatum *>(ovladac)->setDate(QDate::currentDate().addDays(-text.toInt()));
         }
         const TObsah pred = Obsah();
         spravy->Vymaz();

@@ -3,7 +3,6 @@
 // the production-type overview of imported females.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -164,8 +163,8 @@ private slots:
         KROK(ZobrazZviera("SK 000000000501"));
         TOknoPohladov::Klikni(Z<TRadioHodnoty>("RadioGroupTypPohybu"), typ);
         if (od.isValid()) {
-            Z<QDateEdit>("DateTimePickerOd")->setDate(od);
-            Z<QDateEdit>("DateTimePickerDo")->setDate(doDatum);
+            Z<TDatum>("DateTimePickerOd")->setDate(od);
+            Z<TDatum>("DateTimePickerDo")->setDate(doDatum);
             Z<QCheckBox>("CheckBoxDatUdal")->click();
         }
         QCOMPARE(Pohyby(), pohyby);
@@ -176,6 +175,7 @@ private slots:
         KROK(okno->Vyber("SK 000000000103"));
         QCOMPARE(Pohyby(), QStringList{"A10001 02 2025-11-20 "});
         QCOMPARE(Z<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Vypnutý filter"));
+        QVERIFY(Z<TRadioHodnoty>("RadioGroupTypPohybu")->Polozka("")->isChecked());  // "všetky pohyby" shown chosen
     }
 
     // An animal without an owner gets one: only the owner changes, no
@@ -258,4 +258,5 @@ private slots:
 };
 
 QTEST_MAIN(TestZviera)
+#include "UDatum.h"
 #include "tst_zviera.moc"
