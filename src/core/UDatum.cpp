@@ -137,6 +137,14 @@ void TDatum::keyPressEvent(QKeyEvent *udalost)
     QLineEdit::keyPressEvent(udalost);
 }
 
+void TDatum::focusOutEvent(QFocusEvent *udalost)
+{
+    // A refused date took the focus back while the focus left: the field keeps
+    // its selection and its caret.
+    if (!hasFocus())
+        QLineEdit::focusOutEvent(udalost);
+}
+
 QSize TDatum::sizeHint() const
 {
     QSize velkost = QLineEdit::sizeHint();

@@ -49,6 +49,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *udalost) override;
+    void focusOutEvent(QFocusEvent *udalost) override;
 
 private:
     // Takes a valid typed date: writes it as dd.mm.yyyy and reports a change.

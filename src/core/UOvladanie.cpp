@@ -134,11 +134,12 @@ public:
     // The control's one filter, made on its first handler.
     static TFilterOdchodu &Pre(QWidget *ovladac)
     {
-        auto *filter = ovladac->findChild<TFilterOdchodu *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!filter) {
-            filter = new TFilterOdchodu(ovladac);
-            ovladac->installEventFilter(filter);
+        for (QObject *dieta : ovladac->children()) {
+            if (auto *filter = dynamic_cast<TFilterOdchodu *>(dieta))
+                return *filter;
         }
+        auto *filter = new TFilterOdchodu(ovladac);
+        ovladac->installEventFilter(filter);
         return *filter;
     }
 

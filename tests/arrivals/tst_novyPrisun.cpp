@@ -514,10 +514,12 @@ private slots:
             QCOMPARE(Combo("DBLookupComboBoxUdalost")->currentText().left(2), QStringLiteral("02"));
             QCOMPARE(Combo("DBLookupComboBoxMatkaStat")->currentText(), QStringLiteral("SK"));
         } else {
-            // the calendar opened by its arrow and a day chosen by the keyboard
+            // the calendar opened by its button and a day chosen by the keyboard
             auto *datum = okno->findChild<TDatum *>(ovladac);
             QVERIFY(datum);
-            QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 4, datum->height() / 2));
+            auto *tlacidlo = datum->findChild<QToolButton *>();
+            QVERIFY(tlacidlo && tlacidlo->isVisible());
+            QTest::mouseClick(tlacidlo, Qt::LeftButton);
             QTRY_VERIFY(datum->calendarWidget()->isVisible());
             auto *dni = datum->calendarWidget()->findChild<QAbstractItemView *>();
             QVERIFY(dni);

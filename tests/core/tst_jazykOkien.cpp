@@ -11,9 +11,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "UFormaty.h"
+#include "USpravy.h"
+#include "USpravyOkna.h"
 #include "USlovencina.h"
 #include "UVelkostOkien.h"
 
@@ -33,22 +36,29 @@ private slots:
         PouziSlovencinu();
     }
 
+    // The program's save dialog, as a backup opens it, and the calendar.
     void dialogySuPoSlovensky()
     {
         QCOMPARE(QLocale().language(), QLocale::Slovak);
-        QFileDialog dialog(nullptr, QStringLiteral("Uložiť zálohu"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.show();
-        QStringList tlacidla;
-        for (QAbstractButton *b : dialog.findChild<QDialogButtonBox *>()->buttons())
-            tlacidla << b->text();
+        PouziDialogySprav();
+        QStringList tlacidla, popisy;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QAbstractButton *b : dialog->findChild<QDialogButtonBox *>()->buttons())
+                tlacidla << b->text();
+            for (QLabel *l : dialog->findChildren<QLabel *>())
+                popisy << l->text();
+            dialog->reject();
+        });
+        TSuborovyDialog zaloha;
+        zaloha.Ulozit = true;
+        zaloha.Titulok = QStringLiteral("Uložiť zálohu");
+        QCOMPARE(Spravy().VyberSubor(zaloha), QString());
         QCOMPARE(tlacidla, (QStringList{QStringLiteral("&Uložiť"), QStringLiteral("Zrušiť")}));
-        QStringList popisy;
-        for (QLabel *l : dialog.findChildren<QLabel *>())
-            popisy << l->text();
-        QVERIFY2(popisy.contains(QStringLiteral("Názov súboru:")), qPrintable(popisy.join(u'|')));
-        QVERIFY2(!popisy.contains(QStringLiteral("File &name:")), qPrintable(popisy.join(u'|')));
+        QVERIFY2(popisy.contains(QStringLiteral("Hľadať v:")) && popisy.contains(QStringLiteral("&Názov súboru:")),
+                 qPrintable(popisy.join(u'|')));
 
         QCalendarWidget kalendar;
         kalendar.setSelectedDate(QDate(2026, 12, 2));

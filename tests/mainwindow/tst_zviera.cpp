@@ -13,6 +13,7 @@
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 
 namespace {
 
@@ -258,5 +259,4 @@ private slots:
 };
 
 QTEST_MAIN(TestZviera)
-#include "UDatum.h"
 #include "tst_zviera.moc"
