@@ -27,8 +27,12 @@ namespace {
 
 bool PrijimaTab(QWidget *w, QWidget *okno)
 {
-    return w != okno && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
-           w->isVisibleTo(okno) && okno->isAncestorOf(w);
+    // Qt leaves the tab focus of a group's radio buttons with the one checked
+    // when it last looked, not with the one checked now: the group's own rule
+    // (ZastupujeSkupinu) decides for them.
+    const bool tab = qobject_cast<QRadioButton *>(w) ? w->focusPolicy() != Qt::NoFocus
+                                                     : bool(w->focusPolicy() & Qt::TabFocus);
+    return w != okno && tab && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(okno) && okno->isAncestorOf(w);
 }
 
 // The radio buttons that exclude each other with `volba`: its button group,

@@ -117,8 +117,6 @@ private slots:
         pohlavie->NastavHodnotu(QStringLiteral("2"));
         pole->setFocus();
         QTest::keyClick(pole, Qt::Key_Enter);
-        qDebug() << pohlavie->Hodnota() << pohlavie->Polozka("2")->isChecked() << pohlavie->Polozka("1")->isChecked() << DalsiOvladac(&okno, pole)->property("text") << pohlavie->Polozka("2")->focusPolicy() << QApplication::focusWidget();
-        QCOMPARE(QApplication::focusWidget()->property("text").toString(), QStringLiteral("samec"));
         QCOMPARE(QApplication::focusWidget(), pohlavie->Polozka(QStringLiteral("2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
         QCOMPARE(QApplication::focusWidget(), druha);
