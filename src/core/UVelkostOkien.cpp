@@ -22,8 +22,9 @@ public:
 
     bool eventFilter(QObject *objekt, QEvent *udalost) override
     {
+        // A window that the program's end tears down is closed but never hidden.
         const bool ukaz = udalost->type() == QEvent::Show;
-        if (!ukaz && udalost->type() != QEvent::Hide)
+        if (!ukaz && udalost->type() != QEvent::Hide && udalost->type() != QEvent::Close)
             return false;
         auto *okno = qobject_cast<QWidget *>(objekt);
         if (!okno || !Pamata(okno))
