@@ -185,7 +185,6 @@ void TFormNovyPrisun::VytvorOvladace()
     DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setModel(ADOQueryPrisuny);
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AsponRiadkov(DBGridPrisuny, 8);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
     StatusBarPrisuny->setSizeGripEnabled(false);

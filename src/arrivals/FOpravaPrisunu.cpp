@@ -148,7 +148,6 @@ void TFormOpravaPrisunu::VytvorOvladace()
     GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
     DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AsponRiadkov(DBGridPrisuny, 8);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPrisuny->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridPrisuny->verticalHeader()->setDefaultSectionSize(DBGridPrisuny->fontMetrics().height() + 4);

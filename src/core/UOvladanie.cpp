@@ -6,9 +6,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTableView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpressionValidator>
@@ -279,14 +276,6 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
     PoziciaMaskEdit(e);
     return e;
-}
-
-void AsponRiadkov(QTableView *mriezka, int riadkov)
-{
-    const int vyska = mriezka->horizontalHeader()->sizeHint().height() +
-                      riadkov * mriezka->verticalHeader()->defaultSectionSize() +
-                      mriezka->horizontalScrollBar()->sizeHint().height() + 2 * mriezka->frameWidth();
-    mriezka->setMinimumHeight(vyska);
 }
 
 void TRiadkyFormulara::Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace)

@@ -11,7 +11,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QWidget;
 
 // A window's control with its object name, the name tests and the window's
@@ -32,9 +31,6 @@ TDatum *NovyDatum(QWidget *okno, const char *meno);
 // A masked edit of digits: its mask becomes a length and a validator, with
 // the caret rule.
 QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
-
-// A grid shows at least `riadkov` rows whatever room its window leaves it.
-void AsponRiadkov(QTableView *mriezka, int riadkov);
 
 // The rows of a form in a grid, one after another: the label in the first
 // column (none for an empty text) and the controls beside it.

@@ -56,6 +56,7 @@ void TFormHlavny::VytvorRozlozenie()
     LabelDatum = new QLabel(PanelHorny);
     LabelDatum->setObjectName(QStringLiteral("LabelDatum"));
     auto *horny = new QHBoxLayout(PanelHorny);
+    horny->setContentsMargins(9, 2, 9, 2);  // the room goes to the views below
     horny->addWidget(nazov);
     horny->addSpacing(30);
     horny->addWidget(LabelVyber);
