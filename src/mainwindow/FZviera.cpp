@@ -102,6 +102,7 @@ void TFrameZviera::VytvorZakladneUdaje(QWidget *z)
     RadioGroupUzitZam->setEnabled(false);
 
     auto *g = new QGridLayout(z);
+    g->setVerticalSpacing(3);  // the animal's data fit a 1366 × 768 screen beside the tree
     TRiadkyFormulara riadky(g, z);
     const auto percento = [z] { return new QLabel(QStringLiteral("%"), z); };
     riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {DBEditZvStat, DBEditZvieraCislo});
