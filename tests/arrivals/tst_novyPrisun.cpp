@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 
 #include "OknoNovehoPrisunu.h"
+#include "TestKlavesnica.h"
 
 class TestNovyPrisun : public TTestOknaNovehoPrisunu
 {

@@ -19,6 +19,7 @@
 #include "SkriptovaneSpravy.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
+#include "TestKlavesnica.h"
 #include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"

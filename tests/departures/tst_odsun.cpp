@@ -17,6 +17,7 @@
 #include "FPremiestnenie.h"
 #include "ObsahPrisunu.h"
 #include "TestDB.h"
+#include "TestKlavesnica.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UDatum.h"

@@ -19,6 +19,7 @@
 #include "ObsahPrisunu.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
+#include "TestKlavesnica.h"
 #include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
