@@ -137,6 +137,19 @@ void TDatum::keyPressEvent(QKeyEvent *udalost)
     QLineEdit::keyPressEvent(udalost);
 }
 
+bool TDatum::event(QEvent *udalost)
+{
+    // A button's Alt+letter does not take the focus from the field: a date
+    // that cannot be taken is refused before the button acts on it.
+    if (udalost->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent *>(udalost)->modifiers() & Qt::AltModifier) && !Odmietnutie().isEmpty()) {
+        udalost->accept();
+        KontrolaPriOdchode();
+        return true;
+    }
+    return QLineEdit::event(udalost);
+}
+
 void TDatum::focusOutEvent(QFocusEvent *udalost)
 {
     // A refused date took the focus back while the focus left: the field keeps

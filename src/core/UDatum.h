@@ -50,6 +50,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *udalost) override;
     void focusOutEvent(QFocusEvent *udalost) override;
+    bool event(QEvent *udalost) override;
 
 private:
     // Takes a valid typed date: writes it as dd.mm.yyyy and reports a change.

@@ -269,6 +269,18 @@ private slots:
         za->setFocus(Qt::MouseFocusReason);
         QCOMPARE(spravy.Texty().size(), 1);
         QCOMPARE(QApplication::focusWidget(), pole);
+
+        // A button's Alt+letter leaves the focus in the field: the field refuses
+        // first and the button does not act.
+        auto *uloz = new QPushButton(QStringLiteral("&Ulož"), &okno);
+        l->addWidget(uloz);
+        uloz->show();
+        QSignalSpy kliknutia(uloz, &QPushButton::clicked);
+        QTest::keyClick(pole, Qt::Key_U, Qt::AltModifier);
+        QTest::qWait(300);  // the button clicks after its short animation
+        QCOMPARE(spravy.Texty().size(), 2);
+        QCOMPARE(kliknutia.count(), 0);
+        QCOMPARE(pole->text(), QStringLiteral("99"));
     }
 
     void klikDoPraznehoMaskovanehoPola()

@@ -549,8 +549,11 @@ private slots:
         QCOMPARE(po->minimumDate(), dnes.addDays(-10));
         po->setDate(dnes.addDays(-5));
         QCOMPARE(od->maximumDate(), dnes.addDays(-5));
+        // A date past the bound is kept as given and refused when the user leaves it.
         od->setDate(dnes.addDays(-3));
-        QCOMPARE(od->date(), dnes.addDays(-5));
+        QCOMPARE(od->date(), dnes.addDays(-3));
+        QCOMPARE(od->Odmietnutie(), "Dátum " + dnes.addDays(-3).toString("dd.MM.yyyy") + " nemôže byť neskorší ako " +
+                                        dnes.addDays(-5).toString("dd.MM.yyyy") + ".");
 
         vyber->NastavDatumy();
         QCOMPARE(stav(), QStringList({rokSpat, d, d, rokSpat, d}));
