@@ -141,8 +141,9 @@ bool TDatum::event(QEvent *udalost)
 {
     // A button's Alt+letter does not take the focus from the field: a date
     // that cannot be taken is refused before the button acts on it.
-    if (udalost->type() == QEvent::ShortcutOverride &&
-        (static_cast<QKeyEvent *>(udalost)->modifiers() & Qt::AltModifier) && !Odmietnutie().isEmpty()) {
+    const auto *kluc = static_cast<QKeyEvent *>(udalost);
+    if (udalost->type() == QEvent::ShortcutOverride && (kluc->modifiers() & Qt::AltModifier) &&
+        kluc->key() >= Qt::Key_0 && kluc->key() <= Qt::Key_Z && !Odmietnutie().isEmpty()) {
         udalost->accept();
         KontrolaPriOdchode();
         return true;
