@@ -5,7 +5,6 @@
 // snapshot, the file built and written into Vystup/).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +19,7 @@
 #include "DMZostavy.h"
 #include "FHlasenie.h"
 #include "TestOkno.h"
+#include "UDatum.h"
 #include "UHlasenie.h"
 #include "ZaznamHlavneho.h"
 
@@ -55,8 +55,8 @@ int main(int argc, char *argv[])
     int riadkov = 0;
     for (int i = 0; i < 7; ++i) {
         qobject_cast<QRadioButton *>(ovladac("RadioButtonOdDo"))->click();
-        qobject_cast<QDateEdit *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
-        qobject_cast<QDateEdit *>(ovladac("DateTimePickerDo"))->setDate(QDate(2020, 12, 31));
+        qobject_cast<TDatum *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
+        qobject_cast<TDatum *>(ovladac("DateTimePickerDo"))->setDate(QDate(2020, 12, 31));
         QElapsedTimer cas;
         cas.start();
         qobject_cast<QPushButton *>(ovladac("BitBtnOK"))->click();

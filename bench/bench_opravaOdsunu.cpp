@@ -11,7 +11,6 @@
 // long_query_time=0).
 // "--farmy 50" runs it at ten times the herd.
 #include <QApplication>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -22,6 +21,7 @@
 #include "DMHlavny.h"
 #include "FOpravaOdsunu.h"
 #include "TestOkno.h"
+#include "UDatum.h"
 #include "USpolocne.h"
 #include "UOvladaceDB.h"
 #include "USpravy.h"
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     }
     // Sales to the own farm: the departure and its automatic arrival re-dated.
     QList<double> opravy, opravyServera;
-    auto *datum = TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerDatumOdsunu");
+    auto *datum = TestOkno::Ovladac<TDatum>(&okno, "DateTimePickerDatumOdsunu");
     auto *uloz = TestOkno::Ovladac<QPushButton>(&okno, "BitBtnUloz");
     for (int i = 0; i < 9; ++i) {
         zoznam->setCurrentIndex(zoznam->model()->index(2 * i, 0));

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -28,6 +27,7 @@
 #include "DMHlavny.h"
 #include "FHlavny.h"
 #include "TestOkno.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 
 namespace {
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("movements: odsun"), [&] { klikni("RadioGroupTyp", QStringLiteral("O")); }},
         {QStringLiteral("movements: všetky (40000 rows)"), [&] { klikni("RadioGroupTyp", QString()); }},
         {QStringLiteral("movements: date from 2020"), [&] {
-             static_cast<QDateEdit *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
+             static_cast<TDatum *>(ovladac("DateTimePickerOd"))->setDate(QDate(2020, 1, 1));
              static_cast<QCheckBox *>(ovladac("CheckBoxDatUdal"))->click();
          }},
         {QStringLiteral("movements: code 00 on/off"), [&] {

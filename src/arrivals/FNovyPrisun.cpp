@@ -1,7 +1,5 @@
 #include "FNovyPrisun.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +18,7 @@
 #include <functional>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -104,11 +103,7 @@ void TFormNovyPrisun::VytvorOvladace()
     };
     const auto edit = [this](const char *meno) { return Ovladac(meno, new QLineEdit(this)); };
     const auto datum = [this](const char *meno) {
-        auto *d = Ovladac(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FormatZobraz.KratkyDatum);
-        d->setMinimumDate(NulovyDatum);
-        return d;
+        return Ovladac(meno, new TDatum(this));
     };
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
@@ -122,6 +117,8 @@ void TFormNovyPrisun::VytvorOvladace()
     DBLookupComboBoxStatPrisunu = combo("DBLookupComboBoxStatPrisunu");
     LabelPocDni = Ovladac("LabelPocDni", new QLabel(this));
     LabelPocDni->setStyleSheet(QStringLiteral("color: grey"));
+    // Its room is kept while it is empty, so the fields do not move when it shows.
+    LabelPocDni->setMinimumWidth(LabelPocDni->fontMetrics().horizontalAdvance(PocitadloDni(QStringLiteral("01"), QDate(9999, 1, 1), QDate(1900, 1, 1))));
     DBLookupComboBoxZvieraStat = combo("DBLookupComboBoxZvieraStat");
     DBEditZvieraCislo = edit("DBEditZvieraCislo");
     DBEditZvieraCislo->setMaxLength(DlzkaCislaZvierata);
@@ -260,10 +257,8 @@ void TFormNovyPrisun::PripojObsluhy()
     // Close-up of the event and dam combos and of the date pickers' calendars.
     connect(DBLookupComboBoxUdalost, &QComboBox::activated, this, SChybou([this] { KontrolaMedziobdobia(); }));
     connect(DBLookupComboBoxMatkaStat, &QComboBox::activated, this, SChybou([this] { KontrolaMedziobdobia(); }));
-    for (QDateEdit *datum : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia}) {
-        connect(datum->calendarWidget(), &QCalendarWidget::clicked, this, SChybou([this] { KontrolaMedziobdobia(); }));
-        connect(datum->calendarWidget(), &QCalendarWidget::activated, this, SChybou([this] { KontrolaMedziobdobia(); }));
-    }
+    for (TDatum *datum : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia})
+        connect(datum, &TDatum::VybranyZKalendara, this, SChybou([this] { KontrolaMedziobdobia(); }));
     connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this, [this] { SpeedButtonNajdiFarmuClick(); });
     connect(DBRadioGroupPohlavie, &TRadioHodnoty::Click, this, &TFormNovyPrisun::DBRadioGroupPohlavieClick);
     connect(DBRadioGroupUzitZam, &TRadioHodnoty::Click, this, &TFormNovyPrisun::DBRadioGroupUzitZamClick);
@@ -403,7 +398,11 @@ int TFormNovyPrisun::ZvolenaUdalost() const
 
 void TFormNovyPrisun::DBLookupComboBoxUdalostExit()
 {
-    const TUdalost *udalost = NajdiUdalost(ZvolenaUdalost());
+    // The list always stands on one of its rows: before an event is chosen, on
+    // its first one, so leaving it then is no wrong code (the save still asks
+    // for an event).
+    const bool nezvolena = DBLookupComboBoxUdalost->Kluc().isEmpty() && !m_udalosti.empty();
+    const TUdalost *udalost = nezvolena ? &m_udalosti.front() : NajdiUdalost(ZvolenaUdalost());
     AktKod = udalost ? udalost->Kod : QString();
     if (!udalost) {
         ChybovyBoxPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"));

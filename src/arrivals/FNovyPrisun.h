@@ -14,7 +14,7 @@
 #include "UPrisun.h"
 #include "USql.h"
 
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -69,7 +69,7 @@ private:
 
     // Controls of the entry area, in tab order.
     TLookupCombo *DBLookupComboBoxUdalost;
-    QDateEdit *DateTimePickerDatumPrisunu;
+    TDatum *DateTimePickerDatumPrisunu;
     QLineEdit *DBEditFarmaPrisunu;
     QToolButton *SpeedButtonNajdiFarmu;
     TLookupCombo *DBLookupComboBoxStatPrisunu;
@@ -78,7 +78,7 @@ private:
     QLineEdit *DBEditZvieraCislo;
     TLookupCombo *DBLookupComboBoxPovodnyStat;
     QLineEdit *DBEditPovodneCislo;
-    QDateEdit *DateTimePickerDatumNarodenia;
+    TDatum *DateTimePickerDatumNarodenia;
     TRadioHodnoty *DBRadioGroupPohlavie;
     TLookupCombo *DBLookupComboBoxPlemeno1;
     QLineEdit *DBEditkrv1;

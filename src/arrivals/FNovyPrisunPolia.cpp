@@ -1,7 +1,6 @@
 // The field handlers of the new-arrival window: what happens as each field is left.
 #include "FNovyPrisun.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"

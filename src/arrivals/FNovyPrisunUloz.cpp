@@ -3,11 +3,11 @@
 // shown on the controls.
 #include "FNovyPrisun.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include "DMHlavny.h"
 #include "UHistoria.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"

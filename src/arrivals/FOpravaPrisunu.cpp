@@ -1,6 +1,5 @@
 #include "FOpravaPrisunu.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 
 #include "FNovyPrisun.h"
 #include "UExportMriezky.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -76,11 +76,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
         return e;
     };
     const auto datum = [this](const char *meno) {
-        auto *d = Ovladac(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(FormatZobraz.KratkyDatum);
-        d->setMinimumDate(NulovyDatum);
-        return d;
+        return Ovladac(meno, new TDatum(this));
     };
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 

@@ -13,7 +13,7 @@
 #include "UOvladacePrisunu.h"
 #include "UPrisun.h"
 
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -64,7 +64,7 @@ private:
     QVariant HlasDo;
 
     QLineEdit *EditUdalost;
-    QDateEdit *DateTimePickerDatumPrisunu;
+    TDatum *DateTimePickerDatumPrisunu;
     QLineEdit *MaskEditFarmaPrisunu;
     QToolButton *SpeedButtonNajdiFarmu;
     TLookupCombo *ComboBoxStatPrisunu;
@@ -73,7 +73,7 @@ private:
     QLineEdit *MaskEditZvieraCislo;
     TLookupCombo *ComboBoxPovodnyStat;
     QLineEdit *EditPovodneCislo;
-    QDateEdit *DateTimePickerDatumNarodenia;
+    TDatum *DateTimePickerDatumNarodenia;
     TRadioHodnoty *RadioGroupPohlavie;
     std::array<TLookupCombo *, 5> m_plemena{};
     std::array<QLineEdit *, 4> m_podiely{};

@@ -1,9 +1,9 @@
 #include "UOvladacePrisunu.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UPrisun.h"
 #include "USpravy.h"

@@ -11,7 +11,7 @@
 #include "UPravidlaPrisunu.h"
 #include "UPrisun.h"
 
-class QDateEdit;
+class TDatum;
 class QLineEdit;
 class QWidget;
 class TDataModuleHlavny;
@@ -23,7 +23,7 @@ struct TNajdeneZviera;
 struct TOvladacePrisunu
 {
     QWidget *Udalost = nullptr;
-    QDateEdit *DatumPrisunu = nullptr;
+    TDatum *DatumPrisunu = nullptr;
     QLineEdit *FarmaPrisunu = nullptr;
     QWidget *NajdiFarmu = nullptr;
     TLookupCombo *StatPrisunu = nullptr;
@@ -31,7 +31,7 @@ struct TOvladacePrisunu
     QLineEdit *ZvieraCislo = nullptr;
     TLookupCombo *PovodnyStat = nullptr;
     QLineEdit *PovodneCislo = nullptr;
-    QDateEdit *DatumNarodenia = nullptr;
+    TDatum *DatumNarodenia = nullptr;
     TRadioHodnoty *Pohlavie = nullptr;
     std::array<TLookupCombo *, 5> Plemena{};
     std::array<QLineEdit *, 4> Podiely{};

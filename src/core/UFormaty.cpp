@@ -1,5 +1,6 @@
 #include "UFormaty.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 QString FormatujDatum(const QDate &datum, const TFormatProfil &profil)
@@ -43,6 +44,29 @@ std::optional<QDate> CitajDatum(const QString &text, const TFormatProfil &profil
             rok = hodnota;
     }
     const QDate datum(rok, mesiac, den);
+    if (!datum.isValid())
+        return std::nullopt;
+    return datum;
+}
+
+std::optional<QDate> CitajZadanyDatum(const QString &text, const QDate &najneskor)
+{
+    static const QRegularExpression sBodkami(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
+    static const QRegularExpression bezBodiek(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2}|\\d{4})$"));
+    QRegularExpressionMatch zhoda = sBodkami.match(text.trimmed());
+    if (!zhoda.hasMatch())
+        zhoda = bezBodiek.match(text.trimmed());
+    if (!zhoda.hasMatch())
+        return std::nullopt;
+    const int den = zhoda.captured(1).toInt();
+    const int mesiac = zhoda.captured(2).toInt();
+    const QString rokText = zhoda.captured(3);
+    QDate datum(rokText.toInt(), mesiac, den);
+    if (rokText.size() == 2) {
+        datum = QDate(2000 + rokText.toInt(), mesiac, den);
+        if (datum.isValid() && najneskor.isValid() && datum > najneskor)
+            datum = QDate(1900 + rokText.toInt(), mesiac, den);
+    }
     if (!datum.isValid())
         return std::nullopt;
     return datum;

@@ -39,6 +39,10 @@ QString FormatujDatumCas(const QDateTime &cas, const TFormatProfil &profil);
 // Day, month and year in the order of the profile's format, separated by its
 // date separator; a two-digit year falls within 50 years of today.
 std::optional<QDate> CitajDatum(const QString &text, const TFormatProfil &profil);
+// A date as a person types it into a date field: "5.5.2026", "05.05.2026",
+// "5.5.26", "05052026" or "050526". A two-digit year is 20yy, or 19yy where
+// 20yy would lie after the field's latest date `najneskor` (none when invalid).
+std::optional<QDate> CitajZadanyDatum(const QString &text, const QDate &najneskor);
 // Shortest form of the number with the profile's decimal separator ("50", "12.5").
 QString FormatujCislo(double cislo, const TFormatProfil &profil);
 std::optional<double> CitajCislo(const QString &text, const TFormatProfil &profil);

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include <QAbstractButton>
-#include <QFocusEvent>
 #include <QApplication>
-#include <QDateEdit>
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,8 +12,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 
+#include "UDatum.h"
 #include "UFormaty.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -23,8 +24,50 @@ namespace {
 
 bool PrijimaTab(QWidget *w, QWidget *okno)
 {
-    return w != okno && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
-           w->isVisibleTo(okno) && okno->isAncestorOf(w);
+    // Qt leaves the tab focus of a group's radio buttons with the one checked
+    // when it last looked, not with the one checked now: the group's own rule
+    // (ZastupujeSkupinu) decides for them.
+    const bool tab = qobject_cast<QRadioButton *>(w) ? w->focusPolicy() != Qt::NoFocus
+                                                     : bool(w->focusPolicy() & Qt::TabFocus);
+    return w != okno && tab && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(okno) && okno->isAncestorOf(w);
+}
+
+// The radio buttons that exclude each other with `volba`: its button group,
+// else its auto-exclusive siblings.
+QList<QAbstractButton *> SkupinaVolby(QRadioButton *volba)
+{
+    if (volba->group())
+        return volba->group()->buttons();
+    QList<QAbstractButton *> skupina;
+    if (!volba->autoExclusive() || !volba->parentWidget())
+        return {volba};
+    for (auto *r : volba->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        if (r->autoExclusive())
+            skupina << r;
+    }
+    return skupina;
+}
+
+// A radio button takes the focus for its group: the checked one, or the first
+// of the group in tab order while none is checked.
+bool ZastupujeSkupinu(QWidget *w, QWidget *okno)
+{
+    auto *volba = qobject_cast<QRadioButton *>(w);
+    if (!volba || volba->isChecked())
+        return true;
+    const QList<QAbstractButton *> skupina = SkupinaVolby(volba);
+    const bool zvolena = std::any_of(skupina.begin(), skupina.end(), [okno](QAbstractButton *b) {
+        return b->isChecked() && PrijimaTab(b, okno);
+    });
+    if (zvolena)
+        return false;
+    for (QWidget *p = w->previousInFocusChain(); p && p != w; p = p->previousInFocusChain()) {
+        if (skupina.contains(p) && PrijimaTab(p, okno))
+            return false;
+        if (!skupina.contains(p))
+            break;
+    }
+    return true;
 }
 
 class TFilterEnter final : public QObject
@@ -40,15 +83,15 @@ public:
         if (kluc != Qt::Key_Return && kluc != Qt::Key_Enter)
             return false;
         auto *widget = qobject_cast<QWidget *>(objekt);
-        if (!widget || widget != QApplication::focusWidget())
+        // Enter in an open list or calendar picks there.
+        if (!widget || widget != QApplication::focusWidget() || !m_okno->isAncestorOf(widget) ||
+            QApplication::activePopupWidget())
             return false;
-        if (auto *tlacidlo = qobject_cast<QAbstractButton *>(widget)) {
-            tlacidlo->click();
-            return true;
-        }
         if (QWidget *dalsi = DalsiOvladac(m_okno, widget))
             dalsi->setFocus(Qt::TabFocusReason);
-        return false;
+        // The key itself does nothing more: a button, a check box or a combo
+        // box that got it would act on it.
+        return true;
     }
 
 private:
@@ -87,32 +130,57 @@ constexpr const char *bezOdchodov = "vuradede_bezOdchodov";
 class TFilterOdchodu final : public QObject
 {
 public:
-    TFilterOdchodu(QWidget *ovladac, std::function<void()> obsluha)
-        : QObject(ovladac), m_obsluha(std::move(obsluha))
+    explicit TFilterOdchodu(QWidget *ovladac) : QObject(ovladac), m_ovladac(ovladac) {}
+
+    // The control's one filter, made on its first handler.
+    static TFilterOdchodu &Pre(QWidget *ovladac)
     {
+        for (QObject *dieta : ovladac->children()) {
+            if (auto *filter = dynamic_cast<TFilterOdchodu *>(dieta))
+                return *filter;
+        }
+        auto *filter = new TFilterOdchodu(ovladac);
+        ovladac->installEventFilter(filter);
+        return *filter;
     }
 
-    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    std::function<bool()> Straz;
+    std::vector<std::function<void()>> Obsluhy;
+
+    bool eventFilter(QObject *, QEvent *udalost) override
     {
         if (udalost->type() != QEvent::FocusOut)
             return false;
-        const Qt::FocusReason dovod = static_cast<QFocusEvent *>(udalost)->reason();
-        if (dovod == Qt::ActiveWindowFocusReason || dovod == Qt::PopupFocusReason)
-            return false;
-        QWidget *okno = static_cast<QWidget *>(objekt)->window();
+        QWidget *okno = m_ovladac->window();
         // A window that is closed or torn down leaves no field: its focus goes
         // away without the user having finished a field.
-        if (!okno->isVisible() || okno->property(bezOdchodov).toBool())
+        if (!okno->isVisible() || okno->property(bezOdchodov).toBool() || !IdeNaInePole(okno))
             return false;
         okno->setProperty(bezOdchodov, true);
         // A handler that throws must not leave every exit of the window switched off.
         const auto koniec = qScopeGuard([okno] { okno->setProperty(bezOdchodov, false); });
-        Chranene(m_obsluha);
+        bool prijate = true;
+        if (Straz && !Chranene([&] { prijate = Straz(); }))
+            return false;
+        for (const auto &obsluha : Obsluhy) {
+            if (!prijate)
+                break;
+            Chranene(obsluha);
+        }
         return false;
     }
 
 private:
-    std::function<void()> m_obsluha;
+    // The focus has gone to another field of the window: not to the control's
+    // own popup, another window, a popup, or nowhere.
+    bool IdeNaInePole(QWidget *okno) const
+    {
+        QWidget *novy = QApplication::focusWidget();
+        return novy && novy != m_ovladac && novy->window() == okno && !m_ovladac->isAncestorOf(novy) &&
+               !QApplication::activePopupWidget();
+    }
+
+    QWidget *m_ovladac;
 };
 
 } // namespace
@@ -130,13 +198,18 @@ TBezOdchodov::~TBezOdchodov()
 
 void PriOdchode(QWidget *ovladac, std::function<void()> obsluha)
 {
-    ovladac->installEventFilter(new TFilterOdchodu(ovladac, std::move(obsluha)));
+    TFilterOdchodu::Pre(ovladac).Obsluhy.push_back(std::move(obsluha));
+}
+
+void StrazOdchodu(QWidget *ovladac, std::function<bool()> kontrola)
+{
+    TFilterOdchodu::Pre(ovladac).Straz = std::move(kontrola);
 }
 
 QWidget *DalsiOvladac(QWidget *okno, QWidget *od)
 {
     for (QWidget *w = od->nextInFocusChain(); w && w != od; w = w->nextInFocusChain()) {
-        if (PrijimaTab(w, okno))
+        if (PrijimaTab(w, okno) && ZastupujeSkupinu(w, okno))
             return w;
     }
     return nullptr;
@@ -191,12 +264,9 @@ QPushButton *NoveTlacidlo(QWidget *okno, const char *meno, const QString &text)
     return Pomenovany(meno, new QPushButton(text, okno));
 }
 
-QDateEdit *NovyDatum(QWidget *okno, const char *meno)
+TDatum *NovyDatum(QWidget *okno, const char *meno)
 {
-    auto *d = Pomenovany(meno, new QDateEdit(okno));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(FormatZobraz.KratkyDatum);
-    return d;
+    return Pomenovany(meno, new TDatum(okno));
 }
 
 QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)

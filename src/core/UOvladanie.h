@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-class QDateEdit;
+class TDatum;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -26,8 +26,8 @@ T *Pomenovany(const char *meno, T *ovladac)
 QGroupBox *NovaSkupina(QWidget *okno, const char *meno, const QString &titulok);
 QLabel *NovyPopis(QWidget *okno, const char *meno, const QString &text);
 QPushButton *NoveTlacidlo(QWidget *okno, const char *meno, const QString &text);
-// A date picker with its calendar, showing dd.mm.yyyy.
-QDateEdit *NovyDatum(QWidget *okno, const char *meno);
+// A date field with its calendar, showing dd.mm.yyyy (see TDatum).
+TDatum *NovyDatum(QWidget *okno, const char *meno);
 // A masked edit of digits: its mask becomes a length and a validator, with
 // the caret rule.
 QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
@@ -51,12 +51,15 @@ private:
 
 // Enter moves the focus to the next control of the window in tab order,
 // skipping controls that take no tab focus and wrapping after the last.
-// Attach once to a window after its controls exist. On a push button Enter
-// presses it instead, as the button itself has the focus. The window's push
-// buttons stop being auto-default, so Enter in a field never presses a button.
+// Attach once to a window after its controls exist. Enter changes nothing on
+// its way: it neither presses a button nor checks a radio button or a check
+// box nor picks in a combo box (Space, Alt+letter or a click do that). The
+// window's push buttons stop being default, so Enter never presses one.
 void PosunNaEnter(QWidget *okno);
 
 // The next control of the window in tab order after `od` (wrapping around).
+// Of a group of radio buttons only the checked one takes the focus (the first
+// one while none is checked): the arrow keys move the choice within the group.
 QWidget *DalsiOvladac(QWidget *okno, QWidget *od);
 
 // A click into an empty masked edit puts the caret at its first position, so
@@ -64,11 +67,16 @@ QWidget *DalsiOvladac(QWidget *okno, QWidget *od);
 void PoziciaMaskEdit(QLineEdit *edit);
 
 // An "exit" handler: runs `obsluha` when `ovladac` hands the focus to another
-// control of its window. Focus lost to another window or to a popup (a message
-// box, a combo list, a calendar) is no exit. While one exit handler of a window
-// runs, no other exit handler of that window starts, so a handler that shows a
-// message or puts the focus back to its field never fires a second one.
+// control of its window. Focus lost to another window, to the control's own
+// popup (a combo list, a calendar) or to nothing (the window deactivated) is no
+// exit. While one exit handler of a window runs, no other exit handler of that
+// window starts, so a handler that shows a message or puts the focus back to
+// its field never fires a second one. A control's handlers run in the order
+// they were given.
 void PriOdchode(QWidget *ovladac, std::function<void()> obsluha);
+// The control's own check on leaving it, run before its exit handlers: when it
+// returns false (it refused and kept the focus) the handlers do not run.
+void StrazOdchodu(QWidget *ovladac, std::function<bool()> kontrola);
 
 // While it lives, a control of the window that loses the focus runs no exit
 // handler: for an action that moves the focus itself (a save putting it on

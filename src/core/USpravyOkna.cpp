@@ -50,6 +50,8 @@ public:
         QFileDialog okno(QApplication::activeWindow(), dialog.Titulok, dialog.Subor, dialog.Filter);
         okno.setAcceptMode(dialog.Ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         okno.setFileMode(dialog.Ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // Qt's Slovak translation leaves the standard buttons in English.
+        okno.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
         QList<QUrl> miesta = okno.sidebarUrls();
         for (const QString &miesto : dialog.Miesta)
             miesta << QUrl::fromLocalFile(miesto);

@@ -1,6 +1,5 @@
 #include "FOdsun.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "DMHlavny.h"
 #include "FPremiestnenie.h"
 #include "FVyberOdsunu.h"
+#include "UDatum.h"
 #include "UFormaty.h"
 #include "UIco.h"
 #include "UOvladaceDB.h"

@@ -8,7 +8,7 @@
 #include "FSFarmy.h"
 #include "UOdsun.h"
 
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -80,7 +80,7 @@ private:
     QLabel *LabelUdalost;
     TLookupCombo *DBLookupComboBoxUdalost;
     QLabel *LabelDatumOdsunu;
-    QDateEdit *DateTimePickerDatumOdsunu;
+    TDatum *DateTimePickerDatumOdsunu;
     QLabel *LabelFarmaKam;
     QLineEdit *EditFarmaKam;
     QToolButton *SpeedButtonVyberFarmu;
@@ -93,7 +93,7 @@ private:
     QLineEdit *MaskEditICO;
     QToolButton *SpeedButtonVyberMaj;
     QLabel *Label1;
-    QDateEdit *DateTimePickerDatUh;
+    TDatum *DateTimePickerDatUh;
     QPushButton *BitBtnUloz;
     QPushButton *BitBtnKoniec;
 

@@ -1,7 +1,6 @@
 #include "FOpravaOdsunu.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 
 #include "DMHlavny.h"
 #include "UExportMriezky.h"
+#include "UDatum.h"
 #include "UIco.h"
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
@@ -252,7 +252,7 @@ void TFormOpravaOdsunu::FormShow()
     setWindowTitle(QStringLiteral("Oprava/prezeranie odsunu z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
                    m_hlavny.AktNazovFarmy);
     const QDate dnes = QDate::currentDate();
-    for (QDateEdit *datum : {DateTimePickerDatumOdsunu, DateTimePickerDatUh, DateTimePickerOd, DateTimePickerDo})
+    for (TDatum *datum : {DateTimePickerDatumOdsunu, DateTimePickerDatUh, DateTimePickerOd, DateTimePickerDo})
         datum->setMaximumDate(dnes);
     DateTimePickerDo->setDate(dnes);
     DateTimePickerOd->setDate(dnes.addDays(-365));

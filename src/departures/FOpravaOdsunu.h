@@ -11,7 +11,7 @@
 #include "UOpravaOdsunu.h"
 
 class QCheckBox;
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -97,7 +97,7 @@ private:
     QLabel *LabelUdalost;
     TLookupCombo *ComboBoxOUdalost;
     QLabel *LabelDatumOdsunu;
-    QDateEdit *DateTimePickerDatumOdsunu;
+    TDatum *DateTimePickerDatumOdsunu;
     QLabel *LabelUsnaZnackaNARV;
     TLookupCombo *ComboBoxZvStat;
     QLineEdit *MaskEditZvieraCislo;
@@ -113,7 +113,7 @@ private:
     QLineEdit *MaskEditICO;
     QToolButton *SpeedButtonVyberMaj;
     QLabel *Label1;
-    QDateEdit *DateTimePickerDatUh;
+    TDatum *DateTimePickerDatUh;
     QLabel *LabelUzHlasene;
     QPushButton *BitBtnUloz;
     QPushButton *BitBtnVymazOdsun;
@@ -121,8 +121,8 @@ private:
     QGroupBox *GroupBoxOdsuny;
     QTableView *DBGridOdsuny;
     QGroupBox *GroupBoxFilter;
-    QDateEdit *DateTimePickerOd;
-    QDateEdit *DateTimePickerDo;
+    TDatum *DateTimePickerOd;
+    TDatum *DateTimePickerDo;
     QCheckBox *CheckBoxZapnuty;
     QGroupBox *GroupBoxVyhladaj;
     QLineEdit *MaskEditStat;

@@ -1,6 +1,5 @@
 #include "FVyberOdsunu.h"
 
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -71,10 +71,8 @@ void TFrameVyberZvierat::VytvorOvladace()
             QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
         PoziciaMaskEdit(e);
     };
-    const auto datum = [&](QDateEdit *&d, const char *meno) {
-        pomenuj(d = new QDateEdit(this), meno);
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    const auto datum = [&](TDatum *&d, const char *meno) {
+        pomenuj(d = new TDatum(this), meno);
     };
 
     skupina(GroupBoxZvierataNaFarme, "GroupBoxZvierataNaFarme", QStringLiteral(" Zvieratá na farme "));

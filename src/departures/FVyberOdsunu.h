@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QDateEdit;
+class TDatum;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -78,9 +78,9 @@ private:
     QPushButton *ButtonOdoberVsetky;
     QFrame *PanelDatumPrisunu;
     QLabel *OdDatumPrisunu;
-    QDateEdit *DateTimePickerPrisunOd;
+    TDatum *DateTimePickerPrisunOd;
     QLabel *DoDatumPrisunu;
-    QDateEdit *DateTimePickerPrisunDo;
+    TDatum *DateTimePickerPrisunDo;
     QPushButton *ButtonDatumPrisunu;
     // Group " Zoznam zvierat na odsun ".
     QGroupBox *GroupBoxOdsuvaneZvierata;

@@ -1,7 +1,6 @@
 #include "UVyberZvierat.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 
 #include "DMHlavny.h"
 #include "UChyba.h"
+#include "UDatum.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -68,8 +68,8 @@ TVyberZvierat::TVyberZvierat(TDataModuleHlavny &dm, const TOvladaceVyberu &ovlad
     if (m_o.RadaStat)
         PriOdchode(m_o.RadaStat, [this] { StatRadyExit(); });
     if (m_o.PrisunOd && m_o.PrisunDo) {
-        connect(m_o.PrisunOd, &QDateEdit::dateChanged, this, [this](QDate od) { m_o.PrisunDo->setMinimumDate(od); });
-        connect(m_o.PrisunDo, &QDateEdit::dateChanged, this, [this](QDate po) { m_o.PrisunOd->setMaximumDate(po); });
+        connect(m_o.PrisunOd, &TDatum::dateChanged, this, [this](QDate od) { m_o.PrisunDo->setMinimumDate(od); });
+        connect(m_o.PrisunDo, &TDatum::dateChanged, this, [this](QDate po) { m_o.PrisunOd->setMaximumDate(po); });
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-class QDateEdit;
+class TDatum;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,8 +29,8 @@ struct TOvladaceVyberu
     QLineEdit *RadaMin = nullptr;      // number range: lowest number
     QLineEdit *RadaMax = nullptr;      // number range: highest number
     QLineEdit *Rocnik = nullptr;       // birth year (DatNar)
-    QDateEdit *PrisunOd = nullptr;     // arrival range (DatUdal): first day
-    QDateEdit *PrisunDo = nullptr;     // arrival range: last day
+    TDatum *PrisunOd = nullptr;     // arrival range (DatUdal): first day
+    TDatum *PrisunDo = nullptr;     // arrival range: last day
 };
 
 // The buttons of the picker's operations that a window has; a window

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +21,7 @@
 
 #include "DMHlavny.h"
 #include "DMZostavy.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -67,12 +67,6 @@ TFormHlasenie::TFormHlasenie(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDat
 
 void TFormHlasenie::VytvorOvladace()
 {
-    const auto datum = [this](const char *meno) {
-        auto *d = Pomenovany(meno, new QDateEdit(this));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        return d;
-    };
     const auto volba = [this](const char *meno, const QString &text) {
         return Pomenovany(meno, new QRadioButton(text, this));
     };
@@ -91,14 +85,14 @@ void TFormHlasenie::VytvorOvladace()
     RadioButtonZopakovanie = volba("RadioButtonZopakovanie", QStringLiteral("zopakovanie posledného hlásenia"));
     RadioButtonOdDo = volba("RadioButtonOdDo", QStringLiteral("hlásenie od - do"));
     LabelOd = popis("LabelOd", QStringLiteral("Od:"));
-    DateTimePickerOd = datum("DateTimePickerOd");
+    DateTimePickerOd = NovyDatum(this, "DateTimePickerOd");
     LabelDo = popis("LabelDo", QStringLiteral("Do:"));
-    DateTimePickerDo = datum("DateTimePickerDo");
+    DateTimePickerDo = NovyDatum(this, "DateTimePickerDo");
     GroupBoxUdalost = Pomenovany("GroupBoxUdalost", new QGroupBox(QStringLiteral("Podľa kódu a dátumu udalosti"), this));
     LabelKodUdal = popis("LabelKodUdal", QStringLiteral("Kód udalosti :"));
     DBLookupComboBoxKodUdal = Pomenovany("DBLookupComboBoxKodUdal", new TLookupCombo(this));
     LabelDatUdal = popis("LabelDatUdal", QStringLiteral("Dátum udalosti:"));
-    DateTimePickerDatUdal = datum("DateTimePickerDatUdal");
+    DateTimePickerDatUdal = NovyDatum(this, "DateTimePickerDatUdal");
     BitBtnOK = Pomenovany("BitBtnOK", new QPushButton(QStringLiteral("Nastavenie OK"), this));
 
     CheckBoxZostava = Pomenovany("CheckBoxZostava", new QCheckBox(QStringLiteral("Zostava"), this));

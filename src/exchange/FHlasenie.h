@@ -5,7 +5,7 @@
 #include "UHlasenie.h"
 
 class QCheckBox;
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -46,14 +46,14 @@ private:
     QRadioButton *RadioButtonZopakovanie;
     QRadioButton *RadioButtonOdDo;
     QLabel *LabelOd;
-    QDateEdit *DateTimePickerOd;
+    TDatum *DateTimePickerOd;
     QLabel *LabelDo;
-    QDateEdit *DateTimePickerDo;
+    TDatum *DateTimePickerDo;
     QGroupBox *GroupBoxUdalost;
     QLabel *LabelKodUdal;
     TLookupCombo *DBLookupComboBoxKodUdal;
     QLabel *LabelDatUdal;
-    QDateEdit *DateTimePickerDatUdal;
+    TDatum *DateTimePickerDatUdal;
     QPushButton *BitBtnOK;
     // Group "Výstup".
     QCheckBox *CheckBoxZostava;

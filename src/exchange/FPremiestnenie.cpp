@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 
 #include "DMHlavny.h"
 #include "DMZostavy.h"
+#include "UDatum.h"
 #include "UDokladSubory.h"
 #include "UIco.h"
 #include "UOvladanie.h"
@@ -120,9 +120,7 @@ void TFormPremiestnenie::VytvorOvladace()
         return t;
     };
     CheckBoxRusenie = Ovladac("CheckBoxRusenie", new QCheckBox(QStringLiteral("Rušenie premiestnenia"), this));
-    DateTimePickerDatumPrem = Ovladac("DateTimePickerDatumPrem", new QDateEdit(this));
-    DateTimePickerDatumPrem->setCalendarPopup(true);
-    DateTimePickerDatumPrem->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePickerDatumPrem = Ovladac("DateTimePickerDatumPrem", new TDatum(this));
     DateTimePickerDatumPrem->setDate(QDate::currentDate());
     MaskEditFarmaKam = edit("MaskEditFarmaKam");
     CisloFarmy(MaskEditFarmaKam);

@@ -8,7 +8,7 @@
 #include "USql.h"
 
 class QCheckBox;
-class QDateEdit;
+class TDatum;
 class QLineEdit;
 class QPushButton;
 class QSqlQueryModel;
@@ -41,7 +41,7 @@ protected:
 private:
     // Group "Výber premiestnenia", in tab order.
     QCheckBox *CheckBoxRusenie;
-    QDateEdit *DateTimePickerDatumPrem;
+    TDatum *DateTimePickerDatumPrem;
     QLineEdit *MaskEditFarmaKam;
     QToolButton *ButtonFarmaKam;
     QLineEdit *EditNazovFarmyKam;

@@ -1,7 +1,6 @@
 #include "FUzitZam.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UFormaty.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"

@@ -8,7 +8,7 @@
 #include "UUzitZam.h"
 
 class QCheckBox;
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -68,7 +68,7 @@ private:
     QPushButton *Button1;
     TRadioHodnoty *RadioGroupUzitZam;
     QLabel *LabelDatZmeny;
-    QDateEdit *DateTimePickerDatZmeny;
+    TDatum *DateTimePickerDatZmeny;
     QPushButton *BitBtnUloz;
 
     TOvladaceDavky m_o;

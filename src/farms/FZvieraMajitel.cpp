@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UDatum.h"
 #include "UFormaty.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"

@@ -9,7 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,7 +60,7 @@ private:
     QLabel *LabelVlastnik;
     QComboBox *ComboBoxVlastnik;
     QLabel *LabelDatumZapisu;
-    QDateEdit *DateTimePicker2;
+    TDatum *DateTimePicker2;
     QPushButton *BitBtnUloz;
 
     TOvladaceDavky m_o;

@@ -1,6 +1,5 @@
 #include "UOvladaceDavky.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableView>
 
+#include "UDatum.h"
 #include "UOvladanie.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "UVyberZvierat.h"
 
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +29,7 @@ struct TOvladaceDavky
     QPushButton *ButtonVyhladaj = nullptr;
     QGroupBox *GroupBoxFilter = nullptr;
     QLabel *LabelDatumPrisunu = nullptr;
-    QDateEdit *DateTimePicker1 = nullptr;
+    TDatum *DateTimePicker1 = nullptr;
     QLabel *LabelFarma = nullptr;
     QLineEdit *MaskEditFarma = nullptr;
     QGroupBox *GroupBoxVyber = nullptr;

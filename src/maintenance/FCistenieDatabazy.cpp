@@ -1,11 +1,11 @@
 #include "FCistenieDatabazy.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "UDatum.h"
 #include "UNastavenia.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -24,9 +24,7 @@ TFormCistenieDatabazy::TFormCistenieDatabazy(TSpolocneUdaje &hlavny, QWidget *pa
                                   "dátumu (vrátane) : "),
                    this));
     LabelCistenieDB->setWordWrap(true);
-    DateTimePickerCistenieDB = Pomenovany("DateTimePickerCistenieDB", new QDateEdit(this));
-    DateTimePickerCistenieDB->setCalendarPopup(true);
-    DateTimePickerCistenieDB->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePickerCistenieDB = NovyDatum(this, "DateTimePickerCistenieDB");
     ButtonOKCistenieDB = Pomenovany("ButtonOKCistenieDB", new QPushButton(QStringLiteral("OK"), this));
     ButtonCanceCistenieDB = Pomenovany("ButtonCanceCistenieDB", new QPushButton(QStringLiteral("Cancel"), this));
     connect(ButtonOKCistenieDB, &QPushButton::clicked, this, ChranenaObsluha([this] { ButtonOKCistenieDBClick(); }));

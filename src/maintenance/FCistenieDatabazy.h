@@ -4,7 +4,7 @@
 
 #include "USql.h"
 
-class QDateEdit;
+class TDatum;
 class QLabel;
 class QPushButton;
 class TSpolocneUdaje;
@@ -25,7 +25,7 @@ protected:
 
 private:
     QLabel *LabelCistenieDB;
-    QDateEdit *DateTimePickerCistenieDB;
+    TDatum *DateTimePickerCistenieDB;
     QPushButton *ButtonOKCistenieDB;
     QPushButton *ButtonCanceCistenieDB;
 

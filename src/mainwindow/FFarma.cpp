@@ -4,7 +4,6 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -26,6 +25,7 @@
 #include "DMZostavy.h"
 #include "FStavStada.h"
 #include "UExportMriezky.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -266,12 +266,8 @@ void TFrameFarma::VytvorPohyby(QWidget *zalozka)
 {
     DBGridPohyby = Mriezka(zalozka, "DBGridPohyby");
     auto *datum = new QGroupBox(QStringLiteral("Dátum pohybu"), zalozka);
-    DateTimePickerOd = Pomenovany("DateTimePickerOd", new QDateEdit(datum));
-    DateTimePickerDo = Pomenovany("DateTimePickerDo", new QDateEdit(datum));
-    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    DateTimePickerOd = Pomenovany("DateTimePickerOd", new TDatum(datum));
+    DateTimePickerDo = Pomenovany("DateTimePickerDo", new TDatum(datum));
     CheckBoxDatUdal = Pomenovany("CheckBoxDatUdal", new QCheckBox(filterVypnuty, datum));
     auto *d = new QFormLayout(datum);
     d->addRow(QStringLiteral("Od:"), DateTimePickerOd);
@@ -402,13 +398,13 @@ void TFrameFarma::ZobrazFarmu()
     m_hlavny.PocetZvierat = m_vybranychZvierat;
 
     const QDate dnes = QDate::currentDate();
-    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+    for (TDatum *d : {DateTimePickerOd, DateTimePickerDo}) {
         d->setMaximumDate(dnes);
         d->setDate(dnes);
     }
     m_filterPohybov = {};
     CheckBoxDruhPohybu->hide();
-    RadioGroupTyp->NastavHodnotu(QString());
+    RadioGroupTyp->Polozka(QString())->setChecked(true);  // "všetky"
     for (QCheckBox *c : {CheckBoxDatUdal, CheckBoxKodUdal}) {
         c->setChecked(false);
         c->setText(filterVypnuty);

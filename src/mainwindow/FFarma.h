@@ -8,7 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatum;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -133,8 +133,8 @@ private:
     QPushButton *BitBtn1;
 
     QTableView *DBGridPohyby;
-    QDateEdit *DateTimePickerOd;
-    QDateEdit *DateTimePickerDo;
+    TDatum *DateTimePickerOd;
+    TDatum *DateTimePickerDo;
     QCheckBox *CheckBoxDatUdal;
     QComboBox *ComboBoxKodUdal;
     QLineEdit *EditCisloFarmy;

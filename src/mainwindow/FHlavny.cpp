@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "DMHlavny.h"
 #include "FFarma.h"
@@ -55,6 +56,7 @@ void TFormHlavny::VytvorRozlozenie()
     LabelDatum = new QLabel(PanelHorny);
     LabelDatum->setObjectName(QStringLiteral("LabelDatum"));
     auto *horny = new QHBoxLayout(PanelHorny);
+    horny->setContentsMargins(9, 2, 9, 2);  // the room goes to the views below
     horny->addWidget(nazov);
     horny->addSpacing(30);
     horny->addWidget(LabelVyber);
@@ -217,13 +219,43 @@ void TFormHlavny::NastavPrikazyFarmy()
         prikaz->setEnabled(jeFarma && !JePripravovany(prikaz) && (prikaz != PrirMajitelZviera || m_jeMajitel));
 }
 
+namespace {
+
+// The background picture is shown only while no view is: a view takes its
+// place, so the window keeps its size.
+class TObrazokMiestoPohladu final : public QObject
+{
+public:
+    TObrazokMiestoPohladu(QWidget *obrazok, QList<QWidget *> pohlady)
+        : QObject(obrazok), m_obrazok(obrazok), m_pohlady(std::move(pohlady))
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::Show || udalost->type() == QEvent::Hide)
+            m_obrazok->setVisible(std::all_of(m_pohlady.begin(), m_pohlady.end(),
+                                              [](QWidget *pohlad) { return pohlad->isHidden(); }));
+        return false;
+    }
+
+private:
+    QWidget *m_obrazok;
+    QList<QWidget *> m_pohlady;
+};
+
+} // namespace
+
 void TFormHlavny::VytvorPohlady()
 {
     FrameFarma = new TFrameFarma(m_dm, *this, m_dialogy->DataModuleZostavy, PanelPravy);
     FrameZviera = new TFrameZviera(m_dm, *this, PanelPravy);
-    for (QWidget *pohlad : {static_cast<QWidget *>(FrameFarma), static_cast<QWidget *>(FrameZviera)}) {
+    const QList<QWidget *> pohlady{FrameFarma, FrameZviera};
+    auto *miesto = new TObrazokMiestoPohladu(ImageOvecka, pohlady);
+    for (QWidget *pohlad : pohlady) {
         PanelPravy->layout()->addWidget(pohlad);
         pohlad->hide();
+        pohlad->installEventFilter(miesto);
     }
     connect(FrameFarma, &TFrameFarma::Stav, PanelStavu0, &QLabel::setText);
     connect(FrameZviera, &TFrameZviera::MajitelUlozeny, TreeViewZvierata, [this] { TreeViewZvierata->setFocus(); });
@@ -233,7 +265,6 @@ void TFormHlavny::SkryPohlady()
 {
     FrameFarma->hide();
     FrameZviera->hide();
-    ImageOvecka->show();
 }
 
 void TFormHlavny::NastavPriradenieMajitela()

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,12 +11,14 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
 #include "UExportMriezky.h"
+#include "UDatum.h"
 #include "UFormaty.h"
 #include "UHistoria.h"
 #include "UOvladaceDB.h"
@@ -108,6 +109,7 @@ void TFrameZviera::VytvorZakladneUdaje(QWidget *z)
     RadioGroupUzitZam->setEnabled(false);
 
     auto *g = new QGridLayout(z);
+    g->setVerticalSpacing(3);  // the animal's data fit a 1366 × 768 screen beside the tree
     TRiadkyFormulara riadky(g, z);
     const auto percento = [z] { return new QLabel(QStringLiteral("%"), z); };
     riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {DBEditZvStat, DBEditZvieraCislo});
@@ -139,12 +141,8 @@ void TFrameZviera::VytvorPohyby(QWidget *z)
     RadioGroupTypPohybu = Pomenovany("RadioGroupTypPohybu", new TRadioHodnoty(QStringLiteral("Výber druh pohybu"),
         {QStringLiteral("všetky pohyby"), QStringLiteral("prísun"), QStringLiteral("odsun")}, {"", "P", "O"}, z));
     auto *datum = new QGroupBox(QStringLiteral("Dátum pohybu"), z);
-    DateTimePickerOd = Pomenovany("DateTimePickerOd", new QDateEdit(datum));
-    DateTimePickerDo = Pomenovany("DateTimePickerDo", new QDateEdit(datum));
-    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    DateTimePickerOd = Pomenovany("DateTimePickerOd", new TDatum(datum));
+    DateTimePickerDo = Pomenovany("DateTimePickerDo", new TDatum(datum));
     CheckBoxDatUdal = Pomenovany("CheckBoxDatUdal", new QCheckBox(QStringLiteral("Vypnutý filter"), datum));
     auto *d = new QFormLayout(datum);
     d->addRow(QStringLiteral("Od:"), DateTimePickerOd);
@@ -260,11 +258,11 @@ void TFrameZviera::ZobrazZviera()
     RadioGroupUzitZam->setVisible(hodnota("Pohlavie").toString() != m_hlavny.KodSamec);
 
     const QDate dnes = QDate::currentDate();
-    for (QDateEdit *d : {DateTimePickerOd, DateTimePickerDo}) {
+    for (TDatum *d : {DateTimePickerOd, DateTimePickerDo}) {
         d->setMaximumDate(dnes);
         d->setDate(dnes);
     }
-    RadioGroupTypPohybu->NastavHodnotu(QString());
+    RadioGroupTypPohybu->Polozka(QString())->setChecked(true);  // "všetky pohyby"
     CheckBoxDatUdal->setChecked(false);
     CheckBoxDatUdal->setText(QStringLiteral("Vypnutý filter"));
     m_filter = {};

@@ -7,7 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class TDatum;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -82,8 +82,8 @@ private:
 
     QTableView *DBGridPohyby;
     TRadioHodnoty *RadioGroupTypPohybu;
-    QDateEdit *DateTimePickerOd;
-    QDateEdit *DateTimePickerDo;
+    TDatum *DateTimePickerOd;
+    TDatum *DateTimePickerDo;
     QCheckBox *CheckBoxDatUdal;
     QTableView *DBGridHistoria;
     QStandardItemModel *m_historia;

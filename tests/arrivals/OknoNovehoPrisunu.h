@@ -5,7 +5,6 @@
 // it, so that no field left in focus runs its exit handler into the next
 // test; the main window stands in with farm A10001 current.
 #include <QApplication>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +26,7 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "USpolocne.h"
 #include "ZaznamHlavneho.h"
@@ -53,7 +53,7 @@ protected:
     T *Ovladac(const char *meno) const { return TestOkno::Ovladac<T>(okno.get(), meno); }
     QLineEdit *Edit(const char *meno) const { return Ovladac<QLineEdit>(meno); }
     TLookupCombo *Combo(const char *meno) const { return Ovladac<TLookupCombo>(meno); }
-    QDateEdit *Datum(const char *meno) const { return Ovladac<QDateEdit>(meno); }
+    TDatum *Datum(const char *meno) const { return Ovladac<TDatum>(meno); }
     TRadioHodnoty *Radio(const char *meno) const { return Ovladac<TRadioHodnoty>(meno); }
     QPushButton *Tlacidlo(const char *meno) const { return Ovladac<QPushButton>(meno); }
 

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 
 #include "OknoNovehoPrisunu.h"
+#include "TestKlavesnica.h"
 
 class TestNovyPrisun : public TTestOknaNovehoPrisunu
 {
@@ -32,6 +33,96 @@ private slots:
         for (int i = 0; i < Combo("DBLookupComboBoxUdalost")->count(); ++i)
             kody << Combo("DBLookupComboBoxUdalost")->itemText(i).left(2);
         QVERIFY(!kody.contains("21") && !kody.contains("22") && kody.contains("00") && !kody.contains("40"));
+    }
+
+    // A purchase with "samica" preset: Enter walks from the event list round
+    // the whole window, through the sex radio, the production type and the
+    // buttons, and changes no choice; nothing is saved.
+    void enterNemeniVolby()
+    {
+        KROK(Zvol("00"));
+        KROK(Vypln({{"cislo", "000204811537"}, {"farma", "B20001"}, {"datnar", "400"}, {"pohlavie", "1"},
+                    {"pl1", "SS"}, {"pk1", "100"}}));
+        const QStringList volby = TestOkno::Volby(okno.get());
+        const QStringList pohyby = Pohyby();
+        spravy->Vymaz();
+        const QList<QWidget *> cesta = TestOkno::PrejdiEnterom(Combo("DBLookupComboBoxUdalost"));
+        QVERIFY2(!cesta.isEmpty(), qPrintable(Fokus() + " | " + spravy->Texty().join(" | ")));
+        QVERIFY(cesta.contains(Radio("DBRadioGroupPohlavie")->Polozka("1")));
+        QVERIFY(!cesta.contains(Radio("DBRadioGroupPohlavie")->Polozka("2")));
+        QVERIFY(cesta.contains(Tlacidlo("BitBtnUloz")));
+        QCOMPARE(TestOkno::Volby(okno.get()), volby);
+        QCOMPARE(Radio("DBRadioGroupPohlavie")->Hodnota(), QStringLiteral("1"));
+        QCOMPARE(Pohyby(), pohyby);
+        QVERIFY(okno->isVisible());
+    }
+
+    // The first click on the event list opens it: no field was left, so no
+    // message, whether or not an event was chosen before; leaving the list
+    // with no event chosen sets nothing up and refuses nothing.
+    void prvyKlikNaUdalost()
+    {
+        auto *udalost = Combo("DBLookupComboBoxUdalost");
+        Datum("DateTimePickerDatumPrisunu")->setFocus();
+        QTest::mouseClick(udalost, Qt::LeftButton);
+        QTRY_VERIFY(udalost->view()->isVisible());
+        QCOMPARE(spravy->Texty(), QStringList());
+        QTest::keyClick(udalost->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!udalost->view()->isVisible());
+        QCOMPARE(udalost->currentIndex(), -1);
+        QTest::mouseClick(udalost, Qt::LeftButton);
+        QTRY_VERIFY(udalost->view()->isVisible());
+        QTest::keyClick(udalost->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!udalost->view()->isVisible());
+        QVERIFY(udalost->hasFocus());
+        QTest::keyClick(udalost, Qt::Key_Tab);
+        QCOMPARE(spravy->Texty(), QStringList());
+        QCOMPARE(Fokus(), QStringLiteral("DateTimePickerDatumPrisunu"));
+    }
+
+    // The arrival and birth dates typed as the user types them: taken as
+    // typed, or refused at their bound with the focus and the text kept.
+    void datumyPisane_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("pisane");
+        QTest::addColumn<QString>("sprava");  // empty: taken
+        const QDate dnes = QDate::currentDate();
+        const QDate d(dnes.year() - 3, 3, 15);
+        const QString zajtra = dnes.addDays(1).toString("dd.MM.yyyy");
+        for (const char *pole : {"DateTimePickerDatumPrisunu", "DateTimePickerDatumNarodenia"}) {
+            const QString p = QString::fromLatin1(pole);
+            QTest::newRow(qPrintable(p + " d.M.yyyy")) << p << d.toString("d.M.yyyy") << QString();
+            QTest::newRow(qPrintable(p + " dd.MM.yyyy")) << p << d.toString("dd.MM.yyyy") << QString();
+            QTest::newRow(qPrintable(p + " d.M.yy")) << p << d.toString("d.M.yy") << QString();
+            QTest::newRow(qPrintable(p + " ddMMyyyy")) << p << d.toString("ddMMyyyy") << QString();
+            QTest::newRow(qPrintable(p + " ddMMyy")) << p << d.toString("ddMMyy") << QString();
+            QTest::newRow(qPrintable(p + " zajtra")) << p << zajtra << "Dátum " + zajtra + " nemôže byť neskorší ako dnešný dátum " + dnes.toString("dd.MM.yyyy") + ".";
+            QTest::newRow(qPrintable(p + " 30.2.")) << p << QString("30.02.%1").arg(dnes.year() - 1)
+                                                    << QString("„30.02.%1“ nie je platný dátum. Zadajte dátum v tvare dd.mm.rrrr, napríklad 05.05.2026.").arg(dnes.year() - 1);
+        }
+    }
+    void datumyPisane()
+    {
+        QFETCH(QString, pole);
+        QFETCH(QString, pisane);
+        QFETCH(QString, sprava);
+        KROK(Zvol("00"));
+        auto *datum = Ovladac<TDatum>(qPrintable(pole));
+        datum->setFocus(Qt::TabFocusReason);
+        datum->selectAll();
+        spravy->Vymaz();
+        QTest::keyClicks(datum, pisane);
+        QTest::keyClick(datum, Qt::Key_Tab);
+        if (sprava.isEmpty()) {
+            QCOMPARE(spravy->Texty(), QStringList());
+            QCOMPARE(datum->text(), QDate(QDate::currentDate().year() - 3, 3, 15).toString("dd.MM.yyyy"));
+            QVERIFY(Fokus() != pole);
+        } else {
+            QCOMPARE(spravy->Texty(), QStringList{sprava});
+            QCOMPARE(Fokus(), pole);
+            QCOMPARE(datum->text(), pisane);
+        }
     }
 
     void zatvorenieObnoviStrom()
@@ -452,10 +543,12 @@ private slots:
             QCOMPARE(Combo("DBLookupComboBoxUdalost")->currentText().left(2), QStringLiteral("02"));
             QCOMPARE(Combo("DBLookupComboBoxMatkaStat")->currentText(), QStringLiteral("SK"));
         } else {
-            // the calendar opened by its arrow and a day chosen by the keyboard
-            auto *datum = okno->findChild<QDateEdit *>(ovladac);
+            // the calendar opened by its button and a day chosen by the keyboard
+            auto *datum = okno->findChild<TDatum *>(ovladac);
             QVERIFY(datum);
-            QTest::mouseClick(datum, Qt::LeftButton, {}, QPoint(datum->width() - 4, datum->height() / 2));
+            auto *tlacidlo = datum->findChild<QToolButton *>();
+            QVERIFY(tlacidlo && tlacidlo->isVisible());
+            QTest::mouseClick(tlacidlo, Qt::LeftButton);
             QTRY_VERIFY(datum->calendarWidget()->isVisible());
             auto *dni = datum->calendarWidget()->findChild<QAbstractItemView *>();
             QVERIFY(dni);

@@ -589,13 +589,14 @@ private slots:
         QWidget *ovladac = okno->findChild<QWidget *>(pole);
         QVERIFY(ovladac);
         ovladac->setFocus();
-        if (auto *edit = qobject_cast<QLineEdit *>(ovladac)) {
+        if (auto *datum = qobject_cast<TDatum *>(ovladac)) {
+            datum->selectAll();
+            QTest::keyClicks(datum, QDate::currentDate().addDays(-text.toInt()).toString("dd.MM.yyyy"));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(ovladac)) {
             edit->clear();
             QTest::keyClicks(edit, text);
-        } else if (auto *combo = qobject_cast<TLookupCombo *>(ovladac)) {
-            combo->NastavKluc(text);
         } else {
-            qobject_cast<QDateEdit *>(ovladac)->setDate(QDate::currentDate().addDays(-text.toInt()));
+            qobject_cast<TLookupCombo *>(ovladac)->NastavKluc(text);
         }
         const TObsah pred = Obsah();
         spravy->Vymaz();

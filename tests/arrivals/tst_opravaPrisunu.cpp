@@ -3,10 +3,10 @@
 // the correction save and the deletion with what they write into pohyby,
 // RegZv and the history, and the reported period.
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSqlQueryModel>
 #include <QStatusBar>
@@ -19,9 +19,11 @@
 #include "SkriptovaneSpravy.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
+#include "TestKlavesnica.h"
 #include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UHistoria.h"
 #include "UOvladaceDB.h"
 #include "ZaznamHlavneho.h"
@@ -52,7 +54,7 @@ class TestOpravaPrisunu : public TTestSDatabazou
     }
     QLineEdit *Edit(const char *meno) const { return Ovladac<QLineEdit>(meno); }
     TLookupCombo *Combo(const char *meno) const { return Ovladac<TLookupCombo>(meno); }
-    QDateEdit *Datum(const char *meno) const { return Ovladac<QDateEdit>(meno); }
+    TDatum *Datum(const char *meno) const { return Ovladac<TDatum>(meno); }
     TRadioHodnoty *Radio(const char *meno) const { return Ovladac<TRadioHodnoty>(meno); }
     QPushButton *Tlacidlo(const char *meno) const { return Ovladac<QPushButton>(meno); }
     QTableView *Zoznam() const { return Ovladac<QTableView>("DBGridPrisuny"); }
@@ -232,6 +234,24 @@ private slots:
     {
         okno.reset();
         dm.reset();
+    }
+
+    // Enter walks from the arrival date round the window showing a purchase,
+    // through its radio groups, combo boxes and buttons, and changes no
+    // choice; nothing is written.
+    void enterNemeniVolby()
+    {
+        KROK(Vyber(1));
+        const QStringList volby = TestOkno::Volby(okno.get());
+        const QStringList pohyby = TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu");
+        spravy->Vymaz();
+        const QList<QWidget *> cesta = TestOkno::PrejdiEnterom(Datum("DateTimePickerDatumPrisunu"), 150);
+        QVERIFY2(!cesta.isEmpty(), qPrintable(spravy->Texty().join(" | ")));
+        QVERIFY(cesta.contains(Radio("RadioGroupPohlavie")->Polozka("1")));
+        QVERIFY(cesta.contains(Tlacidlo("BitBtnUloz")));
+        QCOMPARE(TestOkno::Volby(okno.get()), volby);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pohyby);
+        QVERIFY(okno->isVisible());
     }
 
     // Showing a movement of each edit group: the event, the values as

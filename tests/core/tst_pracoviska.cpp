@@ -10,7 +10,6 @@
 // answers each with its results and the line "HOTOVO".
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +40,7 @@
 #include "TestPracovisko.h"
 #include "TestSDatabazou.h"
 #include "UAktualizacia.h"
+#include "UDatum.h"
 #include "UNastrojeDB.h"
 #include "UNavigatorTabulky.h"
 #include "UOvladaceDB.h"
@@ -130,8 +130,8 @@ private:
             qFatal("Okno %s sa neukázalo", qPrintable(m_hlasenie->objectName()));
         O<TRadioHodnoty>(m_hlasenie.get(), "RadioGroupTypHlasenia")->Polozka(QStringLiteral("0"))->click();
         O<QRadioButton>(m_hlasenie.get(), "RadioButtonOdDo")->click();
-        O<QDateEdit>(m_hlasenie.get(), "DateTimePickerOd")->setDate(od);
-        O<QDateEdit>(m_hlasenie.get(), "DateTimePickerDo")->setDate(po);
+        O<TDatum>(m_hlasenie.get(), "DateTimePickerOd")->setDate(od);
+        O<TDatum>(m_hlasenie.get(), "DateTimePickerDo")->setDate(po);
         O<QPushButton>(m_hlasenie.get(), "BitBtnOK")->click();
         VypisModel(O<QSqlQueryModel>(m_hlasenie.get(), "ADOQueryHlasenie"), "REG_CISLO_ZV");
     }

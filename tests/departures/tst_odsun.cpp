@@ -2,7 +2,6 @@
 // field class and code, the checks of a save, the cancellation codes, and
 // the rows that a save leaves in pohyby and RegZv, every column.
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,8 +17,10 @@
 #include "FPremiestnenie.h"
 #include "ObsahPrisunu.h"
 #include "TestDB.h"
+#include "TestKlavesnica.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "ZaznamHlavneho.h"
 
@@ -138,8 +139,8 @@ class TestOdsun : public TTestSDatabazou
             else if (k == "ico") KROK(Zadaj("MaskEditICO", v));
             else if (k == "stat") O<TLookupCombo>("DBLookupComboBoxStatKam")->NastavKluc(v);
             else if (k == "skupina") O<QLineEdit>("EditSkupina")->setText(v);
-            else if (k == "datum") O<QDateEdit>("DateTimePickerDatumOdsunu")->setDate(datum(v));
-            else if (k == "uhyn") O<QDateEdit>("DateTimePickerDatUh")->setDate(datum(v));
+            else if (k == "datum") O<TDatum>("DateTimePickerDatumOdsunu")->setDate(datum(v));
+            else if (k == "uhyn") O<TDatum>("DateTimePickerDatUh")->setDate(datum(v));
             else if (k == "udalost") {
                 auto *udalost = O<TLookupCombo>("DBLookupComboBoxUdalost");
                 udalost->setCurrentIndex(udalost->findText(v + " - ", Qt::MatchStartsWith));
@@ -199,8 +200,8 @@ private slots:
         QCOMPARE(okno->windowTitle(), QStringLiteral("Nový odsun z farmy A10001 PD Dolný Háj"));
         QCOMPARE(O<TLookupCombo>("DBLookupComboBoxUdalost")->currentIndex(), -1);
         QCOMPARE(O<QLineEdit>("EditSkupina")->text(), QStringLiteral("0"));
-        QCOMPARE(O<QDateEdit>("DateTimePickerDatumOdsunu")->date(), QDate::currentDate());
-        QCOMPARE(O<QDateEdit>("DateTimePickerDatumOdsunu")->maximumDate(), QDate::currentDate());
+        QCOMPARE(O<TDatum>("DateTimePickerDatumOdsunu")->date(), QDate::currentDate());
+        QCOMPARE(O<TDatum>("DateTimePickerDatumOdsunu")->maximumDate(), QDate::currentDate());
         // The destination states are every state but the home one.
         auto *staty = O<TLookupCombo>("DBLookupComboBoxStatKam");
         QVERIFY(staty->count() > 0);
@@ -209,6 +210,29 @@ private slots:
         QTest::mouseClick(O<QPushButton>("BitBtnKoniec"), Qt::LeftButton);
         QVERIFY(!okno->isVisible());
         QCOMPARE(hlavny.Volania, QStringList{"NacitajStrom"});
+    }
+
+    // Enter walks from the event list round the window with a sale to a farm
+    // and an animal picked, through the picker's controls and the buttons,
+    // and changes no choice; nothing is written.
+    void enterNemeniVolby()
+    {
+        KROK(Otvor());
+        KROK(Zvol("00"));
+        KROK(Vypln({{"farma", "C33333"}}));
+        KROK(Vyber({"000000000101"}));
+        const QStringList volby = TestOkno::Volby(okno.get());
+        const QStringList zoznam = Zoznam();
+        const QStringList pohyby = TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu");
+        spravy->Vymaz();
+        const QList<QWidget *> cesta = TestOkno::PrejdiEnterom(O<TLookupCombo>("DBLookupComboBoxUdalost"), 150);
+        QVERIFY2(!cesta.isEmpty(), qPrintable(Fokus() + " | " + Spravy().join(" | ")));
+        QVERIFY(cesta.contains(O<QPushButton>("BitBtnUloz")));
+        QVERIFY(cesta.contains(O<TDatum>("DateTimePickerDatumOdsunu")));
+        QCOMPARE(TestOkno::Volby(okno.get()), volby);
+        QCOMPARE(Zoznam(), zoznam);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pohyby);
+        QVERIFY(okno->isVisible());
     }
 
     // Which destination fields an event opens, every control of the group;
@@ -293,7 +317,7 @@ private slots:
         KROK(Zadaj("EditFarmaKam", farma));
         QCOMPARE(Spravy(), sprava.isEmpty() ? QStringList() : QStringList{sprava});
         QCOMPARE(Fokus(), sprava.isEmpty() ? QStringLiteral("BitBtnKoniec") : QStringLiteral("EditFarmaKam"));
-        QCOMPARE(O<QDateEdit>("DateTimePickerDatUh")->isEnabled(), uhyn);
+        QCOMPARE(O<TDatum>("DateTimePickerDatUh")->isEnabled(), uhyn);
     }
 
     // Leaving the IČO fills a short one with zeros; leaving the group order
@@ -614,14 +638,14 @@ private slots:
         KROK(Zadaj("EditFarmaKam", "C33333"));
         KROK(Zadaj("MaskEditICO", "7501011234"));
         O<QLineEdit>("EditSkupina")->setText("4");
-        O<QDateEdit>("DateTimePickerDatumOdsunu")->setDate(QDate::currentDate().addDays(-2));
+        O<TDatum>("DateTimePickerDatumOdsunu")->setDate(QDate::currentDate().addDays(-2));
         QStringList vDoklade;
         int zapisanych = -1;
         QTimer::singleShot(0, this, [&] {
             auto *doklad = qobject_cast<TFormPremiestnenie *>(QApplication::activeModalWidget());
             if (!doklad)
                 return;
-            vDoklade << TestOkno::Ovladac<QDateEdit>(doklad, "DateTimePickerDatumPrem")->date().toString(Qt::ISODate)
+            vDoklade << TestOkno::Ovladac<TDatum>(doklad, "DateTimePickerDatumPrem")->date().toString(Qt::ISODate)
                      << TestOkno::Ovladac<QLineEdit>(doklad, "MaskEditFarmaKam")->text()
                      << TestOkno::Ovladac<QLineEdit>(doklad, "MaskEditICO")->text()
                      << TestOkno::Ovladac<QLineEdit>(doklad, "EditSkupina")->text();

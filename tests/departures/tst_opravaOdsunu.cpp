@@ -6,7 +6,6 @@
 // database error halfway; every row of pohyby, RegZv and the history compared.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +19,11 @@
 #include "ObsahPrisunu.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
+#include "TestKlavesnica.h"
 #include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UHistoria.h"
 #include "UOvladaceDB.h"
 #include "ZaznamHlavneho.h"
@@ -89,7 +90,7 @@ class TestOpravaOdsunu : public TTestSDatabazou
     }
     QLineEdit *Edit(const char *meno) const { return O<QLineEdit>(meno); }
     TLookupCombo *Combo(const char *meno) const { return O<TLookupCombo>(meno); }
-    QDateEdit *Datum(const char *meno) const { return O<QDateEdit>(meno); }
+    TDatum *Datum(const char *meno) const { return O<TDatum>(meno); }
     QTableView *Zoznam() const { return O<QTableView>("DBGridOdsuny"); }
 
     void Zobraz(int farma = 1) { QVERIFY(TestOkno::OtvorPre(okno.get(), farma)); }
@@ -277,6 +278,23 @@ private slots:
     {
         okno.reset();
         dm.reset();
+    }
+
+    // Enter walks from the departure date round the window showing a sale,
+    // through its combo boxes and buttons, and changes no choice; nothing is
+    // written.
+    void enterNemeniVolby()
+    {
+        KROK(Vyber(20));
+        const QStringList volby = TestOkno::Volby(okno.get());
+        const QStringList pohyby = TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu");
+        spravy->Vymaz();
+        const QList<QWidget *> cesta = TestOkno::PrejdiEnterom(O<TDatum>("DateTimePickerDatumOdsunu"), 150);
+        QVERIFY2(!cesta.isEmpty(), qPrintable(spravy->Texty().join(" | ")));
+        QVERIFY(cesta.contains(O<QPushButton>("BitBtnUloz")));
+        QCOMPARE(TestOkno::Volby(okno.get()), volby);
+        QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pohyby);
+        QVERIFY(okno->isVisible());
     }
 
     // The caption, the list newest recorded first, and a departure of each

@@ -2,7 +2,6 @@
 // offer of the farm's animals, every way of choosing them, the checks of the
 // fields and the messages, driven through the controls as a user does.
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UOvladanie.h"
 
 namespace {
@@ -521,8 +521,8 @@ private slots:
         QFETCH(QStringList, vybrate);
         KROK(OtvorOkno());
         KlikniNaZviera("SK 000000000102");
-        O<QDateEdit>("DateTimePickerPrisunOd")->setDate(od);
-        O<QDateEdit>("DateTimePickerPrisunDo")->setDate(po);
+        O<TDatum>("DateTimePickerPrisunOd")->setDate(od);
+        O<TDatum>("DateTimePickerPrisunDo")->setDate(po);
         Klikni("ButtonDatumPrisunu");
         QCOMPARE(Vybrate(), vybrate);
         QCOMPARE(Pocet(), QString::number(vybrate.size()));
@@ -534,8 +534,8 @@ private slots:
     void datumyPrisunu()
     {
         KROK(OtvorOkno());
-        QDateEdit *od = O<QDateEdit>("DateTimePickerPrisunOd");
-        QDateEdit *po = O<QDateEdit>("DateTimePickerPrisunDo");
+        TDatum *od = O<TDatum>("DateTimePickerPrisunOd");
+        TDatum *po = O<TDatum>("DateTimePickerPrisunDo");
         const QDate dnes = QDate::currentDate();
         const auto stav = [od, po] {
             return QStringList{od->date().toString(Qt::ISODate), od->maximumDate().toString(Qt::ISODate),
@@ -549,8 +549,11 @@ private slots:
         QCOMPARE(po->minimumDate(), dnes.addDays(-10));
         po->setDate(dnes.addDays(-5));
         QCOMPARE(od->maximumDate(), dnes.addDays(-5));
+        // A date past the bound is kept as given and refused when the user leaves it.
         od->setDate(dnes.addDays(-3));
-        QCOMPARE(od->date(), dnes.addDays(-5));
+        QCOMPARE(od->date(), dnes.addDays(-3));
+        QCOMPARE(od->Odmietnutie(), "Dátum " + dnes.addDays(-3).toString("dd.MM.yyyy") + " nemôže byť neskorší ako " +
+                                        dnes.addDays(-5).toString("dd.MM.yyyy") + ".");
 
         vyber->NastavDatumy();
         QCOMPARE(stav(), QStringList({rokSpat, d, d, rokSpat, d}));

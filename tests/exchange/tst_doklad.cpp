@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
@@ -27,6 +26,7 @@
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
+#include "UDatum.h"
 #include "UDokladSubory.h"
 #include "ZaznamHlavneho.h"
 
@@ -490,8 +490,8 @@ private slots:
         QDir(Vystup()).removeRecursively();
         OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
         QCOMPARE(okno->windowTitle(), QStringLiteral("Doklad k premiestneniu HD z farmy AB0123 Farma & syn <Háj>"));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDatumPrem")->date(), QDate(2007, 1, 15));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDatumPrem")->maximumDate(), QDate::currentDate().addDays(1));
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerDatumPrem")->date(), QDate(2007, 1, 15));
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerDatumPrem")->maximumDate(), QDate::currentDate().addDays(1));
         QCOMPARE(Ovladac<QLineEdit>("EditNazovFarmyKam")->text(), QStringLiteral("Odberateľ & spol."));
         QCOMPARE(Ovladac<QLineEdit>("MaskEditICO")->text(), QStringLiteral("12345678"));
         QCOMPARE(Ovladac<QLineEdit>("EditSkupina")->text(), QStringLiteral("2"));

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "ZaznamHlavneho.h"
 
@@ -179,9 +179,9 @@ class TestHlasenie : public TTestSDatabazou
             kod->setCurrentIndex(kod->findText(QLatin1String(volba), Qt::MatchStartsWith));
         }
         if (od.isValid())
-            Ovladac<QDateEdit>(typ == 0 ? "DateTimePickerOd" : "DateTimePickerDatUdal")->setDate(od);
+            Ovladac<TDatum>(typ == 0 ? "DateTimePickerOd" : "DateTimePickerDatUdal")->setDate(od);
         if (po.isValid())
-            Ovladac<QDateEdit>("DateTimePickerDo")->setDate(po);
+            Ovladac<TDatum>("DateTimePickerDo")->setDate(po);
         m_pred = QDateTime::currentDateTime();
         m_pred = m_pred.addMSecs(-m_pred.time().msec());
         Ovladac<QPushButton>("BitBtnOK")->click();
@@ -299,12 +299,12 @@ private slots:
         QVERIFY(Ovladac<QCheckBox>("CheckBoxZostava")->isChecked());
         QVERIFY(Ovladac<QCheckBox>("CheckBoxElForma")->isChecked());
         QCOMPARE(Ovladac<TLookupCombo>("DBLookupComboBoxKodUdal")->Kluc(), QStringLiteral("51"));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerOd")->date(), QDate(2024, 3, 2));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerOd")->maximumDate(), QDate(2024, 3, 2));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerOd")->minimumDate(), QDate(2023, 6, 15));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDo")->date(), QDate::currentDate());
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDo")->maximumDate(), QDate::currentDate());
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerDatUdal")->maximumDate(), QDate::currentDate());
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerOd")->date(), QDate(2024, 3, 2));
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerOd")->maximumDate(), QDate(2024, 3, 2));
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerOd")->minimumDate(), QDate(2023, 6, 15));
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerDo")->date(), QDate::currentDate());
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerDo")->maximumDate(), QDate::currentDate());
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerDatUdal")->maximumDate(), QDate::currentDate());
         QCOMPARE(Ovladac<QTableView>("DBGridHlasenie")->model(), nullptr);
     }
 
@@ -345,7 +345,7 @@ private slots:
         okno->hide();
         okno->show();
         QVERIFY(Ovladac<QRadioButton>("RadioButtonOdPosledneho")->isChecked());
-        QVERIFY(!Ovladac<QDateEdit>("DateTimePickerOd")->isEnabled());
+        QVERIFY(!Ovladac<TDatum>("DateTimePickerOd")->isEnabled());
         QVERIFY(!Ovladac<QGroupBox>("GroupBoxUdalost")->isEnabled());
     }
 
@@ -420,7 +420,7 @@ private slots:
         Ovladac<QPushButton>("BitBtnOK")->click();
         QCOMPARE(spravy->Texty(), QStringList{" Do hlásenia môžu ísť iba pohyby po výbere databázy z NARV !"});
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Ziadna);
-        QCOMPARE(QApplication::focusWidget(), Ovladac<QDateEdit>("DateTimePickerOd"));
+        QCOMPARE(QApplication::focusWidget(), Ovladac<TDatum>("DateTimePickerOd"));
         QCOMPARE(TestDB::Riadky(db(), sqlParametrov), parametre);
         QCOMPARE(Stav(), stav);
         QCOMPARE(Zvierata().size(), 3);
@@ -495,7 +495,7 @@ private slots:
         TestDB::Vykonaj(db(), "UPDATE FarlLic SET HlasOd = NULL, HlasDo = NULL WHERE Farma_ID = 1");
         KROK(OtvorOkno());
         QCOMPARE(Ovladac<QLineEdit>("EditPosledneHlasenie")->text(), QStringLiteral("Posledné hlásenie od :   do : "));
-        QCOMPARE(Ovladac<QDateEdit>("DateTimePickerOd")->date(), QDate::currentDate());
+        QCOMPARE(Ovladac<TDatum>("DateTimePickerOd")->date(), QDate::currentDate());
         KROK(Nastav(0, "RadioButtonOdPosledneho"));
         QCOMPARE(STerazou(sqlParametrov), QStringList{"A10001|0|1899-12-30T00:00:00|teraz|"});
         QCOMPARE(Zvierata(), QStringList({"SK000000000701", "SK000000000702", "CZ000000009999", "SK000000000102",

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UImportZvierat.h"
 #include "USukromnyServer.h"
 #include "ZaznamHlavneho.h"

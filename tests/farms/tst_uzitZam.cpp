@@ -3,7 +3,6 @@
 // and the event rows a batch writes, every column.
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UUzitZam.h"
 
@@ -178,7 +178,7 @@ private slots:
         KROK(Otvor());
         KROK(Vyber({"704", "701"}));
         O<TRadioHodnoty>("RadioGroupUzitZam")->Polozka("2")->click();
-        O<QDateEdit>("DateTimePickerDatZmeny")->setDate(datum);
+        O<TDatum>("DateTimePickerDatZmeny")->setDate(datum);
         QList<TRiadok> register_ = TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra);
         for (TRiadok &r : register_)
             if (r["JCNARV"] == "000000000704" || r["JCNARV"] == "000000000701")
@@ -319,10 +319,10 @@ private slots:
         QCOMPARE(Ponuka(), QStringList{"000000000706| |-"});
         QVERIFY(O<QCheckBox>("CheckBox1")->isChecked());
         QCOMPARE(O<QCheckBox>("CheckBox1")->text(), QStringLiteral("Zapnutý filter"));
-        QCOMPARE(O<QDateEdit>("DateTimePickerDatZmeny")->date(), QDate(2024, 5, 5));
+        QCOMPARE(O<TDatum>("DateTimePickerDatZmeny")->date(), QDate(2024, 5, 5));
         O<QCheckBox>("CheckBox1")->click();
         QCOMPARE(Ponuka().size(), 10);
-        QCOMPARE(O<QDateEdit>("DateTimePickerDatZmeny")->date(), QDate::currentDate());
+        QCOMPARE(O<TDatum>("DateTimePickerDatZmeny")->date(), QDate::currentDate());
     }
 };
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "ZaznamHlavneho.h"
 
 using TRiadok = TestDB::TRiadok;
@@ -112,7 +112,7 @@ class TestZvieraMajitel : public TTestSDatabazou
     }
     void Filter(const QDate &datum, const QString &farma)
     {
-        O<QDateEdit>("DateTimePicker1")->setDate(datum);
+        O<TDatum>("DateTimePicker1")->setDate(datum);
         O<QLineEdit>("MaskEditFarma")->setText(farma);
         O<QCheckBox>("CheckBoxFilter")->click();
     }
@@ -194,7 +194,7 @@ private slots:
             mena << majitelia->itemText(i);
         QCOMPARE(mena, (QStringList{"PD Dolný Háj , Dolný Háj", "Ing. Kováč Ján  , Horné Lúky"}));
         QCOMPARE(majitelia->currentIndex(), 0);
-        QCOMPARE(O<QDateEdit>("DateTimePicker2")->date(), QDate::currentDate());
+        QCOMPARE(O<TDatum>("DateTimePicker2")->date(), QDate::currentDate());
         QCOMPARE(O<QCheckBox>("CheckBoxFilter")->text(), QStringLiteral("Vypnutý filter"));
         QCOMPARE(Spravy(), QStringList());
     }
@@ -246,12 +246,12 @@ private slots:
         QCOMPARE(O<QCheckBox>("CheckBoxFilter")->text(), QStringLiteral("Zapnutý filter"));
         QCOMPARE(Ponuka(), ponuka);
         QCOMPARE(O<QLabel>("LabelPocet1")->text(), QString::number(ponuka.size()));
-        QCOMPARE(O<QDateEdit>("DateTimePicker2")->date(), datum);
+        QCOMPARE(O<TDatum>("DateTimePicker2")->date(), datum);
         O<QCheckBox>("CheckBoxFilter")->click();
         QCOMPARE(O<QCheckBox>("CheckBoxFilter")->text(), QStringLiteral("Vypnutý filter"));
         QCOMPARE(Ponuka().size(), 3);
         QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("3"));
-        QCOMPARE(O<QDateEdit>("DateTimePicker2")->date(), QDate::currentDate());
+        QCOMPARE(O<TDatum>("DateTimePicker2")->date(), QDate::currentDate());
     }
 
     // A batch: per animal in list order its departure to nobody, then its
@@ -264,7 +264,7 @@ private slots:
         KROK(Otvor());
         KROK(Vyber({"503", "501"}));
         O<QComboBox>("ComboBoxVlastnik")->setCurrentIndex(1);
-        O<QDateEdit>("DateTimePicker2")->setDate(datum);
+        O<TDatum>("DateTimePicker2")->setDate(datum);
         QList<TRiadok> register_ = TestDB::RiadkyPodlaStlpcov(db(), sqlRegistra);
         for (TRiadok &r : register_)
             if (r["JCNARV"] == "000000000501" || r["JCNARV"] == "000000000503")

@@ -2,7 +2,6 @@
 // updates with their safety backup, the cleaning of animals that left.
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +27,7 @@
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
+#include "UDatum.h"
 #include "UNastrojeDB.h"
 #include "USukromnyServer.h"
 #include "UUdrzba.h"
@@ -821,7 +821,7 @@ private slots:
             hlavny.Volania.clear();
             spravy->Odpovede << TOdpoved::Ano;
             QTimer::singleShot(0, &okno, [&okno, &beh] {
-                TestOkno::Ovladac<QDateEdit>(&okno, "DateTimePickerCistenieDB")->setDate(beh.Datum);
+                TestOkno::Ovladac<TDatum>(&okno, "DateTimePickerCistenieDB")->setDate(beh.Datum);
                 TestOkno::Ovladac<QPushButton>(&okno, "ButtonOKCistenieDB")->click();
             });
             okno.exec();
@@ -885,7 +885,7 @@ private slots:
                 auto *okno = qobject_cast<TFormCistenieDatabazy *>(QApplication::activeModalWidget());
                 if (!okno)
                     return;
-                ponuknuty = TestOkno::Ovladac<QDateEdit>(okno, "DateTimePickerCistenieDB")->date();
+                ponuknuty = TestOkno::Ovladac<TDatum>(okno, "DateTimePickerCistenieDB")->date();
                 TestOkno::Ovladac<QPushButton>(okno, pripad.Tlacidlo)->click();
             });
             Prikaz(*hlavny, "Cisteniedatabazy1");

@@ -3,7 +3,6 @@
 // keys and filters, the deadline list, the printouts read back from PDF.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "TestMriezka.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
+#include "UDatum.h"
 #include "UPohlady.h"
 
 namespace {
@@ -170,6 +170,7 @@ private slots:
         QCOMPARE(TestOkno::Ovladac<QLabel>(okno->Hlavny(), "LabelVyber")->text(),
                  QStringLiteral("Aktuálna farma B20002 Agrofarma Horné Lúky"));
         QCOMPARE(F<QTabWidget>("PageControlFarma")->currentIndex(), 0);
+        QVERIFY(F<TRadioHodnoty>("RadioGroupTyp")->Polozka("")->isChecked());  // "všetky" shown chosen
         QCOMPARE(F<QLineEdit>("DBEditCisloFarmy")->text(), QStringLiteral("B20002"));
         QCOMPARE(F<QLineEdit>("DBEditFirmaNazov")->text(), QStringLiteral("Agrofarma s.r.o."));
         QCOMPARE(F<QLineEdit>("EditDatNar")->text(), QString(10, ' '));  // no date of birth
@@ -345,8 +346,8 @@ private slots:
         Zalozka(2);
         TOknoPohladov::Klikni(F<TRadioHodnoty>("RadioGroupTyp"), typ);
         if (od.isValid()) {
-            F<QDateEdit>("DateTimePickerOd")->setDate(od);
-            F<QDateEdit>("DateTimePickerDo")->setDate(doDatum);
+            F<TDatum>("DateTimePickerOd")->setDate(od);
+            F<TDatum>("DateTimePickerDo")->setDate(doDatum);
             F<QCheckBox>("CheckBoxDatUdal")->click();
         }
         // The farm and the country fields alone change nothing.
@@ -638,8 +639,8 @@ private slots:
 
         Zalozka(2);
         TOknoPohladov::Klikni(F<TRadioHodnoty>("RadioGroupTyp"), "O");
-        F<QDateEdit>("DateTimePickerOd")->setDate(QDate(2024, 1, 1));
-        F<QDateEdit>("DateTimePickerDo")->setDate(QDate(2024, 12, 31));
+        F<TDatum>("DateTimePickerOd")->setDate(QDate(2024, 1, 1));
+        F<TDatum>("DateTimePickerDo")->setDate(QDate(2024, 12, 31));
         F<QCheckBox>("CheckBoxDatUdal")->click();
         F<QComboBox>("ComboBoxKodUdal")->setEditText("00 - odsun");
         F<QLineEdit>("EditCisloFarmy")->setText("E55555");

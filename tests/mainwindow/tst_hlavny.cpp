@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QTableView>
 #include <QDir>
 #include <QFile>
@@ -31,6 +30,7 @@
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 #include "UIkony.h"
 #include "UOvladaceDB.h"
 #include "USql.h"
@@ -544,7 +544,7 @@ private slots:
         samice.sort();
         QCOMPARE(samice, (QStringList{"000000000602", "000000000603"}));
         QVERIFY(TestOkno::Ovladac<QCheckBox>(zmena, "CheckBox1")->isChecked());
-        QCOMPARE(TestOkno::Ovladac<QDateEdit>(zmena, "DateTimePickerDatZmeny")->date(), QDate(2024, 3, 10));
+        QCOMPARE(TestOkno::Ovladac<TDatum>(zmena, "DateTimePickerDatZmeny")->date(), QDate(2024, 3, 10));
         zmena->close();
     }
 

@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "DMHlavny.h"
 #include "FHlavny.h"
@@ -151,6 +154,37 @@ private slots:
                 okno->hide();
         }
         QVERIFY2(privelke.isEmpty(), qPrintable(privelke.join(QStringLiteral(", "))));
+    }
+
+    // The farm view and the animal view take the background picture's place:
+    // the main window with either open, its search, the farm's save button and
+    // the status line all fit a 1366 × 768 screen.
+    void pohladyMiestoObrazka()
+    {
+        TFormHlavny::KoniecBezZalohy = true;
+        TFormHlavny hlavny(*dm);
+        hlavny.showNormal();
+        hlavny.resize(miestoNaOkno);
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavny));
+        auto *strom = TestOkno::Ovladac<QTreeWidget>(&hlavny, "TreeViewZvierata");
+        auto *obrazok = TestOkno::Ovladac<QLabel>(&hlavny, "ImageOvecka");
+        QVERIFY(obrazok->isVisible());
+        for (const char *uzol : {"Farma: A10001", "SK 000000000201", "Farma: B20002"}) {
+            strom->setCurrentItem(TFormHlavny::NajdiUzol(strom, QString::fromLatin1(uzol)));
+            QVERIFY2(!obrazok->isVisible(), uzol);
+            QApplication::processEvents();
+            const QSize najmensia = hlavny.minimumSizeHint().expandedTo(hlavny.minimumSize());
+            QVERIFY2(najmensia.width() <= miestoNaOkno.width() && najmensia.height() <= miestoNaOkno.height(),
+                     qPrintable(QStringLiteral("%1: %2×%3").arg(QString::fromLatin1(uzol)).arg(najmensia.width()).arg(najmensia.height())));
+            QCOMPARE(hlavny.size(), miestoNaOkno);
+            for (QWidget *w : {static_cast<QWidget *>(TestOkno::Ovladac<QLineEdit>(&hlavny, "EditHladajJCNARV")),
+                               static_cast<QWidget *>(hlavny.statusBar())}) {
+                const QRect miesto(w->mapTo(&hlavny, QPoint(0, 0)), w->size());
+                QVERIFY2(hlavny.rect().contains(miesto), qPrintable(w->objectName()));
+            }
+        }
+        strom->setCurrentItem(strom->topLevelItem(0));
+        QVERIFY(obrazok->isVisible());
     }
 };
 

@@ -3,7 +3,6 @@
 // the production-type overview of imported females.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
+#include "UDatum.h"
 
 namespace {
 
@@ -184,8 +184,8 @@ private slots:
         KROK(ZobrazZviera("SK 000000000501"));
         TOknoPohladov::Klikni(Z<TRadioHodnoty>("RadioGroupTypPohybu"), typ);
         if (od.isValid()) {
-            Z<QDateEdit>("DateTimePickerOd")->setDate(od);
-            Z<QDateEdit>("DateTimePickerDo")->setDate(doDatum);
+            Z<TDatum>("DateTimePickerOd")->setDate(od);
+            Z<TDatum>("DateTimePickerDo")->setDate(doDatum);
             Z<QCheckBox>("CheckBoxDatUdal")->click();
         }
         QCOMPARE(Pohyby(), pohyby);
@@ -196,6 +196,7 @@ private slots:
         KROK(okno->Vyber("SK 000000000103"));
         QCOMPARE(Pohyby(), QStringList{"A10001 02 2025-11-20 "});
         QCOMPARE(Z<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Vypnutý filter"));
+        QVERIFY(Z<TRadioHodnoty>("RadioGroupTypPohybu")->Polozka("")->isChecked());  // "všetky pohyby" shown chosen
     }
 
     // An animal without an owner gets one: only the owner changes, no

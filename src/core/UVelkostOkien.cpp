@@ -1,0 +1,101 @@
+#include "UVelkostOkien.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+class TVelkostOkien final : public QObject
+{
+public:
+    TVelkostOkien(const QString &subor, QObject *rodic)
+        : QObject(rodic), m_nastavenia(subor, QSettings::IniFormat)
+    {
+    }
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        // A window that the program's end tears down is closed but never hidden.
+        const bool ukaz = udalost->type() == QEvent::Show;
+        if (!ukaz && udalost->type() != QEvent::Hide && udalost->type() != QEvent::Close)
+            return false;
+        auto *okno = qobject_cast<QWidget *>(objekt);
+        if (!okno || !Pamata(okno))
+            return false;
+        const QString kluc = okno->metaObject()->className() + QStringLiteral("/velkost");
+        if (!ukaz) {
+            m_nastavenia.setValue(kluc, okno->size());
+            return false;
+        }
+        // Only the first showing: a window shown again keeps what it has.
+        if (okno->property(obnovena).toBool())
+            return false;
+        okno->setProperty(obnovena, true);
+        const QSize velkost = m_nastavenia.value(kluc).toSize();
+        if (velkost.isValid() && okno->screen())
+            okno->resize(velkost.boundedTo(okno->screen()->availableGeometry().size())
+                             .expandedTo(okno->minimumSizeHint()));
+        return false;
+    }
+
+private:
+    static constexpr const char *obnovena = "vuradede_velkostObnovena";
+
+    static bool Pamata(QWidget *okno)
+    {
+        const Qt::WindowType druh = okno->windowType();
+        return okno->isWindow() && (druh == Qt::Window || druh == Qt::Dialog) && !qobject_cast<QMessageBox *>(okno) &&
+               okno->metaObject()->className()[0] == 'T';
+    }
+
+    QSettings m_nastavenia;
+};
+
+// Gives a short edit, as it is first shown, the width of its longest value.
+class TSirkaPoli final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::Polish)
+            return false;
+        auto *pole = qobject_cast<QLineEdit *>(objekt);
+        if (!pole || pole->maxLength() > najdlhsie)
+            return false;
+        const QMargins okraje = pole->textMargins() + pole->contentsMargins();
+        const int sirka = pole->fontMetrics().horizontalAdvance(QString(pole->maxLength() + 1, QLatin1Char('0'))) +
+                          okraje.left() + okraje.right() + 12;
+        pole->setMinimumWidth(std::max(pole->minimumWidth(), sirka));
+        return false;
+    }
+
+private:
+    // Longer edits hold free text, which may scroll.
+    static constexpr int najdlhsie = 20;
+};
+
+} // namespace
+
+void SirkaPoliPodlaDlzky()
+{
+    qApp->installEventFilter(new TSirkaPoli(qApp));
+}
+
+void PamatajVelkostiOkien(const QString &subor)
+{
+    qApp->installEventFilter(new TVelkostOkien(subor, qApp));
+}
+
+QString SuborVelkostiOkien()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("okna.ini"));
+}
