@@ -141,10 +141,13 @@ struct TKontrolaPrisunu
     std::optional<bool> MatkaVRegistri;  // when the dam's number is given
     std::optional<bool> DonorkaNaFarme;  // when the donor's number is given
 };
-// A correction of a recorded arrival passes the animal's register state as
-// its identity check left it: the checks of a new animal's state are skipped.
-TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
-                                 std::optional<TStavZvierata> stavOpravy = std::nullopt);
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext);
+// The checks of a correction of a recorded arrival, in their own order; the
+// animal's register state is as its identity check left it. A correction
+// keeps what was recorded: the new arrival's checks of the farm number's form,
+// the import state, the donor and a slaughterhouse's event are not made.
+TKontrolaPrisunu KontrolaOpravyPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                       TStavZvierata stavZvierata);
 
 // Pieces of the movement statements: text values, each "   'value', ";
 // the animal's values from the birth date (unless left out) to the sire's

@@ -24,6 +24,7 @@
 #include "TestSDatabazou.h"
 #include "UHistoria.h"
 #include "UOvladaceDB.h"
+#include "UPrisun.h"
 #include "ZaznamHlavneho.h"
 
 // Changes of a case by short names: the controls it types into.
@@ -35,6 +36,10 @@ struct TZmeny
     TZmenyRegistra zvierata;
 };
 Q_DECLARE_METATYPE(TZmeny)
+// A case's change of the valid correction of a birth: the record, the event's code.
+using TZmenaOpravy = std::function<void(TPrisun &, QString &)>;
+Q_DECLARE_METATYPE(TZmenaOpravy)
+Q_DECLARE_METATYPE(TPolePrisunu)
 
 class TestOpravaPrisunu : public TTestSDatabazou
 {
@@ -481,6 +486,139 @@ private slots:
             w = w->parentWidget();
         QCOMPARE(w ? w->objectName() : QString(), fokus);
         KROK(NicNezapisane(pred));
+    }
+
+    // The correction's own checks, in their order: each case breaks two of
+    // them and the earlier one is shown, with its focus; the new arrival's
+    // checks of the farm number's form, the import state, the donor and a
+    // slaughterhouse's event are not made; a sex against the code is refused
+    // without a question.
+    void kontrolyOpravyVPoradi_data()
+    {
+        QTest::addColumn<TZmenaOpravy>("zmena");
+        QTest::addColumn<QString>("sprava");  // empty: the correction passes
+        QTest::addColumn<TPolePrisunu>("fokus");
+        const auto kupa = [](TPrisun &p, QString &kod) {
+            kod = "00";
+            p.POCisFarmy = "C33333";
+            p.Zviera.UzitZam = "0";
+        };
+        QTest::newRow("platná oprava narodenia") << TZmenaOpravy([](TPrisun &, QString &) {}) << QString()
+                                                 << TPolePrisunu::Ziadne;
+        QTest::newRow("farma zlého tvaru") << TZmenaOpravy([=](TPrisun &p, QString &kod) {
+            kupa(p, kod);
+            p.POCisFarmy = "X1";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("import so štátom SK") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "92";
+            p.POStat = "SK";
+            p.Zviera.UzitZam = "0";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("donorka je samec") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "12";
+            p.Zviera.DonorStat = "SK";
+            p.Zviera.DonorJCNARV = "000000000102";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("66 mimo bitúnku, bez plemena") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "66";
+            p.POStat = "AT";
+            p.Zviera.PL1.clear();
+            p.Zviera.Pk1 = 0;
+            p.Zviera.UzitZam = "0";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("farma pred štátom") << TZmenaOpravy([=](TPrisun &p, QString &kod) {
+            kupa(p, kod);
+            p.POCisFarmy.clear();
+            p.POStat = "AT";
+        }) << "Nie je zadaná farma prísunu !" << TPolePrisunu::FarmaPrisunu;
+        QTest::newRow("štát pred donorkou") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "12";
+            p.POStat = "AT";
+        }) << "Štát prísunu môže byť zadaný len pri importe zvierat !" << TPolePrisunu::Ziadne;
+        QTest::newRow("donorka pred pohlavím") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "12";
+            p.Zviera.Pohlavie = "2";
+        }) << "Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!" << TPolePrisunu::DonorkaStat;
+        QTest::newRow("pohlavie podľa kódu pred dátumom") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.Pohlavie = "2";
+            p.DatUdal = NulovyDatum;
+        }) << "Nesprávne pohlavie zvieraťa !" << TPolePrisunu::Ziadne;
+        QTest::newRow("dátum pred zvieraťom") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.DatUdal = NulovyDatum;
+            p.Zviera.JCNARV.clear();
+        }) << "Nesprávny dátum prísunu zvieraťa !" << TPolePrisunu::DatumPrisunu;
+        QTest::newRow("prázdne zviera pred plemenom") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.JCNARV.clear();
+            p.Zviera.PL1 = "XX";
+        }) << "Nesprávne zadané zviera !" << TPolePrisunu::ZvieraCislo;
+        QTest::newRow("plemeno pred podielmi") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.PL1 = "XX";
+            p.Zviera.Pk1 = 60;
+        }) << "Nesprávne plemeno zvieraťa !" << TPolePrisunu::Plemeno1;
+        QTest::newRow("podiely pred úžitkovým zameraním") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.Pk1 = 60;
+            p.Zviera.UzitZam = "0";
+        }) << "Súčet podielu krvi je menší ako 100%!" << TPolePrisunu::Podiel1;
+        QTest::newRow("úžitkové zameranie pred matkou") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.MaStat.clear();
+            p.Zviera.MaJCNARV.clear();
+        }) << "Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na farme !" << TPolePrisunu::UzitZam;
+        QTest::newRow("úžitkové zameranie pred farbou") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.UzitZam = "0";
+            p.Zviera.KodFarby.clear();
+        }) << "Nezadané úžitkové zameranie matky !" << TPolePrisunu::UzitZam;
+        QTest::newRow("matka pred farbou") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.MaStat.clear();
+            p.Zviera.MaJCNARV.clear();
+            p.Zviera.UzitZam = "0";
+            p.Zviera.KodFarby.clear();
+        }) << "Nezadaná matka zvieraťa !" << TPolePrisunu::MatkaStat;
+        QTest::newRow("farba") << TZmenaOpravy([](TPrisun &p, QString &) { p.Zviera.KodFarby.clear(); })
+                               << "Nezadaná farba zvieraťa !" << TPolePrisunu::Farba;
+    }
+    void kontrolyOpravyVPoradi()
+    {
+        QFETCH(TZmenaOpravy, zmena);
+        QFETCH(QString, sprava);
+        QFETCH(TPolePrisunu, fokus);
+        TPrisun prisun;
+        prisun.DatUdal = QDate(2025, 6, 1);
+        TZviera &z = prisun.Zviera;
+        z.ZVStat = "SK";
+        z.JCNARV = "000000000555";
+        z.DatNar = QDate(2025, 6, 1);
+        z.Pohlavie = "1";
+        z.PL1 = "SS";
+        z.Pk1 = 100;
+        z.KodFarby = "01";
+        z.MaStat = "SK";
+        z.MaJCNARV = "000000000101";
+        z.UzitZam = "2";
+        QString kod = "02";
+        zmena(prisun, kod);
+        TKontextPrisunu kontext;
+        kontext.FarmaID = 1;
+        kontext.CisFarmy = "A10001";
+        kontext.DomaciStat = "SK";
+        kontext.KodSamica = "1";
+        kontext.KodSamec = "2";
+        kontext.Plemena = QStringList{"SS", "HO"};
+        const QString udalost = TestDB::Hodnota(db(), QString("SELECT CONCAT(Udal_ID, '|', PreEdit) FROM kodudal "
+                                                              "WHERE Kod = '%1' AND Typ = 'P'").arg(kod)).toString();
+        kontext.Udalost = TUdalost{udalost.section('|', 0, 0).toInt(), kod, QString(), udalost.section('|', 1)};
+        QStringList otazky;
+        kontext.Otazka = [&otazky](const QString &otazka) {
+            otazky << otazka;
+            return true;
+        };
+        const TObsah pred = ObsahTabuliek(db());
+        const TKontrolaPrisunu kontrola = KontrolaOpravyPrisunu(*dm, prisun, kontext, TStavZvierata::MimoRegistra);
+        QCOMPARE(kontrola.Odmietnutie ? kontrola.Odmietnutie->Sprava : QString(), sprava);
+        QCOMPARE(kontrola.Odmietnutie ? kontrola.Odmietnutie->Fokus : TPolePrisunu::Ziadne, fokus);
+        if (kontrola.Odmietnutie)
+            QCOMPARE(kontrola.Odmietnutie->Titulok, "Prísun");
+        QCOMPARE(otazky, QStringList());
+        POROVNAJ_OBSAH(ObsahTabuliek(db()), pred);
     }
 
     // "&Zrušiť prísun": the movement deleted, the register by the event, a
