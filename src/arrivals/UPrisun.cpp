@@ -614,11 +614,10 @@ TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
     return sql;
 }
 
-TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext)
+TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
-    const bool sDatNar = !JeKodBitunku(kod);
     const bool sUzitZam = kod == QLatin1String("89") && JeUzitZam(z.UzitZam);
     TSqlText sql("INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ");
     if (sDatNar)
@@ -637,7 +636,7 @@ TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &ko
     return sql;
 }
 
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou)
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
@@ -648,7 +647,7 @@ TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &k
     sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
         << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
         << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
-    if (!JeKodBitunku(kod))
+    if (sDatNar)
         sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
     if (kod == QLatin1String("97") && prisun.POCisFarmy.startsWith(QLatin1Char('K')))
         sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
@@ -667,14 +666,14 @@ TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &k
 }
 
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
-                                bool sFarmou)
+                                bool sFarmou, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString skupina = kontext.Skupina();
     if (stavZvierata == TStavZvierata::MimoRegistra)
-        return {PrikazVlozeniaZvierata(prisun, kontext)};
+        return {PrikazVlozeniaZvierata(prisun, kontext, sDatNar)};
     if (skupina < QLatin1String("6") || skupina > QLatin1String("7"))
-        return {PrikazObnoveniaZvierata(prisun, kontext, sFarmou)};
+        return {PrikazObnoveniaZvierata(prisun, kontext, sFarmou, sDatNar)};
     if (skupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
         return {PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV)};
     // The register keeps the corrected sex: a second correction the same
@@ -701,7 +700,7 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
                            TStavZvierata stavZvierata)
 {
     QList<TSqlText> prikazy{PrikazPohybu(prisun, kontext)};
-    prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true);
+    prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true, !JeKodBitunku(kontext.Kod()));
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
     // The checks saw the animal in this state: another workstation's save
     // of it since then is waited for, and makes this one try again.

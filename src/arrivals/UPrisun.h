@@ -163,19 +163,23 @@ bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext);
 
 // The statements of a save.
 TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext);
-TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext);
+// The register row of a new animal; `sDatNar` writes its birth date (a new
+// arrival straight to a slaughterhouse records none, a correction writes the
+// one shown).
+TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sDatNar);
 // The full update of the register row; `sFarmou` puts the animal on the
-// current farm (a correction of an animal still the same leaves its farm).
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou = true);
+// current farm (a correction of an animal still the same leaves its farm),
+// `sDatNar` as above.
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou, bool sDatNar);
 // One column of an animal's register row: a cow's production type, or the
 // sex that a correction puts right.
 TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo);
 
 // What an arrival writes into the register by the animal's state: a new
-// row, the full update (`sFarmou` as above), a cow's production type or the
-// corrected sex.
+// row, the full update (`sFarmou` and `sDatNar` as above), a cow's
+// production type or the corrected sex.
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
-                                bool sFarmou);
+                                bool sFarmou, bool sDatNar);
 // The dam's production type follows her calf's (births); run inside the
 // save's transaction, after the calf's rows. Adds the statement run to `prikazy`.
 void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,

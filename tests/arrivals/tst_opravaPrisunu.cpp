@@ -169,6 +169,25 @@ class TestOpravaPrisunu : public TTestSDatabazou
         return Ocakavany(obsah, {}, zvierata);
     }
 
+    // A correction saved: the movement and register rows as the case
+    // expects, one row of history with the movement before and after.
+    void OverOpravu(int idPohybu, const TPolia &polia, const TZmeny &zmeny)
+    {
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        const QString riadokPred = RiadokPohybuTeraz(idPohybu);
+        KROK(Zadaj(polia));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
+        const QString riadokPo = RiadokPohybuTeraz(idPohybu);
+        QCOMPARE(TextHistorie(po.historia),
+                 TextHistorie({RiadokHistorie(idPohybu, "oprava", riadokPred, riadokPo)}));
+        QVERIFY(riadokPred != riadokPo);
+        QCOMPARE(hlavny.Volania, QStringList());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -348,20 +367,29 @@ private slots:
         QFETCH(int, idPohybu);
         QFETCH(TPolia, polia);
         QFETCH(TZmeny, zmeny);
-        KROK(Vyber(idPohybu));
-        const TStav pred = Stav();
-        const QString riadokPred = RiadokPohybuTeraz(idPohybu);
-        KROK(Zadaj(polia));
-        Uloz();
-        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
-        const QString riadokPo = RiadokPohybuTeraz(idPohybu);
-        QCOMPARE(TextHistorie(po.historia),
-                 TextHistorie({RiadokHistorie(idPohybu, "oprava", riadokPred, riadokPo)}));
-        QVERIFY(riadokPred != riadokPo);
-        QCOMPARE(hlavny.Volania, QStringList());
+        KROK(OverOpravu(idPohybu, polia, zmeny));
     }
+
+    // An arrival straight to a slaughterhouse records no birth date as new;
+    // corrected to a new animal, the register takes the birth date shown.
+    void bitunokNoveZviera()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                          "POCisFarmy, PoStat, Pohlavie, DatNar, PL1, Pk1, PL2, Pk2, PL3, Pk3, PL4, Pk4, PL5, KodFarby, "
+                          "KodPKrvi, PovStat, PovNARV, LUC, PUC, OtStat, OtJCNARV, OtLinia, Otregister, MaStat, "
+                          "MaJCNARV, DonorStat, DonorJCNARV, DatumEvid) VALUES (40, 1, 1, 12, 'SK', '000000000640', "
+                          "'2025-11-01', '', 'AT', '1', '2024-03-03', '', 0, '', 0, '', 0, '', 0, '', '', '', '', '', "
+                          "'', '', '', '', '', 0, '', '', '', '', '2025-11-01 10:00:00')");
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, Pohlavie, PL1, "
+                          "Pk1, UzitZam, ET, Import) VALUES (1, 1, 'SK', '000000000640', '', '', '1', '', 0, '0', 0, 1)");
+        KROK(Zobraz());
+        KROK(OverOpravu(40, {{"cislo", "641"}},
+                        TZmeny{{{"JCNARV", "000000000641"}},
+                               {{"SK000000000640", {{"Farma_ID", "0"}}},
+                                {"SK000000000641", {{"Vlastnik_ID", "1"}, {"DatNar", "2024-03-03"}, {"Pohlavie", "1"},
+                                                    {"PL1", ""}, {"Pk1", "0"}, {"Import", "1"}}}}}));
+    }
+
 
     // Leaving the ear tag when it names another animal: a refused one puts
     // the recorded tag back and changes nothing; one allowed takes the
