@@ -640,7 +640,7 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
         if (prisun.DatUdal != oprava.DatUdal)
             odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
         if (!odmietnutie)
-            odmietnutie = KontrolaPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
+            odmietnutie = KontrolaOpravyPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
         if (!odmietnutie)
             odmietnutie = KontrolaNeskorsichZmien(m_dm, prisun, kontext, oprava, zmena, zmenene);
         if (odmietnutie) {

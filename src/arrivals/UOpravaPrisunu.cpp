@@ -453,8 +453,9 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
     if (!stlpcePohybu.isEmpty())
         Vykonaj(dm.ADOCommandPrisun, PrikazOpravyPohybu(prisun, oprava.IdPohybu, stlpcePohybu), prikazy);
     if (zmena.ZmenaZvierata) {
-        // The animal the movement names now takes the arrival's data whole.
-        for (const TSqlText &prikaz : PrikazyRegistra(prisun, kontext, zmena.Zviera.Stav, true))
+        // The animal the movement names now takes the arrival's data whole,
+        // the birth date shown also for an arrival straight to a slaughterhouse.
+        for (const TSqlText &prikaz : PrikazyRegistra(prisun, kontext, zmena.Zviera.Stav, true, true))
             Vykonaj(dm.ADOCommandRegZv, prikaz, prikazy);
     } else if (const TZmeneneStlpce stlpce = StlpceRegistra(prisun, kontext, zmenene); !stlpce.isEmpty()) {
         TSqlText sql("UPDATE regzv SET ");

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "UFormaty.h"
 #include "UPravidlaPrisunu.h"
@@ -316,147 +317,262 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
     return stav;
 }
 
-TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
-                                 std::optional<TStavZvierata> stavOpravy)
+namespace {
+
+using TChybaKontroly = std::optional<TOdmietnutie>;
+
+// What leaving the ear-tag fields checks and completes.
+TChybaKontroly KontrolaZnaciek(TPrisun &prisun, const TKontextPrisunu &kontext)
 {
-    TKontrolaPrisunu vysledok;
-    auto odmietni = [&vysledok](TOdmietnutie odmietnutie) {
-        vysledok.Odmietnutie = std::move(odmietnutie);
-        return vysledok;
-    };
     TZviera &z = prisun.Zviera;
-    // What leaving the ear-tag fields completes.
     if (!z.JCNARV.trimmed().isEmpty()) {
         if (!JeKladneCislo(z.JCNARV))
-            return odmietni(ChybaPrisunu(textCisloNARV, TPolePrisunu::ZvieraCislo));
+            return ChybaPrisunu(textCisloNARV, TPolePrisunu::ZvieraCislo);
         DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
     }
     for (const auto &[cislo, pole] : {std::pair{z.MaJCNARV, TPolePrisunu::MatkaCislo},
                                       std::pair{z.DonorJCNARV, TPolePrisunu::DonorkaCislo}})
-        if (std::optional<TOdmietnutie> odmietnutie = KontrolaCislaZnacky(cislo, pole))
-            return odmietni(*odmietnutie);
+        if (TChybaKontroly odmietnutie = KontrolaCislaZnacky(cislo, pole))
+            return odmietnutie;
     DoplnZnacku(z.MaStat, z.MaJCNARV, kontext.DomaciStat);
     DoplnZnacku(z.DonorStat, z.DonorJCNARV, kontext.DomaciStat);
+    return std::nullopt;
+}
 
-    if (!kontext.Udalost)
-        return odmietni(ChybaPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost));
-    const QString kod = kontext.Kod();
-    const QString skupina = kontext.Skupina();
-    // A slaughterhouse's own event: a correction keeps what was recorded.
-    if (JeKodBitunku(kod) && !kontext.CisFarmy.startsWith(QLatin1Char('B')) && !stavOpravy)
-        return odmietni(ChybaPrisunu(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"), TPolePrisunu::Udalost));
-    if (stavOpravy) {
-        vysledok.StavZvierata = *stavOpravy;
-    } else {
-        TStavPrisunu stav = KontrolaStavuZvierata(dm, prisun, kontext, false);
-        vysledok.StavZvierata = stav.Zviera.Stav;
-        if (stav.Odmietnutie) {
-            stav.Odmietnutie->Fokus = TPolePrisunu::ZvieraCislo;
-            return odmietni(*stav.Odmietnutie);
-        }
-    }
-    const bool bezFarmy = skupina != QLatin1String("0") || kod == QLatin1String("30");
+// The farm of origin is given exactly for a purchase other than code 30.
+TChybaKontroly KontrolaZadanejFarmy(const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    const bool bezFarmy = kontext.Skupina() != QLatin1String("0") || kontext.Kod() == QLatin1String("30");
     const bool farma = !prisun.POCisFarmy.trimmed().isEmpty();
     if (farma && bezFarmy)
-        return odmietni(ChybaPrisunu(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení "
-                                             "odsunu reg.držiteľovi !")));
+        return ChybaPrisunu(QStringLiteral("Farma prísunu môže byť zadaná len pri prísune od reg.držiteľa /rušení "
+                                           "odsunu reg.držiteľovi !"));
     if (!farma && !bezFarmy)
-        return odmietni(ChybaPrisunu(QStringLiteral("Nie je zadaná farma prísunu !"), TPolePrisunu::FarmaPrisunu));
-    if (std::optional<TOdmietnutie> odmietnutie = KontrolaFarmyPrisunu(prisun.POCisFarmy, kontext))
-        return odmietni(*odmietnutie);
-    const bool sStatom = JeSkupina(skupina, "39");
+        return ChybaPrisunu(QStringLiteral("Nie je zadaná farma prísunu !"), TPolePrisunu::FarmaPrisunu);
+    return std::nullopt;
+}
+
+// The state of origin is given exactly for an import or a cancelled export.
+TChybaKontroly KontrolaZadanehoStatu(const TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    const bool sStatom = JeSkupina(kontext.Skupina(), "39");
     if (!prisun.POStat.isEmpty() && !sStatom)
-        return odmietni(ChybaPrisunu(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !")));
+        return ChybaPrisunu(QStringLiteral("Štát prísunu môže byť zadaný len pri importe zvierat !"));
     if (prisun.POStat.isEmpty() && sStatom)
-        return odmietni(ChybaPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
-                              TPolePrisunu::StatPrisunu));
-    if (std::optional<TOdmietnutie> odmietnutie = KontrolaStatuPrisunu(prisun.POStat, kontext))
-        return odmietni(*odmietnutie);
-    if (skupina == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
-        return odmietni(ChybaPrisunu(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
-                              TPolePrisunu::DonorkaStat));
-    if (!z.DonorJCNARV.isEmpty()) {
-        bool naFarme = false;
-        const std::optional<TOdmietnutie> odmietnutie = KontrolaDonorky(dm, z.DonorStat, z.DonorJCNARV, kontext, naFarme);
-        vysledok.DonorkaNaFarme = naFarme;
-        if (odmietnutie)
-            return odmietni(*odmietnutie);
-    }
-    if (std::optional<TOdmietnutie> pohlavie = PohlaviePodlaUdalosti(z.Pohlavie, kontext))
-        return odmietni(*pohlavie);
+        return ChybaPrisunu(QStringLiteral("Nie je zadaný štát prísunu pri importe / rušení exportu !"),
+                            TPolePrisunu::StatPrisunu);
+    return std::nullopt;
+}
+
+TChybaKontroly KontrolaDonorkyET(const TZviera &z, const TKontextPrisunu &kontext)
+{
+    if (kontext.Skupina() == QLatin1String("4") && (z.DonorStat.isEmpty() || z.DonorJCNARV.trimmed().isEmpty()))
+        return ChybaPrisunu(QStringLiteral("Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!"),
+                            TPolePrisunu::DonorkaStat);
+    return std::nullopt;
+}
+
+// The animal's own values: sex by the event, the dates, the ear tag, sex,
+// breeds and shares.
+TChybaKontroly KontrolaUdajovZvierata(TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    TZviera &z = prisun.Zviera;
+    const QString kod = kontext.Kod();
+    const QString skupina = kontext.Skupina();
+    if (TChybaKontroly pohlavie = PohlaviePodlaUdalosti(z.Pohlavie, kontext))
+        return pohlavie;
     const bool naFarme = JeSkupina(skupina, "67");
     if (prisun.DatUdal == NulovyDatum && !naFarme)
-        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), TPolePrisunu::DatumPrisunu));
+        return ChybaPrisunu(QStringLiteral("Nesprávny dátum prísunu zvieraťa !"), TPolePrisunu::DatumPrisunu);
     if (z.DatNar > prisun.DatUdal)
-        return odmietni(ChybaPrisunu(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"),
-                              skupina == QLatin1String("6") ? TPolePrisunu::Ziadne : TPolePrisunu::DatumNarodenia));
+        return ChybaPrisunu(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"),
+                            skupina == QLatin1String("6") ? TPolePrisunu::Ziadne : TPolePrisunu::DatumNarodenia);
     if (z.ZVStat.isEmpty() || z.JCNARV.trimmed().isEmpty())
-        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
+        return ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo);
     if (z.Pohlavie != kontext.KodSamica && z.Pohlavie != kontext.KodSamec && !naFarme)
-        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané pohlavie !"), TPolePrisunu::Pohlavie));
+        return ChybaPrisunu(QStringLiteral("Nesprávne zadané pohlavie !"), TPolePrisunu::Pohlavie);
     const QString zlePlemeno = QStringLiteral("Nesprávne plemeno zvieraťa !");
     if (z.PL1.isEmpty() && !naFarme && !JeKodBitunku(kod))
-        return odmietni(ChybaPrisunu(zlePlemeno, TPolePrisunu::Plemeno1));
+        return ChybaPrisunu(zlePlemeno, TPolePrisunu::Plemeno1);
     if (!z.PL1.isEmpty() && !ZnamePlemeno(z.PL1, kontext.Plemena))
-        return odmietni(ChybaPrisunu(zlePlemeno, TPolePrisunu::Plemeno1));
+        return ChybaPrisunu(zlePlemeno, TPolePrisunu::Plemeno1);
     if (!z.PL1.isEmpty() && skupina == QLatin1String("6"))
-        return odmietni(ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !")));
+        return ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !"));
     const auto plemena = Plemena(z);
     const auto podiely = Podiely(z);
     for (int i = 1; i < 5; ++i) {
         if (!plemena[i].isEmpty() && !ZnamePlemeno(plemena[i], kontext.Plemena))
-            return odmietni(ChybaPrisunu(zlePlemeno, PolePlemena(i)));
+            return ChybaPrisunu(zlePlemeno, PolePlemena(i));
     }
     if (z.PL5.isEmpty() && !z.PL1.isEmpty()) {
         const int porovnanie = PorovnajSo100(z.Pk1 + z.Pk2 + z.Pk3 + z.Pk4);
         if (porovnanie < 0)
-            return odmietni(ChybaPrisunu(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), TPolePrisunu::Podiel1));
+            return ChybaPrisunu(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), TPolePrisunu::Podiel1);
         if (porovnanie > 0)
-            return odmietni(ChybaPrisunu(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), TPolePrisunu::Podiel1));
+            return ChybaPrisunu(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), TPolePrisunu::Podiel1);
     }
     for (int i = 0; i < 4; ++i) {
         if (plemena[i].isEmpty() != (podiely[i] == 0))
-            return odmietni(ChybaPrisunu(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
-                                  PolePlemena(i)));
+            return ChybaPrisunu(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
+                                PolePlemena(i));
     }
     // With breed 5 given the sum above is not checked; no share may bring the
     // sum of the shares so far above 100 %.
     for (int n = 1; n <= 4; ++n) {
         if (PravidloPodielu(n, PodielyKrvi(z)).ChybaNad100)
-            return odmietni(ChybaPodieluNad100(PolePodielu(n - 1)));
+            return ChybaPodieluNad100(PolePodielu(n - 1));
     }
-    // An empty field means no register number and is written as 0.
-    if (!CisloRegistraOtca(kontext.TextRegistraOtca))
-        return odmietni(ChybaPrisunu(textCisloNARV, TPolePrisunu::OtecRegister));
-    if (skupina == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
-        return odmietni(ChybaPrisunu(QStringLiteral("Nezadaná matka zvieraťa !"), TPolePrisunu::MatkaStat));
-    // The dam as the save finds her now, not as her field was last left.
-    if (!z.MaJCNARV.isEmpty()) {
-        const TNajdeneZviera matka = dm.NajdiZviera2(z.MaStat, z.MaJCNARV);
-        if (std::optional<TOdmietnutie> odmietnutie = KontrolaPohlaviaMatky(matka, kontext))
-            return odmietni(*odmietnutie);
-        vysledok.MatkaVRegistri = matka.VRegistri();
-    }
-    if (z.KodFarby.isEmpty() && (JeSkupina(skupina, "124") || QStringList{"91", "92", "93"}.contains(kod)))
-        return odmietni(ChybaPrisunu(QStringLiteral("Nezadaná farba zvieraťa !"), TPolePrisunu::Farba));
-    if ((kod == QLatin1String("89") || skupina == QLatin1String("7")) && !JeUzitZam(z.UzitZam))
-        return odmietni(ChybaPrisunu(QStringLiteral("Nezadané úžitkové zameranie kravy !"), TPolePrisunu::UzitZam));
+    return std::nullopt;
+}
+
+// The dam as the save finds her now, not as her field was last left; sets
+// whether she is in the register.
+TChybaKontroly KontrolaMatkyVRegistri(TDataModuleHlavny &dm, const TZviera &z, const TKontextPrisunu &kontext,
+                                      TKontrolaPrisunu &vysledok)
+{
+    if (z.MaJCNARV.isEmpty())
+        return std::nullopt;
+    const TNajdeneZviera matka = dm.NajdiZviera2(z.MaStat, z.MaJCNARV);
+    vysledok.MatkaVRegistri = matka.VRegistri();
+    return KontrolaPohlaviaMatky(matka, kontext);
+}
+
+TChybaKontroly KontrolaZadanejMatky(const TZviera &z, const TKontextPrisunu &kontext)
+{
+    if (kontext.Skupina() == QLatin1String("1") && (z.MaStat.isEmpty() || z.MaJCNARV.trimmed().isEmpty()))
+        return ChybaPrisunu(QStringLiteral("Nezadaná matka zvieraťa !"), TPolePrisunu::MatkaStat);
+    return std::nullopt;
+}
+
+TChybaKontroly KontrolaFarby(const TZviera &z, const TKontextPrisunu &kontext)
+{
+    if (z.KodFarby.isEmpty() &&
+        (JeSkupina(kontext.Skupina(), "124") || QStringList{"91", "92", "93"}.contains(kontext.Kod())))
+        return ChybaPrisunu(QStringLiteral("Nezadaná farba zvieraťa !"), TPolePrisunu::Farba);
+    return std::nullopt;
+}
+
+// The production type: a cow's own for 89 and group 7, the dam's for births
+// and embryo transfers exactly when the dam is in the register.
+TChybaKontroly KontrolaUzitZam(const TZviera &z, const TKontextPrisunu &kontext, bool matkaVRegistri)
+{
+    const QString skupina = kontext.Skupina();
+    if ((kontext.Kod() == QLatin1String("89") || skupina == QLatin1String("7")) && !JeUzitZam(z.UzitZam))
+        return ChybaPrisunu(QStringLiteral("Nezadané úžitkové zameranie kravy !"), TPolePrisunu::UzitZam);
     if (JeSkupina(skupina, "14")) {
-        const bool matka = vysledok.MatkaVRegistri.value_or(false);
-        if (matka && !JeUzitZam(z.UzitZam))
-            return odmietni(ChybaPrisunu(QStringLiteral("Nezadané úžitkové zameranie matky !"), TPolePrisunu::UzitZam));
-        if (!matka && JeUzitZam(z.UzitZam))
-            return odmietni(ChybaPrisunu(QStringLiteral("Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na "
-                                                 "farme !"),
-                                  TPolePrisunu::UzitZam));
+        if (matkaVRegistri && !JeUzitZam(z.UzitZam))
+            return ChybaPrisunu(QStringLiteral("Nezadané úžitkové zameranie matky !"), TPolePrisunu::UzitZam);
+        if (!matkaVRegistri && JeUzitZam(z.UzitZam))
+            return ChybaPrisunu(QStringLiteral("Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na "
+                                               "farme !"),
+                                TPolePrisunu::UzitZam);
     }
-    if (skupina == QLatin1String("6")) {
-        const QStringList ine = {z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV, z.OtStat, z.OtJCNARV, z.MaStat, z.MaJCNARV,
-                                 z.DonorStat, z.DonorJCNARV, z.PL1, z.PL2, z.PL3, z.PL4, z.KodPKrvi};
-        if (std::any_of(ine.begin(), ine.end(), [](const QString &s) { return !s.isEmpty(); }))
-            return odmietni(ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem udalosti "
-                                                 "a ušnej značky NARV !")));
-    }
+    return std::nullopt;
+}
+
+// The first refusal of the checks, run in order.
+TChybaKontroly PrvaChyba(std::initializer_list<std::function<TChybaKontroly()>> kontroly)
+{
+    for (const auto &kontrola : kontroly)
+        if (TChybaKontroly odmietnutie = kontrola())
+            return odmietnutie;
+    return std::nullopt;
+}
+
+} // namespace
+
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext)
+{
+    TKontrolaPrisunu vysledok;
+    TZviera &z = prisun.Zviera;
+    auto kontroly = [&]() -> TChybaKontroly {
+        if (TChybaKontroly odmietnutie = KontrolaZnaciek(prisun, kontext))
+            return odmietnutie;
+        if (!kontext.Udalost)
+            return ChybaPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost);
+        if (JeKodBitunku(kontext.Kod()) && !kontext.CisFarmy.startsWith(QLatin1Char('B')))
+            return ChybaPrisunu(QStringLiteral("Kód udalosti 65 a 66 sa môže použiť len pre bitúnok!"),
+                                TPolePrisunu::Udalost);
+        TStavPrisunu stav = KontrolaStavuZvierata(dm, prisun, kontext, false);
+        vysledok.StavZvierata = stav.Zviera.Stav;
+        if (stav.Odmietnutie) {
+            stav.Odmietnutie->Fokus = TPolePrisunu::ZvieraCislo;
+            return stav.Odmietnutie;
+        }
+        return PrvaChyba({
+            [&] { return KontrolaZadanejFarmy(prisun, kontext); },
+            [&] { return KontrolaFarmyPrisunu(prisun.POCisFarmy, kontext); },
+            [&] { return KontrolaZadanehoStatu(prisun, kontext); },
+            [&] { return KontrolaStatuPrisunu(prisun.POStat, kontext); },
+            [&] { return KontrolaDonorkyET(z, kontext); },
+            [&]() -> TChybaKontroly {
+                if (z.DonorJCNARV.isEmpty())
+                    return std::nullopt;
+                bool naFarme = false;
+                TChybaKontroly odmietnutie = KontrolaDonorky(dm, z.DonorStat, z.DonorJCNARV, kontext, naFarme);
+                vysledok.DonorkaNaFarme = naFarme;
+                return odmietnutie;
+            },
+            [&] { return KontrolaUdajovZvierata(prisun, kontext); },
+            // An empty field means no register number and is written as 0.
+            [&]() -> TChybaKontroly {
+                if (!CisloRegistraOtca(kontext.TextRegistraOtca))
+                    return ChybaPrisunu(textCisloNARV, TPolePrisunu::OtecRegister);
+                return std::nullopt;
+            },
+            [&] { return KontrolaZadanejMatky(z, kontext); },
+            [&] { return KontrolaMatkyVRegistri(dm, z, kontext, vysledok); },
+            [&] { return KontrolaFarby(z, kontext); },
+            [&] { return KontrolaUzitZam(z, kontext, vysledok.MatkaVRegistri.value_or(false)); },
+            [&]() -> TChybaKontroly {
+                if (kontext.Skupina() != QLatin1String("6"))
+                    return std::nullopt;
+                const QStringList ine = {z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV, z.OtStat, z.OtJCNARV, z.MaStat,
+                                         z.MaJCNARV, z.DonorStat, z.DonorJCNARV, z.PL1, z.PL2, z.PL3, z.PL4,
+                                         z.KodPKrvi};
+                if (std::any_of(ine.begin(), ine.end(), [](const QString &s) { return !s.isEmpty(); }))
+                    return ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia... sa nezadávajú iné údaje okrem "
+                                                       "udalosti a ušnej značky NARV !"));
+                return std::nullopt;
+            },
+        });
+    };
+    vysledok.Odmietnutie = kontroly();
+    return vysledok;
+}
+
+TKontrolaPrisunu KontrolaOpravyPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                       TStavZvierata stavZvierata)
+{
+    TKontrolaPrisunu vysledok;
+    vysledok.StavZvierata = stavZvierata;
+    TZviera &z = prisun.Zviera;
+    // A sex against the code is refused, not offered to be put right.
+    TKontextPrisunu bezOtazky = kontext;
+    bezOtazky.Otazka = [](const QString &) { return false; };
+    vysledok.Odmietnutie = PrvaChyba({
+        // What the fields' exits check comes first: the save leaves no field.
+        [&] { return KontrolaZnaciek(prisun, kontext); },
+        [&] { return KontrolaMatkyVRegistri(dm, z, kontext, vysledok); },
+        [&]() -> TChybaKontroly {
+            if (!kontext.Udalost)
+                return ChybaPrisunu(QStringLiteral("Nekorektne uvedený kód udalosti !"), TPolePrisunu::Udalost);
+            return std::nullopt;
+        },
+        [&] { return KontrolaZadanejFarmy(prisun, kontext); },
+        [&] { return KontrolaZadanehoStatu(prisun, kontext); },
+        [&] { return KontrolaDonorkyET(z, kontext); },
+        [&] { return KontrolaUdajovZvierata(prisun, bezOtazky); },
+        [&] { return KontrolaUzitZam(z, kontext, vysledok.MatkaVRegistri.value_or(false)); },
+        [&] { return KontrolaZadanejMatky(z, kontext); },
+        [&] { return KontrolaFarby(z, kontext); },
+        // An empty field means no register number and is written as 0.
+        [&]() -> TChybaKontroly {
+            if (!CisloRegistraOtca(kontext.TextRegistraOtca))
+                return ChybaPrisunu(textCisloNARV, TPolePrisunu::OtecRegister);
+            return std::nullopt;
+        },
+    });
     return vysledok;
 }
 
@@ -498,11 +614,10 @@ TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
     return sql;
 }
 
-TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext)
+TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
-    const bool sDatNar = !JeKodBitunku(kod);
     const bool sUzitZam = kod == QLatin1String("89") && JeUzitZam(z.UzitZam);
     TSqlText sql("INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ");
     if (sDatNar)
@@ -521,7 +636,7 @@ TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &ko
     return sql;
 }
 
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou)
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
@@ -532,7 +647,7 @@ TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &k
     sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
         << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
         << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
-    if (!JeKodBitunku(kod))
+    if (sDatNar)
         sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
     if (kod == QLatin1String("97") && prisun.POCisFarmy.startsWith(QLatin1Char('K')))
         sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
@@ -551,14 +666,14 @@ TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &k
 }
 
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
-                                bool sFarmou)
+                                bool sFarmou, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString skupina = kontext.Skupina();
     if (stavZvierata == TStavZvierata::MimoRegistra)
-        return {PrikazVlozeniaZvierata(prisun, kontext)};
+        return {PrikazVlozeniaZvierata(prisun, kontext, sDatNar)};
     if (skupina < QLatin1String("6") || skupina > QLatin1String("7"))
-        return {PrikazObnoveniaZvierata(prisun, kontext, sFarmou)};
+        return {PrikazObnoveniaZvierata(prisun, kontext, sFarmou, sDatNar)};
     if (skupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
         return {PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV)};
     // The register keeps the corrected sex: a second correction the same
@@ -599,7 +714,7 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
                            TStavZvierata stavZvierata)
 {
     QList<TSqlText> prikazy{PrikazPohybu(prisun, kontext)};
-    prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true);
+    prikazy << PrikazyRegistra(prisun, kontext, stavZvierata, true, !JeKodBitunku(kontext.Kod()));
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
     // The checks saw the animal in this state: another workstation's save
     // of it, or of the dam whose production type follows, since then is

@@ -141,10 +141,13 @@ struct TKontrolaPrisunu
     std::optional<bool> MatkaVRegistri;  // when the dam's number is given
     std::optional<bool> DonorkaNaFarme;  // when the donor's number is given
 };
-// A correction of a recorded arrival passes the animal's register state as
-// its identity check left it: the checks of a new animal's state are skipped.
-TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
-                                 std::optional<TStavZvierata> stavOpravy = std::nullopt);
+TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext);
+// The checks of a correction of a recorded arrival, in their own order; the
+// animal's register state is as its identity check left it. A correction
+// keeps what was recorded: the new arrival's checks of the farm number's form,
+// the import state, the donor and a slaughterhouse's event are not made.
+TKontrolaPrisunu KontrolaOpravyPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
+                                       TStavZvierata stavZvierata);
 
 // Pieces of the movement statements: text values, each "   'value', ";
 // the animal's values from the birth date (unless left out) to the sire's
@@ -160,19 +163,23 @@ bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext);
 
 // The statements of a save.
 TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext);
-TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext);
+// The register row of a new animal; `sDatNar` writes its birth date (a new
+// arrival straight to a slaughterhouse records none, a correction writes the
+// one shown).
+TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sDatNar);
 // The full update of the register row; `sFarmou` puts the animal on the
-// current farm (a correction of an animal still the same leaves its farm).
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou = true);
+// current farm (a correction of an animal still the same leaves its farm),
+// `sDatNar` as above.
+TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou, bool sDatNar);
 // One column of an animal's register row: a cow's production type, or the
 // sex that a correction puts right.
 TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo);
 
 // What an arrival writes into the register by the animal's state: a new
-// row, the full update (`sFarmou` as above), a cow's production type or the
-// corrected sex.
+// row, the full update (`sFarmou` and `sDatNar` as above), a cow's
+// production type or the corrected sex.
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
-                                bool sFarmou);
+                                bool sFarmou, bool sDatNar);
 // The dam whose production type follows her calf's (births), when the save
 // writes it: her register row is locked with the calf's.
 std::optional<std::pair<QString, QString>> MatkaSUzitZam(const TPrisun &prisun, const TKontextPrisunu &kontext);

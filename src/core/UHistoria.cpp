@@ -55,7 +55,8 @@ const QHash<QString, QString> &Nazvy()
 QString TextAkcie(const QString &akcia, const QString &tabulka)
 {
     if (akcia == AkciaOprava)
-        return QStringLiteral("Oprava pohybu");
+        return tabulka == tabulkaRegister ? QStringLiteral("Oprava pohybu – zmena registra")
+                                          : QStringLiteral("Oprava pohybu");
     if (akcia == AkciaZrusenie)
         return tabulka == tabulkaRegister ? QStringLiteral("Zrušenie pohybu – zmena registra")
                                           : QStringLiteral("Zrušenie pohybu");

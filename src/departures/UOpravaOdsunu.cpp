@@ -172,6 +172,23 @@ TZamknutyOdsun Zamkni(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny)
     return zamknuty;
 }
 
+// An animal's register row as it was before the change, for its history.
+struct TRegisterPred
+{
+    QString Stat;
+    QString Cislo;
+    std::optional<QSqlRecord> Riadok;
+};
+
+// The history of each register row the change altered; throws TChybaSql.
+void ZapisHistoriuRegistrov(TDataModuleHlavny &dm, const QString &akcia, int idPohybu, int farmaId,
+                            const QList<TRegisterPred> &registre)
+{
+    for (const TRegisterPred &r : registre)
+        ZapisHistoriuRegistra(dm.ADOConnectionVuradeDE(), dm.ADOCommandPom2, akcia, idPohybu, farmaId, r.Stat,
+                              r.Cislo, r.Riadok);
+}
+
 void Vykonaj(TPrikaz &prikaz, TSqlText sql, QList<TSqlText> &prikazy)
 {
     prikaz.CommandText = std::move(sql);
@@ -332,6 +349,10 @@ QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &
     if (!ZvieraNaMieste(dm, povodny) || !MozeOdist(dm, povodny, z.ZVStat, z.JCNARV))
         throw TChybaSql(TextZvieraZapisujeIne);
     const TZamknutyOdsun pred = Zamkni(dm, povodny);
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    QList<TRegisterPred> registre{{povodne.ZVStat, povodne.JCNARV, RiadokZvierata(db, povodne.ZVStat, povodne.JCNARV)}};
+    if (zmenaZvierata)
+        registre.append({z.ZVStat, z.JCNARV, RiadokZvierata(db, z.ZVStat, z.JCNARV)});
     if (prisun)
         NaplnPrisun(prisun->Prisun, odsun, dm.NajdiZviera2(z.ZVStat, z.JCNARV));
     // The recorded animal is back on the farm when another one leaves, or
@@ -361,11 +382,11 @@ QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &
     else if (predoslaFarma > 0)
         Vykonaj(dm.ADOCommandPrisun, PrikazZmazania(*povodny.IdPrisunu), prikazy);
 
-    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     ZapisHistoriu(dm.ADOCommandPom2, AkciaOprava, pred.Odsun, RiadokPohybu(db, povodny.IdPohybu));
     if (pred.Prisun)
         ZapisHistoriu(dm.ADOCommandPom2, prisun ? AkciaOprava : AkciaZrusenie, *pred.Prisun,
                       prisun ? RiadokPohybu(db, *povodny.IdPrisunu) : std::nullopt);
+    ZapisHistoriuRegistrov(dm, AkciaOprava, povodny.IdPohybu, kontext.FarmaID, registre);
     transakcia.Commit();
     return prikazy;
 }
@@ -389,6 +410,8 @@ QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, 
     if (!ZvieraNaMieste(dm, povodny))
         throw TChybaSql(TextZvieraZapisujeIne);
     const TZamknutyOdsun pred = Zamkni(dm, povodny);
+    const QList<TRegisterPred> registre{
+        {z.ZVStat, z.JCNARV, RiadokZvierata(dm.ADOConnectionVuradeDE(), z.ZVStat, z.JCNARV)}};
     if (!povodny.JeKod("88"))
         Vykonaj(dm.ADOCommandPom, PrikazRegistra(kontext.FarmaID, z.Vlastnik_ID, NulovyDatum, z.ZVStat, z.JCNARV),
                 prikazy);
@@ -398,6 +421,7 @@ QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, 
     ZapisHistoriu(dm.ADOCommandPom2, AkciaZrusenie, pred.Odsun, std::nullopt);
     if (pred.Prisun)
         ZapisHistoriu(dm.ADOCommandPom2, AkciaZrusenie, *pred.Prisun, std::nullopt);
+    ZapisHistoriuRegistrov(dm, AkciaZrusenie, povodny.IdPohybu, kontext.FarmaID, registre);
     transakcia.Commit();
     return prikazy;
 }

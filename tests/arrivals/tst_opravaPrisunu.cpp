@@ -26,6 +26,7 @@
 #include "UDatum.h"
 #include "UHistoria.h"
 #include "UOvladaceDB.h"
+#include "UPrisun.h"
 #include "ZaznamHlavneho.h"
 
 // Changes of a case by short names: the controls it types into.
@@ -37,6 +38,10 @@ struct TZmeny
     TZmenyRegistra zvierata;
 };
 Q_DECLARE_METATYPE(TZmeny)
+// A case's change of the valid correction of a birth: the record, the event's code.
+using TZmenaOpravy = std::function<void(TPrisun &, QString &)>;
+Q_DECLARE_METATYPE(TZmenaOpravy)
+Q_DECLARE_METATYPE(TPolePrisunu)
 
 class TestOpravaPrisunu : public TTestSDatabazou
 {
@@ -164,6 +169,25 @@ class TestOpravaPrisunu : public TTestSDatabazou
     {
         obsah.pohyby.removeIf([&](const TRiadok &p) { return p.value("id_pohybu") == QString::number(idPohybu); });
         return Ocakavany(obsah, {}, zvierata);
+    }
+
+    // A correction saved: the movement and register rows as the case
+    // expects, one row of history with the movement before and after.
+    void OverOpravu(int idPohybu, const TPolia &polia, const TZmeny &zmeny)
+    {
+        KROK(Vyber(idPohybu));
+        const TStav pred = Stav();
+        const QString riadokPred = RiadokPohybuTeraz(idPohybu);
+        KROK(Zadaj(polia));
+        Uloz();
+        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
+        const TStav po = Stav();
+        POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
+        const QString riadokPo = RiadokPohybuTeraz(idPohybu);
+        QCOMPARE(TextHistorie(po.historia),
+                 TextHistorie({RiadokHistorie(idPohybu, "oprava", riadokPred, riadokPo)}));
+        QVERIFY(riadokPred != riadokPo);
+        QCOMPARE(hlavny.Volania, QStringList());
     }
 
 private slots:
@@ -363,20 +387,29 @@ private slots:
         QFETCH(int, idPohybu);
         QFETCH(TPolia, polia);
         QFETCH(TZmeny, zmeny);
-        KROK(Vyber(idPohybu));
-        const TStav pred = Stav();
-        const QString riadokPred = RiadokPohybuTeraz(idPohybu);
-        KROK(Zadaj(polia));
-        Uloz();
-        QCOMPARE(spravy->Texty(), QStringList{"Prísun bol zmenený."});
-        const TStav po = Stav();
-        POROVNAJ_OBSAH(po.obsah, Zmenene(pred.obsah, idPohybu, zmeny));
-        const QString riadokPo = RiadokPohybuTeraz(idPohybu);
-        QCOMPARE(TextHistorie(po.historia),
-                 TextHistorie({RiadokHistorie(idPohybu, "oprava", riadokPred, riadokPo)}));
-        QVERIFY(riadokPred != riadokPo);
-        QCOMPARE(hlavny.Volania, QStringList());
+        KROK(OverOpravu(idPohybu, polia, zmeny));
     }
+
+    // An arrival straight to a slaughterhouse records no birth date as new;
+    // corrected to a new animal, the register takes the birth date shown.
+    void bitunokNoveZviera()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                          "POCisFarmy, PoStat, Pohlavie, DatNar, PL1, Pk1, PL2, Pk2, PL3, Pk3, PL4, Pk4, PL5, KodFarby, "
+                          "KodPKrvi, PovStat, PovNARV, LUC, PUC, OtStat, OtJCNARV, OtLinia, Otregister, MaStat, "
+                          "MaJCNARV, DonorStat, DonorJCNARV, DatumEvid) VALUES (40, 1, 1, 12, 'SK', '000000000640', "
+                          "'2025-11-01', '', 'AT', '1', '2024-03-03', '', 0, '', 0, '', 0, '', 0, '', '', '', '', '', "
+                          "'', '', '', '', '', 0, '', '', '', '', '2025-11-01 10:00:00')");
+        VYKONAJ_SQL(db(), "INSERT INTO RegZv (Farma_ID, Vlastnik_ID, ZVStat, JCNARV, MaStat, MaJCNARV, Pohlavie, PL1, "
+                          "Pk1, UzitZam, ET, Import) VALUES (1, 1, 'SK', '000000000640', '', '', '1', '', 0, '0', 0, 1)");
+        KROK(Zobraz());
+        KROK(OverOpravu(40, {{"cislo", "641"}},
+                        TZmeny{{{"JCNARV", "000000000641"}},
+                               {{"SK000000000640", {{"Farma_ID", "0"}}},
+                                {"SK000000000641", {{"Vlastnik_ID", "1"}, {"DatNar", "2024-03-03"}, {"Pohlavie", "1"},
+                                                    {"PL1", ""}, {"Pk1", "0"}, {"Import", "1"}}}}}));
+    }
+
 
     // Leaving the ear tag when it names another animal: a refused one puts
     // the recorded tag back and changes nothing; one allowed takes the
@@ -501,6 +534,139 @@ private slots:
             w = w->parentWidget();
         QCOMPARE(w ? w->objectName() : QString(), fokus);
         KROK(NicNezapisane(pred));
+    }
+
+    // The correction's own checks, in their order: each case breaks two of
+    // them and the earlier one is shown, with its focus; the new arrival's
+    // checks of the farm number's form, the import state, the donor and a
+    // slaughterhouse's event are not made; a sex against the code is refused
+    // without a question.
+    void kontrolyOpravyVPoradi_data()
+    {
+        QTest::addColumn<TZmenaOpravy>("zmena");
+        QTest::addColumn<QString>("sprava");  // empty: the correction passes
+        QTest::addColumn<TPolePrisunu>("fokus");
+        const auto kupa = [](TPrisun &p, QString &kod) {
+            kod = "00";
+            p.POCisFarmy = "C33333";
+            p.Zviera.UzitZam = "0";
+        };
+        QTest::newRow("platná oprava narodenia") << TZmenaOpravy([](TPrisun &, QString &) {}) << QString()
+                                                 << TPolePrisunu::Ziadne;
+        QTest::newRow("farma zlého tvaru") << TZmenaOpravy([=](TPrisun &p, QString &kod) {
+            kupa(p, kod);
+            p.POCisFarmy = "X1";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("import so štátom SK") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "92";
+            p.POStat = "SK";
+            p.Zviera.UzitZam = "0";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("donorka je samec") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "12";
+            p.Zviera.DonorStat = "SK";
+            p.Zviera.DonorJCNARV = "000000000102";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("66 mimo bitúnku, bez plemena") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "66";
+            p.POStat = "AT";
+            p.Zviera.PL1.clear();
+            p.Zviera.Pk1 = 0;
+            p.Zviera.UzitZam = "0";
+        }) << QString() << TPolePrisunu::Ziadne;
+        QTest::newRow("farma pred štátom") << TZmenaOpravy([=](TPrisun &p, QString &kod) {
+            kupa(p, kod);
+            p.POCisFarmy.clear();
+            p.POStat = "AT";
+        }) << "Nie je zadaná farma prísunu !" << TPolePrisunu::FarmaPrisunu;
+        QTest::newRow("štát pred donorkou") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "12";
+            p.POStat = "AT";
+        }) << "Štát prísunu môže byť zadaný len pri importe zvierat !" << TPolePrisunu::Ziadne;
+        QTest::newRow("donorka pred pohlavím") << TZmenaOpravy([](TPrisun &p, QString &kod) {
+            kod = "12";
+            p.Zviera.Pohlavie = "2";
+        }) << "Nie je/nesprávne zadaná ušná značka donorky pri embryotransfére!" << TPolePrisunu::DonorkaStat;
+        QTest::newRow("pohlavie podľa kódu pred dátumom") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.Pohlavie = "2";
+            p.DatUdal = NulovyDatum;
+        }) << "Nesprávne pohlavie zvieraťa !" << TPolePrisunu::Ziadne;
+        QTest::newRow("dátum pred zvieraťom") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.DatUdal = NulovyDatum;
+            p.Zviera.JCNARV.clear();
+        }) << "Nesprávny dátum prísunu zvieraťa !" << TPolePrisunu::DatumPrisunu;
+        QTest::newRow("prázdne zviera pred plemenom") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.JCNARV.clear();
+            p.Zviera.PL1 = "XX";
+        }) << "Nesprávne zadané zviera !" << TPolePrisunu::ZvieraCislo;
+        QTest::newRow("plemeno pred podielmi") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.PL1 = "XX";
+            p.Zviera.Pk1 = 60;
+        }) << "Nesprávne plemeno zvieraťa !" << TPolePrisunu::Plemeno1;
+        QTest::newRow("podiely pred úžitkovým zameraním") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.Pk1 = 60;
+            p.Zviera.UzitZam = "0";
+        }) << "Súčet podielu krvi je menší ako 100%!" << TPolePrisunu::Podiel1;
+        QTest::newRow("úžitkové zameranie pred matkou") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.MaStat.clear();
+            p.Zviera.MaJCNARV.clear();
+        }) << "Nemôže byť zadané úžit.zam. matky ak nie je zadaná alebo nie je na farme !" << TPolePrisunu::UzitZam;
+        QTest::newRow("úžitkové zameranie pred farbou") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.UzitZam = "0";
+            p.Zviera.KodFarby.clear();
+        }) << "Nezadané úžitkové zameranie matky !" << TPolePrisunu::UzitZam;
+        QTest::newRow("matka pred farbou") << TZmenaOpravy([](TPrisun &p, QString &) {
+            p.Zviera.MaStat.clear();
+            p.Zviera.MaJCNARV.clear();
+            p.Zviera.UzitZam = "0";
+            p.Zviera.KodFarby.clear();
+        }) << "Nezadaná matka zvieraťa !" << TPolePrisunu::MatkaStat;
+        QTest::newRow("farba") << TZmenaOpravy([](TPrisun &p, QString &) { p.Zviera.KodFarby.clear(); })
+                               << "Nezadaná farba zvieraťa !" << TPolePrisunu::Farba;
+    }
+    void kontrolyOpravyVPoradi()
+    {
+        QFETCH(TZmenaOpravy, zmena);
+        QFETCH(QString, sprava);
+        QFETCH(TPolePrisunu, fokus);
+        TPrisun prisun;
+        prisun.DatUdal = QDate(2025, 6, 1);
+        TZviera &z = prisun.Zviera;
+        z.ZVStat = "SK";
+        z.JCNARV = "000000000555";
+        z.DatNar = QDate(2025, 6, 1);
+        z.Pohlavie = "1";
+        z.PL1 = "SS";
+        z.Pk1 = 100;
+        z.KodFarby = "01";
+        z.MaStat = "SK";
+        z.MaJCNARV = "000000000101";
+        z.UzitZam = "2";
+        QString kod = "02";
+        zmena(prisun, kod);
+        TKontextPrisunu kontext;
+        kontext.FarmaID = 1;
+        kontext.CisFarmy = "A10001";
+        kontext.DomaciStat = "SK";
+        kontext.KodSamica = "1";
+        kontext.KodSamec = "2";
+        kontext.Plemena = QStringList{"SS", "HO"};
+        const QString udalost = TestDB::Hodnota(db(), QString("SELECT CONCAT(Udal_ID, '|', PreEdit) FROM kodudal "
+                                                              "WHERE Kod = '%1' AND Typ = 'P'").arg(kod)).toString();
+        kontext.Udalost = TUdalost{udalost.section('|', 0, 0).toInt(), kod, QString(), udalost.section('|', 1)};
+        QStringList otazky;
+        kontext.Otazka = [&otazky](const QString &otazka) {
+            otazky << otazka;
+            return true;
+        };
+        const TObsah pred = ObsahTabuliek(db());
+        const TKontrolaPrisunu kontrola = KontrolaOpravyPrisunu(*dm, prisun, kontext, TStavZvierata::MimoRegistra);
+        QCOMPARE(kontrola.Odmietnutie ? kontrola.Odmietnutie->Sprava : QString(), sprava);
+        QCOMPARE(kontrola.Odmietnutie ? kontrola.Odmietnutie->Fokus : TPolePrisunu::Ziadne, fokus);
+        if (kontrola.Odmietnutie)
+            QCOMPARE(kontrola.Odmietnutie->Titulok, "Prísun");
+        QCOMPARE(otazky, QStringList());
+        POROVNAJ_OBSAH(ObsahTabuliek(db()), pred);
     }
 
     // "&Zrušiť prísun": the movement deleted, the register by the event, a

@@ -169,12 +169,13 @@ class TestOpravaOdsunu : public TTestSDatabazou
     }
     QString Fokus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
-    // The history: movement id and action, oldest first; every row also
-    // carries the movement before (and after) as it was and is.
+    // The history of the movements: movement id and action, oldest first;
+    // every row also carries the movement before (and after) as it was and is.
     QStringList Historia()
     {
         QStringList riadky;
-        for (const TRiadok &r : TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM historia ORDER BY Historia_ID"))
+        for (const TRiadok &r : TestDB::RiadkyPodlaStlpcov(
+                 db(), "SELECT * FROM historia WHERE Tabulka = 'pohyby' ORDER BY Historia_ID"))
             riadky << r.value("id_pohybu") + " " + r.value("Akcia");
         return riadky;
     }
@@ -613,7 +614,8 @@ private slots:
         const QString predPrisun = TextRiadku(RiadokPohybu(db(), 21).value());
         KROK(Vypln({{"cislo", "102"}}));
         Uloz();
-        const QList<TRiadok> historia = TestDB::RiadkyPodlaStlpcov(db(), "SELECT * FROM historia ORDER BY Historia_ID");
+        const QList<TRiadok> historia = TestDB::RiadkyPodlaStlpcov(
+            db(), "SELECT * FROM historia WHERE Tabulka = 'pohyby' ORDER BY Historia_ID");
         QCOMPARE(historia.size(), 2);
         QCOMPARE(historia[0].value("Povodne"), predOdsun);
         QCOMPARE(historia[0].value("Nove"), TextRiadku(RiadokPohybu(db(), 20).value()));
@@ -622,6 +624,55 @@ private slots:
         QCOMPARE(historia[0].value("Farma_ID") + historia[0].value("JCNARV") + historia[0].value("NoveJCNARV"),
                  "1000000000104000000000102");
         QCOMPARE(historia[1].value("Farma_ID"), "2");
+    }
+
+    // A correction or deletion that moves an animal in the register keeps its
+    // register row before and after, made now by this connection's user, in
+    // the order the animals are written; one that leaves the register as it
+    // was keeps none.
+    void historiaRegistra_data()
+    {
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TPolia>("polia");  // none: the departure is deleted
+        QTest::addColumn<QString>("akcia");
+        QTest::addColumn<QStringList>("zvierata");
+        QTest::newRow("oprava, iné zviera") << 20 << TPolia{{"cislo", "102"}} << "oprava"
+                                            << QStringList{"000000000104", "000000000102"};
+        QTest::newRow("oprava na kafilériu") << 22 << TPolia{{"farma", "K00001"}, {"uhyn", "2025-06-19"}, {"skupina!", ""}}
+                                             << "oprava" << QStringList{"000000000105"};
+        QTest::newRow("oprava 88, krava ostáva") << 26 << TPolia{{"datum", "2025-08-02"}} << "oprava" << QStringList{};
+        QTest::newRow("zrušenie predaja") << 22 << TPolia{} << "zrušenie" << QStringList{"000000000105"};
+        QTest::newRow("zrušenie úhynu") << 23 << TPolia{} << "zrušenie" << QStringList{"000000000106"};
+        QTest::newRow("zrušenie 88") << 26 << TPolia{} << "zrušenie" << QStringList{};
+    }
+    void historiaRegistra()
+    {
+        QFETCH(int, idPohybu);
+        QFETCH(TPolia, polia);
+        QFETCH(QString, akcia);
+        QFETCH(QStringList, zvierata);
+        KROK(Vyber(idPohybu));
+        const auto riadok = [this](const QString &cislo) { return TextRiadku(RiadokZvierata(db(), "SK", cislo).value()); };
+        QStringList pred;
+        for (const QString &cislo : zvierata)
+            pred << riadok(cislo);
+        if (polia.isEmpty()) {
+            Zrus({TOdpoved::Ano});
+        } else {
+            KROK(Vypln(polia));
+            Uloz();
+        }
+        QList<TRiadok> ocakavane;
+        for (qsizetype i = 0; i < zvierata.size(); ++i)
+            ocakavane << TRiadok{{"teraz", "1"}, {"ja", "1"}, {"id_pohybu", QString::number(idPohybu)},
+                                 {"Farma_ID", "1"}, {"Akcia", akcia}, {"Tabulka", "RegZv"}, {"ZVStat", "SK"},
+                                 {"JCNARV", zvierata[i]}, {"NoveZVStat", "SK"}, {"NoveJCNARV", zvierata[i]},
+                                 {"Povodne", pred[i]}, {"Nove", riadok(zvierata[i])}};
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(
+                     db(), "SELECT ABS(TIMESTAMPDIFF(SECOND, Kedy, NOW())) <= 60 AS teraz, Pouzivatel = USER() AS ja, "
+                           "id_pohybu, Farma_ID, Akcia, Tabulka, ZVStat, JCNARV, NoveZVStat, NoveJCNARV, Povodne, Nove "
+                           "FROM historia WHERE Tabulka = 'RegZv' ORDER BY Historia_ID")),
+                 TestDB::Text(ocakavane));
     }
 
     // A refused correction: its messages (a field's own first), caption and

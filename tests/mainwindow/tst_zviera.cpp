@@ -258,6 +258,8 @@ private slots:
             "('2024-06-01 10:00:00', 'u', 99, 1, 'zrušenie', 'pohyby', 'SK', '000000000501', NULL, NULL, "
             "'id_pohybu=99\nUdal_ID=19\nDatUdal=2024-05-05', NULL),"
             "('2024-06-01 10:00:01', 'u', 99, 1, 'zrušenie', 'RegZv', " + zviera + ", 'Farma_ID=1', 'Farma_ID=0'),"
+            "('2024-06-15 10:00:00', 'u', 99, 1, 'oprava', 'RegZv', " + zviera + ", 'Farma_ID=1\nDatUh=', "
+            "'Farma_ID=0\nDatUh=2024-06-10'),"
             "('2024-07-01 10:00:00', 'u', 0, 1, 'majiteľ', 'RegZv', " + zviera + ", 'Vlastnik_ID=0', 'Vlastnik_ID=1'),"
             // Another animal's change is not listed.
             "('2024-08-01 10:00:00', 'u', 3, 1, 'oprava', 'pohyby', 'SK', '000000000103', 'SK', '000000000103', "
@@ -267,6 +269,8 @@ private slots:
         QCOMPARE(Historia(), (QStringList{
             "01.07.2024 10:00:00 | u | Priradenie majiteľa | bez pohybu (v okne zvieraťa) | Majiteľ: bez majiteľa → " +
                 Majitel(1),
+            "15.06.2024 10:00:00 | u | Oprava pohybu – zmena registra | " + odsun +
+                " | Farma: A10001 → mimo vlastných fariem\nDátum úhynu: – → 10.06.2024",
             "01.06.2024 10:00:01 | u | Zrušenie pohybu – zmena registra | " + odsun +
                 " | Farma: A10001 → mimo vlastných fariem",
             "01.06.2024 10:00:00 | u | Zrušenie pohybu | " + odsun + " | ",
