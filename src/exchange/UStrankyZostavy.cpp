@@ -1,5 +1,6 @@
 #include "UStrankyZostavy.h"
 
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -7,6 +8,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QUrl>
 
 #include <functional>
 
@@ -63,6 +65,8 @@ struct TStrankyZostavy::TPrvok
     // A cell's text lies inside its padding.
     bool Bunka = false;
     TText Text;
+    // A picture put in the document (a chart), drawn over the rectangle.
+    QImage Obrazok;
 };
 
 struct TStrankyZostavy::TBunka
@@ -103,8 +107,8 @@ TStrankyZostavy::TStrankyZostavy(const QTextDocument &dokument, const QPageLayou
                 Tabulka(tabulka);
             else if (it.currentFrame())
                 prejdi(it.currentFrame());
-            else if (it.currentBlock().isValid() && !it.currentBlock().text().trimmed().isEmpty())
-                Odsek(it.currentBlock());
+            else if (it.currentBlock().isValid())
+                Blok(dokument, it.currentBlock());
         }
     };
     prejdi(dokument.rootFrame());
@@ -263,6 +267,49 @@ void TStrankyZostavy::Poloz(TPrvok prvok, qreal vyska)
     m_y += vyska;
 }
 
+void TStrankyZostavy::Blok(const QTextDocument &dokument, const QTextBlock &blok)
+{
+    if (blok.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+        Uvod();
+        if (m_y > 0)
+            NovaStrana();
+    }
+    if (!Obrazky(dokument, blok) && !blok.text().trimmed().isEmpty())
+        Odsek(blok);
+}
+
+bool TStrankyZostavy::Obrazky(const QTextDocument &dokument, const QTextBlock &blok)
+{
+    // The block's pictures side by side, each at the size the document gives it.
+    QList<TPrvok> obrazky;
+    qreal x = 0;
+    qreal vyska = 0;
+    for (QTextBlock::iterator it = blok.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (!format.isImageFormat())
+            continue;
+        const QTextImageFormat obrazok = format.toImageFormat();
+        TPrvok prvok;
+        prvok.Obrazok = dokument.resource(QTextDocument::ImageResource, QUrl(obrazok.name())).value<QImage>();
+        const qreal sirka = qMin(obrazok.width() * jednotiekNaPixel, m_sirka);
+        const qreal vyskaObrazka = sirka * obrazok.height() / obrazok.width();
+        if (x > 0 && x + sirka > m_sirka)
+            break;
+        prvok.Obdlznik = QRectF(x, 0, sirka, vyskaObrazka);
+        x += sirka;
+        vyska = qMax(vyska, vyskaObrazka);
+        obrazky << std::move(prvok);
+    }
+    if (obrazky.isEmpty())
+        return false;
+    Uvod();
+    Miesto(vyska);
+    for (TPrvok &prvok : obrazky)
+        Poloz(std::move(prvok), 0);
+    m_y += vyska;
+    return true;
+}
+
 void TStrankyZostavy::Odsek(const QTextBlock &blok)
 {
     Uvod();
@@ -409,6 +456,10 @@ void TStrankyZostavy::Kresli(QPagedPaintDevice &zariadenie) const
                 maliar.fillRect(prvok.Obdlznik, prvok.Pozadie);
             if (prvok.Ramcek)
                 maliar.drawRect(prvok.Obdlznik);
+            if (!prvok.Obrazok.isNull()) {
+                maliar.drawImage(prvok.Obdlznik, prvok.Obrazok);
+                continue;
+            }
             const QRectF text = prvok.Bunka ? prvok.Obdlznik.adjusted(okrajBunkyX, okrajBunkyY, -okrajBunkyX, -okrajBunkyY)
                                       : prvok.Obdlznik;
             KresliText(maliar, text, m_pisma, m_metriky, prvok.Text.Rozlozenie.get(), prvok.Text.Text, prvok.Text.Pismo,

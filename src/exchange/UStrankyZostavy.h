@@ -59,6 +59,9 @@ private:
     TText Text(const QList<QTextBlock> &bloky);
     // The text wrapped to the width; vzdy: laid out even when it fits on a line.
     TText Zalom(TText text, qreal sirka, bool vzdy);
+    // A paragraph, a row of pictures, or a page break before them.
+    void Blok(const QTextDocument &dokument, const QTextBlock &blok);
+    bool Obrazky(const QTextDocument &dokument, const QTextBlock &blok);
     void Odsek(const QTextBlock &blok);
     void Tabulka(QTextTable *tabulka);
     // A new page unless what follows fits on this one.

@@ -244,10 +244,13 @@ void TFrameFarma::VytvorZvierata(QWidget *zalozka)
     BitBtn1 = Pomenovany("BitBtn1", new QPushButton(QStringLiteral("Vytvor výstup"), vybery));
     auto *v = new QVBoxLayout(vybery);
     for (QWidget *w : {static_cast<QWidget *>(RadioGroupVyberPohlavie), static_cast<QWidget *>(rok),
-                       static_cast<QWidget *>(GroupBoxMajitel), static_cast<QWidget *>(RadioGroupUzitZam),
-                       static_cast<QWidget *>(BitBtn1)})
+                       static_cast<QWidget *>(GroupBoxMajitel), static_cast<QWidget *>(RadioGroupUzitZam)})
         v->addWidget(w);
-    v->addWidget(TlacidloExportu(DBGridZoznam, QStringLiteral("Zvierata"), m_dm.Nastavenia().Koren, vybery));
+    // The two outputs side by side, so that the tab fits a small screen.
+    auto *vystupy = new QHBoxLayout;
+    vystupy->addWidget(BitBtn1);
+    vystupy->addWidget(TlacidloExportu(DBGridZoznam, QStringLiteral("Zvierata"), m_dm.Nastavenia().Koren, vybery));
+    v->addLayout(vystupy);
     v->addStretch();
 
     auto *rozlozenie = new QHBoxLayout(zalozka);

@@ -173,8 +173,12 @@ void TFrameZviera::VytvorHistoriu(QWidget *z)
     DBGridHistoria->setWordWrap(true);
     DBGridHistoria->horizontalHeader()->setStretchLastSection(true);
     auto *rozlozenie = new QVBoxLayout(z);
-    rozlozenie->addWidget(new QLabel(QStringLiteral("Opravy a zrušenia pohybov a zmeny registra zvieraťa, "
-                                                    "najnovšie hore."), z));
+    auto *nad = new QHBoxLayout;
+    nad->addWidget(new QLabel(QStringLiteral("Opravy a zrušenia pohybov a zmeny registra zvieraťa, "
+                                             "najnovšie hore."), z));
+    nad->addStretch();
+    nad->addWidget(TlacidloExportu(DBGridHistoria, QStringLiteral("Historia zmien zvierata"), m_dm.Nastavenia().Koren, z));
+    rozlozenie->addLayout(nad);
     rozlozenie->addWidget(DBGridHistoria);
 }
 

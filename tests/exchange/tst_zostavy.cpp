@@ -424,7 +424,11 @@ private slots:
         QTest::newRow("ReportZvierata") << "ReportZvierata" << QList<TTabulkaTestu>{zvierata} << 8.0;
         QTest::newRow("ReportPohyby") << "ReportPohyby" << QList<TTabulkaTestu>{pohyby} << 8.0;
         QTest::newRow("ReportRegister") << "ReportRegister" << QList<TTabulkaTestu>{register_} << 7.5;
-        QTest::newRow("ReportKontrola") << "ReportKontrola" << QList<TTabulkaTestu>{register_, pohybyRoka} << 7.5;
+        const TTabulkaTestu historia{"RvDataSetConnectionHistoria",
+                                     {{"Kedy", {"Kedy:c19"}}, {"Kto", {"Kto:t30"}}, {"Zviera", {"Zviera:c15"}},
+                                      {"Čo", {"Akcia:t30"}}, {"Pohyb", {"Pohyb:t60"}}, {"Zmeny", {"Zmeny:t120"}}}};
+        QTest::newRow("ReportKontrola") << "ReportKontrola" << QList<TTabulkaTestu>{register_, pohybyRoka, historia}
+                                        << 7.5;
     }
     void zostavaNaStrankach()
     {

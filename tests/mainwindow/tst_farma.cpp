@@ -699,7 +699,9 @@ private slots:
         QCOMPARE(text.mid(historia + 1), (QStringList{
             "Kedy Kto Zviera Čo Pohyb Zmeny",
             dnes.addMonths(-1).toString("dd.MM.yyyy") + " 09:15 kancelaria1 SK 000000000601 Oprava pohybu 02 - narodenie "
-                "samice, " + dnes.addMonths(-2).toString("dd.MM.yyyy") + " Farba: 01 → 02", "1"}));
+                "samice, " + dnes.addMonths(-2).toString("dd.MM.yyyy") + " Farba: 01 → 02", "strana 1 z 2",
+            // The herd's charts on a page of their own.
+            "Stav stáda", "strana 2 z 2"}));
         // The tab still shows its own filter's rows.
         QCOMPARE(TOknoPohladov::Riadky(F<QTableView>("DBGridIR"), {"JCNARV"}), QStringList{"000000000301"});
     }
