@@ -188,8 +188,7 @@ void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat)
 
 std::optional<TOdmietnutie> KontrolaCislaZnacky(const QString &cislo, TPolePrisunu pole)
 {
-    const QString t = cislo.trimmed();
-    if (t.isEmpty() || (JeKladneCislo(t) && t.size() <= DlzkaCislaZvierata))
+    if (cislo.trimmed().isEmpty() || CisloZvierataRegistra(cislo))
         return std::nullopt;
     return ChybaPrisunu(QStringLiteral("Nekorektne uvedené číslo ušnej značky ") +
                             (pole == TPolePrisunu::DonorkaCislo ? QStringLiteral("donorky") : QStringLiteral("matky")) +
