@@ -346,7 +346,10 @@ void TFormHlasenie::BitBtnVystupClick()
     if (UkazSpravu(QStringLiteral("Výstup je v poriadku ?"), titulokHlasenia, TIkona::Informacia, TTlacidla::AnoNie,
                    TOdpoved::Ano) != TOdpoved::Ano)
         return;
-    PotvrdHlasenie(m_dm.ADOConnectionVuradeDE(), m_zostavy.ADOCommandParametre, m_obdobie, m_hlavny.AktFarmaID);
+    if (const std::optional<QString> odmietnutie = PotvrdHlasenie(m_dm.ADOConnectionVuradeDE(),
+                                                                  m_zostavy.ADOCommandParametre, m_obdobie,
+                                                                  m_hlavny.AktFarmaID))
+        UkazSpravu(*odmietnutie, titulokHlasenia, TIkona::Chyba);
     OtvorRiadky();
     const TStavHlaseni stav = CitajStavHlaseni(m_dm.ADOConnectionVuradeDE(), m_hlavny.AktFarmaID);
     if (stav.HlasDo.isValid())

@@ -20,10 +20,10 @@
 #include "DMHlavny.h"
 #include "DMZostavy.h"
 #include "UDatum.h"
+#include "UDoklad.h"
 #include "UDokladSubory.h"
 #include "UIco.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -58,13 +58,6 @@ TSqlText SqlRiadkovDokladu(const QString &ico, const QString &obchodnik)
            << ", p.Rusenie, p.STAT, p.REG_CISLO, p.UDALOST, p.TypUdalosti, p.PreHlasenie, p.EU, p.DATUM, p.DatUh "
               "FROM pohyby01por02 p";
 }
-
-const TSqlText sqlDoHistorie(
-    "INSERT INTO presun (id_pohybu, Farma_id, vlastnik_id, DATUM, KOD, ZDROJ_REG_CISLO, CIEL_REG_CISLO, "
-    "CielVlastnik, OBCH_REG_CISLO, RUSENIE, RIADOK, LIST, CISLO_RIADKU, STAT, REG_CISLO_ZV, DATUM_UD, UDALOST) "
-    "SELECT p.id_pohybu, p.Farma_id, p.vlastnik_id, p.DATUM, p.KOD, p.ZDROJ_REG_CISLO, p.CIEL_REG_CISLO, "
-    "p.CielVlastnik, p.OBCH_REG_CISLO, p.RUSENIE, p.RIADOK, p.LIST, p.CISLO_RIADKU, p.STAT, p.REG_CISLO_ZV, "
-    "p.DATUM_UD, p.UDALOST FROM pohyby10por01 p");
 
 const char *const sqlRiadky = "SELECT * FROM pohyby10por01";
 const char *const sqlHlavickaZostavy = "SELECT * FROM pohyby13por01 LIMIT 1";
@@ -431,15 +424,10 @@ void TFormPremiestnenie::VytvorVystup()
     if (UkazSpravu(QStringLiteral("Výstup je v poriadku ?"), titulokDokladu, TIkona::Informacia, TTlacidla::AnoNie,
                    TOdpoved::Ano) != TOdpoved::Ano)
         return;
-    // The history and the emptied work tables together: DELETE, not TRUNCATE,
-    // which would commit the transaction half-way.
-    TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
-    // The farm's documents are numbered from its history: another
-    // workstation's confirmation of the farm's document goes first or after.
-    ZamkniFarmu(m_dm.ADOConnectionVuradeDE(), m_hlavny.AktFarmaID);
-    Vykonaj(sqlDoHistorie);
-    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
-    Vykonaj(TSqlText("DELETE FROM pohybypom"));
-    transakcia.Commit();
+    const std::optional<QString> odmietnutie =
+        PotvrdDoklad(m_dm.ADOConnectionVuradeDE(), m_zostavy.ADOCommandParametre, m_hlavny.AktFarmaID,
+                     riadky.first().value(QStringLiteral("KOD")).toLongLong());
+    if (odmietnutie)
+        UkazSpravu(*odmietnutie, titulokDokladu, TIkona::Chyba);
     OtvorRiadky();
 }

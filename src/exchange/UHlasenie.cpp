@@ -246,7 +246,8 @@ TSuborDokladu SuborHlasenia(const QList<QSqlRecord> &riadky, const QString &cisF
     return {predpona + QLatin1String(".xml"), (l.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8()};
 }
 
-bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlasenia &obdobie, int farmaId)
+std::optional<QString> PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlasenia &obdobie,
+                                      int farmaId)
 {
     // The farm's row is locked first, so that a report of the farm that
     // another workstation confirms meanwhile is seen by the checks.
@@ -254,10 +255,12 @@ bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlase
     ZamkniFarmu(db, farmaId);
     // A report is confirmed once: its number is then in the farm's history.
     QSqlQuery dotaz(db);
-    Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM hlaszmien h JOIN (SELECT DISTINCT Farma_id, KOD FROM "
-                                "Pohyby07Por02) p ON h.Farma_id = p.Farma_id AND h.KOD = p.KOD"));
-    if (dotaz.next() && dotaz.value(0).toInt() > 0)
-        return false;
+    Otvor(dotaz, QStringLiteral("SELECT p.KOD, COUNT(h.KOD) FROM (SELECT DISTINCT Farma_id, KOD FROM Pohyby07Por02) p "
+                                "LEFT JOIN hlaszmien h ON h.Farma_id = p.Farma_id AND h.KOD = p.KOD GROUP BY p.KOD"));
+    if (dotaz.next() && dotaz.value(1).toInt() > 0)
+        return QStringLiteral("Hlásenie č. %1 tejto farmy je už potvrdené, možno ho medzitým potvrdilo iné pracovisko. "
+                              "Nič nebolo zapísané. Vyberte hlásenie znova tlačidlom „Nastavenie OK“.")
+            .arg(dotaz.value(0).toString());
     const TStavHlaseni stav = CitajStavHlaseni(db, farmaId);
 
     prikaz.CommandText = TSqlText(
@@ -285,5 +288,5 @@ bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlase
         prikaz.CommandText = TSqlText(tabulka);
         prikaz.Execute();
     }
-    return true;
+    return std::nullopt;
 }

@@ -104,6 +104,8 @@ TSuborDokladu SuborHlasenia(const QList<QSqlRecord> &riadky, const QString &cisF
 
 // Yes to "Výstup je v poriadku ?": the snapshot's lines into hlaszmien and
 // the farm's period moved as the selection says, in one transaction; the
-// work tables emptied after it. A selection already confirmed records
-// nothing again. Returns whether it recorded the lines. Throws TChybaSql.
-bool PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlasenia &obdobie, int farmaId);
+// work tables emptied after it. A report whose number is already in the
+// farm's history (confirmed here before, or meanwhile by another
+// workstation) records nothing: the refusal's message is returned.
+// Throws TChybaSql.
+std::optional<QString> PotvrdHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const TObdobieHlasenia &obdobie, int farmaId);

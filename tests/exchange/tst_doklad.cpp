@@ -22,6 +22,7 @@
 
 #include "DMZostavy.h"
 #include "FPremiestnenie.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -660,6 +661,51 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
         QCOMPARE(ZvieratVMriezke().size(), 2);
     }
+    // Another workstation confirms a document of the farm while this one's
+    // output, numbered 42, waits for its Yes: the other's number stands
+    // alone in the history, nothing of this document is written, and the
+    // grid offers the next number, under which Yes then records it.
+    void cisloPotvrdeneInymPracoviskom()
+    {
+        QDir(Vystup()).removeRecursively();
+        OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
+        Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
+        Ovladac<QPushButton>("BitBtnOK")->click();
+        const QString historia = "SELECT Farma_id, KOD, ZDROJ_REG_CISLO, CIEL_REG_CISLO, RIADOK, REG_CISLO_ZV, DATUM_UD"
+                                 " FROM presun ORDER BY Farma_id, KOD, RIADOK";
+        const QString praca = "SELECT * FROM pohybypom ORDER BY id_pohybu";
+        const QStringList riadkyPrace = TestDB::Riadky(db(), praca);
+        spravy->Odpovede << TOdpoved::Ano;
+        {
+            TSubeznyZapis inePracovisko({"SELECT 1 FROM FarlLic WHERE Farma_ID = 3 FOR UPDATE",
+                                         "INSERT INTO presun (Farma_id, KOD, ZDROJ_REG_CISLO, CIEL_REG_CISLO, RIADOK,"
+                                         " REG_CISLO_ZV, DATUM_UD) VALUES (3, 42, 'AB0123', 'GH0999', 1,"
+                                         " '000000000999', '15        01        07')"});
+            Ovladac<QPushButton>("BitBtnVystup")->click();
+            QCOMPARE(inePracovisko.Dokonci(), QString());
+        }
+        QCOMPARE(spravy->Texty().mid(1), QStringList({"Výstup je v poriadku ?",
+            "Doklad č. 42 tejto farmy medzitým potvrdilo iné pracovisko, nič nebolo zapísané. "
+            "Vytvorte výstup znova: doklad dostane číslo 43."}));
+        QCOMPARE(TestDB::Riadky(db(), historia), QStringList({
+            "1|77|NULL|NULL|NULL|NULL|NULL", "3|41|NULL|NULL|NULL|NULL|NULL",
+            "3|42|AB0123|GH0999|1|000000000999|15        01        07"}));
+        QCOMPARE(TestDB::Riadky(db(), praca), riadkyPrace);
+        QCOMPARE(Ovladac<QSqlQueryModel>("ADOQueryPresunXML")->record(0).value("KOD").toInt(), 43);
+
+        spravy->Vymaz();
+        spravy->Odpovede << TOdpoved::Ano;
+        Ovladac<QPushButton>("BitBtnVystup")->click();
+        QCOMPARE(spravy->Texty().mid(1), QStringList{"Výstup je v poriadku ?"});
+        QCOMPARE(TestDB::Riadky(db(), historia), QStringList({
+            "1|77|NULL|NULL|NULL|NULL|NULL", "3|41|NULL|NULL|NULL|NULL|NULL",
+            "3|42|AB0123|GH0999|1|000000000999|15        01        07",
+            "3|43|AB0123|CD0456|1|000000000501|15        01        07",
+            "3|43|AB0123|CD0456|2|000000000502|15        01        07"}));
+        QCOMPARE(QDir(Vystup()).entryList({"P *"}, QDir::Files).size(), 1);
+        QDir(Vystup()).removeRecursively();
+    }
+
     // The E file alone is written without the question: the history and
     // the document stay as they are.
     void lenSuborPreFarmu()

@@ -21,6 +21,7 @@
 
 #include "DMZostavy.h"
 #include "FHlasenie.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
@@ -139,6 +140,10 @@ const QList<QStringList> riadkyOdPosledneho = {
 const char *const sqlParametrov = "SELECT CisFarmy, TypHlas, PomHlasOd, PomHlasDo, KodUdal FROM irpar";
 const char *const sqlObdobia = "SELECT Farma_ID, HlasOd, HlasDo FROM FarlLic ORDER BY Farma_ID";
 const char *const sqlHistorie = "SELECT * FROM hlaszmien ORDER BY Farma_id, KOD, RIADOK";
+// Yes to a report whose number 7 the farm's history already holds.
+const QString potvrdene7 = QStringLiteral(
+    "Hlásenie č. 7 tejto farmy je už potvrdené, možno ho medzitým potvrdilo iné pracovisko. Nič nebolo zapísané. "
+    "Vyberte hlásenie znova tlačidlom „Nastavenie OK“.");
 const char *const posledneOd = "2024-01-01 08:00:00";
 const char *const posledneDo = "2024-03-01 10:00:00";
 
@@ -617,13 +622,39 @@ private slots:
                  TestDB::Hodnota(db(), "SELECT CONCAT('Posledné hlásenie od : ', HlasOd, '  do : ', HlasDo)"
                                        " FROM FarlLic WHERE Farma_ID = 1").toString());
 
-        // Yes again on the same selection: the file again, nothing recorded.
+        // Yes again on the same selection: the file again, nothing recorded, and said so.
         const QStringList stav = Stav();
         spravy->Vymaz();
         KROK(Vytvor(TOdpoved::Ano));
         QCOMPARE(spravy->Texty(), QStringList({" Súbor hlásení " + NazovZ() + " je uložený v adresári " + Vystup(),
-                                                "Výstup je v poriadku ?"}));
+                                                "Výstup je v poriadku ?", potvrdene7}));
         QCOMPARE(Stav(), stav);
+    }
+
+    // Another workstation confirms a report of the farm under the same
+    // number while this one's output waits for its Yes: nothing of this
+    // report is recorded, the period stays, and the user is told.
+    void cisloPotvrdeneInymPracoviskom()
+    {
+        KROK(OtvorOkno());
+        KROK(Nastav(0, "RadioButtonOdPosledneho"));
+        const QStringList stav = Stav();
+        {
+            TSubeznyZapis inePracovisko({"SELECT 1 FROM FarlLic WHERE Farma_ID = 1 FOR UPDATE",
+                                         "INSERT INTO hlaszmien (Farma_id, KOD, RIADOK, REG_CISLO_ZV)"
+                                         " VALUES (1, 7, 1, '000000000999')",
+                                         "UPDATE FarlLic SET HlasDo = '2024-03-05 12:00:00' WHERE Farma_ID = 1"});
+            KROK(Vytvor(TOdpoved::Ano));
+            QCOMPARE(inePracovisko.Dokonci(), QString());
+        }
+        QCOMPARE(spravy->Texty().mid(1), QStringList({"Výstup je v poriadku ?", potvrdene7}));
+        QCOMPARE(TestDB::Riadky(db(), "SELECT Farma_id, KOD, RIADOK, REG_CISLO_ZV FROM hlaszmien WHERE KOD = 7"),
+                 QStringList{"1|7|1|000000000999"});
+        QCOMPARE(TestDB::Riadky(db(), sqlObdobia), QStringList({"1|2024-01-01T08:00:00.000|2024-03-05T12:00:00.000",
+                                                               "2|NULL|NULL"}));
+        // The selection and the work tables as they were: the report can be selected again.
+        const auto pracovneTabulky = [](const QStringList &s) { return s.mid(s.lastIndexOf("--")); };
+        QCOMPARE(pracovneTabulky(Stav()), pracovneTabulky(stav));
     }
 
     // Consecutive reports: the next "od posledného" starts where the last
