@@ -30,38 +30,6 @@
 
 namespace {
 
-// Every statement of the window. The selection copies the movements of the
-// move into pohybypom: for a cancelled move the cancelling arrivals (97) of
-// that day from the destination, otherwise the departures 00 of that day to
-// the destination, of that group, to the given owner (any owner when none).
-TSqlText SqlVyberuPohybov(int farma, const QDate &datum, const QString &ciel, const QString &ico, bool rusenie,
-                          const QString &skupina)
-{
-    TSqlText sql("INSERT INTO pohybypom SELECT p.* FROM pohyby p, kodudal k WHERE p.udal_id = k.udal_id AND ");
-    sql << "p.Farma_ID = " << SqlCislo(farma) << " AND p.DatUdal = " << SqlDatum(datum)
-        << " AND p.POCisFarmy = " << SqlText(ciel) << " AND ";
-    if (rusenie)
-        return sql << "k.kod = '97' AND k.Typ = 'P'";
-    return sql << "(p.OVlastnik = " << SqlText(ico) << " OR " << SqlText(ico) << " = '') AND k.kod = '00' AND "
-               << "k.Typ = 'O' AND p.uzivatel_id = " << SqlCislo(skupina.toInt());
-}
-
-// The document lines of the selected movements; a movement without a new
-// owner takes the company number typed in the window.
-TSqlText SqlRiadkovDokladu(const QString &ico, const QString &obchodnik)
-{
-    return TSqlText("INSERT INTO pohyby09por01 (id_pohybu, Farma_id, vlastnik_id, ZDROJ_REG_CISLO, CIEL_REG_CISLO, "
-                    "CielVlastnik, OBCH_REG_CISLO, RUSENIE, STAT, REG_CISLO_ZV, UDALOST, TypUdalosti, PreHlasenie, "
-                    "EU, DATUM_UD, Datum_Uh) SELECT p.id_pohybu, p.Farma_id, p.vlastnik_id, p.CisloFarmy, "
-                    "p.PriOdsExpFarma, CASE WHEN p.KomuVlastnik IS NULL THEN ")
-           << SqlText(ico) << " ELSE p.KomuVlastnik END, " << SqlText(obchodnik)
-           << ", p.Rusenie, p.STAT, p.REG_CISLO, p.UDALOST, p.TypUdalosti, p.PreHlasenie, p.EU, p.DATUM, p.DatUh "
-              "FROM pohyby01por02 p";
-}
-
-const char *const sqlRiadky = "SELECT * FROM pohyby10por01";
-const char *const sqlHlavickaZostavy = "SELECT * FROM pohyby13por01 LIMIT 1";
-
 // The grid's columns of the document lines: field and title.
 const QList<QPair<QString, QString>> stlpceMriezky = {
     {"STAT", "Štát"}, {"REG_CISLO_ZV", "Číslo zvieraťa"}, {"DATUM_UD", "Dátum premiestnenia"},
@@ -225,38 +193,22 @@ void TFormPremiestnenie::FormShow()
 {
     setWindowTitle(QStringLiteral("Doklad k premiestneniu HD z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ')
                    + m_hlavny.AktNazovFarmy);
-    Vykonaj(TSqlText("UPDATE irpar SET CisFarmy = ") << SqlText(m_hlavny.AktCisFarmy));
+    NastavFarmuDokladu(m_zostavy.ADOCommandParametre, m_hlavny.AktCisFarmy);
     CheckBoxZostava->setChecked(true);
     CheckBoxElForma->setChecked(true);
     CheckBoxExportOdsun->setChecked(false);
     CheckBoxRusenie->setChecked(false);
     DateTimePickerDatumPrem->setMaximumDate(QDate::currentDate().addDays(1));
     if (!MaskEditFarmaKam->text().trimmed().isEmpty())
-        EditNazovFarmyKam->setText(NazovFarmy(MaskEditFarmaKam->text()));
-    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
-    Vykonaj(TSqlText("DELETE FROM pohybypom"));
+        EditNazovFarmyKam->setText(NazovFarmySlovenska(m_dm.ADOConnectionVuradeDE(), MaskEditFarmaKam->text()));
+    VyprazdniDoklad(m_zostavy.ADOCommandParametre);
     OtvorRiadky();
-}
-
-QString TFormPremiestnenie::NazovFarmy(const QString &cislo) const
-{
-    QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QStringLiteral("SELECT Nazov FROM Farmy WHERE CisFarmy = :cislo"));
-    dotaz.bindValue(QStringLiteral(":cislo"), cislo);
-    Otvor(dotaz);
-    return dotaz.next() ? dotaz.value(0).toString() : QString();
-}
-
-void TFormPremiestnenie::Vykonaj(const TSqlText &sql)
-{
-    m_zostavy.ADOCommandParametre.CommandText = sql;
-    m_zostavy.ADOCommandParametre.Execute();
 }
 
 void TFormPremiestnenie::OtvorRiadky()
 {
     QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    Otvor(dotaz, QString::fromLatin1(sqlRiadky));
+    Otvor(dotaz, SqlRiadkovDokladu);
     ADOQueryPresunXML->setQuery(std::move(dotaz));
     while (ADOQueryPresunXML->canFetchMore())
         ADOQueryPresunXML->fetchMore();
@@ -275,13 +227,13 @@ void TFormPremiestnenie::OtvorRiadky()
 void TFormPremiestnenie::MaskEditFarmaKamExit()
 {
     if (!MaskEditFarmaKam->text().trimmed().isEmpty())
-        EditNazovFarmyKam->setText(NazovFarmy(MaskEditFarmaKam->text()));
+        EditNazovFarmyKam->setText(NazovFarmySlovenska(m_dm.ADOConnectionVuradeDE(), MaskEditFarmaKam->text()));
 }
 
 void TFormPremiestnenie::MaskEditObchodnikExit()
 {
     if (!MaskEditObchodnik->text().trimmed().isEmpty())
-        EditNazovO->setText(NazovFarmy(MaskEditObchodnik->text()));
+        EditNazovO->setText(NazovFarmySlovenska(m_dm.ADOConnectionVuradeDE(), MaskEditObchodnik->text()));
 }
 
 void TFormPremiestnenie::ButtonFarmaKamClick()
@@ -322,11 +274,9 @@ void TFormPremiestnenie::BitBtnOKClick()
         return;
     m_skupina = EditSkupina->text().trimmed();
     m_datum = DateTimePickerDatumPrem->date();
-    Vykonaj(TSqlText("DELETE FROM pohybypom"));
-    Vykonaj(TSqlText("DELETE FROM pohyby09por01"));
-    Vykonaj(SqlVyberuPohybov(m_hlavny.AktFarmaID, m_datum, MaskEditFarmaKam->text(), MaskEditICO->text().trimmed(),
-                             CheckBoxRusenie->isChecked(), m_skupina));
-    Vykonaj(SqlRiadkovDokladu(MaskEditICO->text(), MaskEditObchodnik->text()));
+    VyberDoklad(m_zostavy.ADOCommandParametre,
+                {m_hlavny.AktFarmaID, m_datum, MaskEditFarmaKam->text(), MaskEditICO->text(),
+                 MaskEditObchodnik->text(), m_skupina, CheckBoxRusenie->isChecked()});
     OtvorRiadky();
 }
 
@@ -347,7 +297,7 @@ QMap<QString, QString> TFormPremiestnenie::ParametreZostavy() const
 {
     // The document's heading: every column of its first printed line.
     QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
-    Otvor(dotaz, QString::fromLatin1(sqlHlavickaZostavy));
+    Otvor(dotaz, SqlHlavickyDokladu);
     QMap<QString, QString> parametre{
         {QStringLiteral("pSkupina"), m_skupina},
         {QStringLiteral("pRusenie"), QString()}};

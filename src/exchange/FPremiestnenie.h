@@ -77,8 +77,6 @@ private:
     void VytvorRozlozenie();
     void PripojObsluhy();
     bool SkupinaJeSpravna();
-    QString NazovFarmy(const QString &cislo) const;
-    void Vykonaj(const TSqlText &sql);
     void OtvorRiadky();
     QMap<QString, QString> ParametreZostavy() const;
     void VytvorVystup();
