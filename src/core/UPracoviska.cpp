@@ -105,3 +105,17 @@ void ZamkniFarmu(const QSqlDatabase &db, int farmaId)
     QSqlQuery dotaz(db);
     Otvor(dotaz, (TSqlText("SELECT 1 FROM FarlLic WHERE Farma_ID = ") << SqlCislo(farmaId) << " FOR UPDATE").Sql());
 }
+
+void UlozAktualnuFarmu(const QSqlDatabase &db, int farmaId, const QString &cisFarmy)
+{
+    // Counted now rather than from the table as opened at start, so that
+    // a row written meanwhile is updated instead of doubled.
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM irpar"));
+    const bool jeRiadok = dotaz.next() && dotaz.value(0).toInt() > 0;
+    const TSqlText sql = jeRiadok ? TSqlText("UPDATE irpar SET IRPar_ID = ")
+                                        << SqlCislo(farmaId) << ", cisfarmy = " << SqlText(cisFarmy)
+                                  : TSqlText("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (")
+                                        << SqlCislo(farmaId) << ", " << SqlText(cisFarmy) << ")";
+    Otvor(dotaz, sql.Sql());
+}

@@ -43,3 +43,7 @@ void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QStri
 // Locks the own farm's row (its reported periods) until the running
 // transaction ends. Throws TChybaSql.
 void ZamkniFarmu(const QSqlDatabase &db, int farmaId);
+
+// The workstation's current farm into its parameters (irpar), the row
+// written when there is none yet. Throws TChybaSql.
+void UlozAktualnuFarmu(const QSqlDatabase &db, int farmaId, const QString &cisFarmy);

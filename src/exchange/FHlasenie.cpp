@@ -177,12 +177,6 @@ void TFormHlasenie::showEvent(QShowEvent *udalost)
         Chranene([this] { FormShow(); });
 }
 
-void TFormHlasenie::Vykonaj(const TSqlText &sql)
-{
-    m_zostavy.ADOCommandParametre.CommandText = sql;
-    m_zostavy.ADOCommandParametre.Execute();
-}
-
 void TFormHlasenie::FormShow()
 {
     setWindowTitle(QStringLiteral("Hlásenie zmien HD z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ')
@@ -195,12 +189,9 @@ void TFormHlasenie::FormShow()
 
     const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
     QSqlQuery kody(db);
-    Otvor(kody, QStringLiteral("SELECT Kod, Popis FROM KodUdal ORDER BY Kod, Typ"));
+    Otvor(kody, SqlKodovUdalosti);
     DBLookupComboBoxKodUdal->Napln(kody, QStringLiteral("Kod"), QStringLiteral("Popis"));
-    Vykonaj(TSqlText("UPDATE irpar SET CisFarmy = ") << SqlText(m_hlavny.AktCisFarmy));
-    QSqlQuery irpar(db);
-    Otvor(irpar, QStringLiteral("SELECT KodUdal FROM irpar"));
-    DBLookupComboBoxKodUdal->NastavKluc(irpar.next() ? irpar.value(0).toString() : QString());
+    DBLookupComboBoxKodUdal->NastavKluc(OtvorHlasenie(db, m_zostavy.ADOCommandParametre, m_hlavny.AktCisFarmy));
 
     const TStavHlaseni stav = CitajStavHlaseni(db, m_hlavny.AktFarmaID);
     const QDate dnes = QDate::currentDate();
@@ -219,10 +210,6 @@ void TFormHlasenie::FormShow()
 
     CheckBoxZostava->setChecked(true);
     CheckBoxElForma->setChecked(true);
-    QSqlQuery historia(db);
-    Otvor(historia, QStringLiteral("SELECT 1 FROM hlaszmien LIMIT 1"));
-    if (!historia.next())
-        Vykonaj(TSqlText("INSERT INTO VUradeDE.hlaszmien (id_pohybu, Farma_id, vlastnik_id, KOD) VALUES (0,0,0,0)"));
 }
 
 void TFormHlasenie::ZobrazPosledneHlasenie(const TStavHlaseni &stav)
@@ -272,11 +259,7 @@ void TFormHlasenie::BitBtnOKClick()
         return;
     }
     m_obdobie = std::get<TObdobieHlasenia>(vysledok);
-    Vykonaj(SqlParametrovHlasenia(m_obdobie));
-    m_dm.ADOCommandPom.CommandText = TSqlText("DELETE FROM ZozMaj");
-    m_dm.ADOCommandPom.Execute();
-    for (const TSqlText &sql : SqlVyberuRiadkov())
-        Vykonaj(sql);
+    VyberHlasenie(m_zostavy.ADOCommandParametre, m_obdobie);
     OtvorRiadky();
     DBGridHlasenie->resizeColumnsToContents();
 

@@ -75,7 +75,6 @@ private:
     void VytvorOvladace();
     void VytvorRozlozenie();
     void PripojObsluhy();
-    void Vykonaj(const TSqlText &sql);
     void ZobrazPosledneHlasenie(const TStavHlaseni &stav);
     void OtvorRiadky();
     TNastavenieHlasenia Nastavenie() const;

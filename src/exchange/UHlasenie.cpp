@@ -43,6 +43,50 @@ QString DdmmrrHlasenia(const QString &datum)
     return datum.mid(0, 2) + datum.mid(8, 2) + datum.mid(16, 2);
 }
 
+TSqlText SqlParametrov(const TObdobieHlasenia &obdobie)
+{
+    return TSqlText("UPDATE irpar SET TypHlas = ")
+           << SqlCislo(obdobie.Typ) << ", PomHlasOd = " << SqlDatumCas(obdobie.Od)
+           << ", PomHlasDo = " << SqlDatumCas(obdobie.Do) << ", KodUdal = " << SqlText(obdobie.KodUdal);
+}
+
+QList<TSqlText> SqlVyberuRiadkov()
+{
+    return {
+        TSqlText("DELETE FROM VUradeDE.pohyby03por01"),
+        TSqlText("INSERT INTO VUradeDE.pohyby03por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, "
+                 "REG_CISLO_ZV, UDALOST, KOD2, TypUdalosti, PreHlasenie, EU, DATUM_UD, STAT_MATKA, "
+                 "REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, OtLinia, OtRegister, PLEMENO_1, KRV_1, PLEMENO_2, "
+                 "KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, UzitZam, KRV, R2_STAT, "
+                 "R2_REG_CISLO_ZV, R2_DATUM_UD, R2_STAT_MATKA, R2_REG_CISLO_MATKA, R2_STAT_OTEC, "
+                 "R2_REG_CISLO_OTEC, R2_PLEMENO_1, R2_KRV_1, R2_PLEMENO_2, R2_KRV_2, R2_PLEMENO_3, R2_KRV_3, "
+                 "R2_PLEMENO_4, R2_KRV_4, R2_PLEMENO_5, R2_SRST, R2_KRV) "
+                 "SELECT p.id_pohybu, p.Farma_id, 0, p.CisloFarmy, p.STAT, p.REG_CISLO, p.UDALOST, p.KOD2, "
+                 "p.TypUdalosti, p.PreHlasenie, p.EU, p.DATUM, p.STAT_MATKA, p.REG_CISLO_MATKA, p.STAT_OTEC, "
+                 "p.REG_CISLO_OTEC, p.OtLinia, p.Otregister, p.PLEMENO_1, p.KRV_1, p.PLEMENO_2, p.KRV_2, "
+                 "p.PLEMENO_3, p.KRV_3, p.PLEMENO_4, p.KRV_4, p.PLEMENO_5, p.SRST, p.UzitZam, p.KRV, p.R2_STAT, "
+                 "p.R2_REG_CISLO, p.R2_DATUM, p.R2_STAT_MATKA, p.R2_REG_CISLO_MATKA, p.R2_STAT_OTEC, "
+                 "p.R2_REG_CISLO_OTEC, p.R2_PLEMENO_1, p.R2_KRV_1, p.R2_PLEMENO_2, p.R2_KRV_2, p.R2_PLEMENO_3, "
+                 "p.R2_KRV_3, p.R2_PLEMENO_4, p.R2_KRV_4, p.R2_PLEMENO_5, p.R2_SRST, p.R2_KRV "
+                 "FROM VUradeDE.pohyby02por01 p WHERE p.UDALOST <> '00' AND p.UDALOST <> '93' AND p.UDALOST <> '97'"),
+        TSqlText("DELETE FROM VUradeDE.pohyby06por01"),
+        TSqlText("INSERT INTO VUradeDE.pohyby06por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, "
+                 "REG_CISLO_ZV, UDALOST, TypUdalosti, PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, "
+                 "STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, "
+                 "KRV_4, PLEMENO_5, SRST, UzitZam, KRV, Poradie, KOD2) "
+                 "SELECT id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, REG_CISLO_ZV, UDALOST, TypUdalosti, "
+                 "PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, "
+                 "KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, UzitZam, KRV, "
+                 "Poradie, KOD2 FROM VUradeDE.pohyby04por01 p1 UNION "
+                 "SELECT id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, REG_CISLO_ZV, '  ', TypUdalosti, "
+                 "PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, "
+                 "KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, ' ', KRV, "
+                 "Poradie, '  ' FROM VUradeDE.pohyby05por01 p2 ORDER BY Poradie"),
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS Pohyby07Por02"),
+        TSqlText("CREATE TEMPORARY TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01"),
+    };
+}
+
 } // namespace
 
 std::variant<TObdobieHlasenia, TOdmietnutieHlasenia> ObdobieHlasenia(const TNastavenieHlasenia &nastavenie,
@@ -102,51 +146,33 @@ TStavHlaseni CitajStavHlaseni(const QSqlDatabase &db, int farmaId)
     return stav;
 }
 
-TSqlText SqlParametrovHlasenia(const TObdobieHlasenia &obdobie)
-{
-    return TSqlText("UPDATE irpar SET TypHlas = ")
-           << SqlCislo(obdobie.Typ) << ", PomHlasOd = " << SqlDatumCas(obdobie.Od)
-           << ", PomHlasDo = " << SqlDatumCas(obdobie.Do) << ", KodUdal = " << SqlText(obdobie.KodUdal);
-}
-
-QList<TSqlText> SqlVyberuRiadkov()
-{
-    return {
-        TSqlText("DELETE FROM VUradeDE.pohyby03por01"),
-        TSqlText("INSERT INTO VUradeDE.pohyby03por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, "
-                 "REG_CISLO_ZV, UDALOST, KOD2, TypUdalosti, PreHlasenie, EU, DATUM_UD, STAT_MATKA, "
-                 "REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, OtLinia, OtRegister, PLEMENO_1, KRV_1, PLEMENO_2, "
-                 "KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, UzitZam, KRV, R2_STAT, "
-                 "R2_REG_CISLO_ZV, R2_DATUM_UD, R2_STAT_MATKA, R2_REG_CISLO_MATKA, R2_STAT_OTEC, "
-                 "R2_REG_CISLO_OTEC, R2_PLEMENO_1, R2_KRV_1, R2_PLEMENO_2, R2_KRV_2, R2_PLEMENO_3, R2_KRV_3, "
-                 "R2_PLEMENO_4, R2_KRV_4, R2_PLEMENO_5, R2_SRST, R2_KRV) "
-                 "SELECT p.id_pohybu, p.Farma_id, 0, p.CisloFarmy, p.STAT, p.REG_CISLO, p.UDALOST, p.KOD2, "
-                 "p.TypUdalosti, p.PreHlasenie, p.EU, p.DATUM, p.STAT_MATKA, p.REG_CISLO_MATKA, p.STAT_OTEC, "
-                 "p.REG_CISLO_OTEC, p.OtLinia, p.Otregister, p.PLEMENO_1, p.KRV_1, p.PLEMENO_2, p.KRV_2, "
-                 "p.PLEMENO_3, p.KRV_3, p.PLEMENO_4, p.KRV_4, p.PLEMENO_5, p.SRST, p.UzitZam, p.KRV, p.R2_STAT, "
-                 "p.R2_REG_CISLO, p.R2_DATUM, p.R2_STAT_MATKA, p.R2_REG_CISLO_MATKA, p.R2_STAT_OTEC, "
-                 "p.R2_REG_CISLO_OTEC, p.R2_PLEMENO_1, p.R2_KRV_1, p.R2_PLEMENO_2, p.R2_KRV_2, p.R2_PLEMENO_3, "
-                 "p.R2_KRV_3, p.R2_PLEMENO_4, p.R2_KRV_4, p.R2_PLEMENO_5, p.R2_SRST, p.R2_KRV "
-                 "FROM VUradeDE.pohyby02por01 p WHERE p.UDALOST <> '00' AND p.UDALOST <> '93' AND p.UDALOST <> '97'"),
-        TSqlText("DELETE FROM VUradeDE.pohyby06por01"),
-        TSqlText("INSERT INTO VUradeDE.pohyby06por01 (id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, "
-                 "REG_CISLO_ZV, UDALOST, TypUdalosti, PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, "
-                 "STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, "
-                 "KRV_4, PLEMENO_5, SRST, UzitZam, KRV, Poradie, KOD2) "
-                 "SELECT id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, REG_CISLO_ZV, UDALOST, TypUdalosti, "
-                 "PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, "
-                 "KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, UzitZam, KRV, "
-                 "Poradie, KOD2 FROM VUradeDE.pohyby04por01 p1 UNION "
-                 "SELECT id_pohybu, Farma_id, vlastnik_id, REG_CISLO, STAT, REG_CISLO_ZV, '  ', TypUdalosti, "
-                 "PreHlasenie, EU, DATUM_UD, STAT_MATKA, REG_CISLO_MATKA, STAT_OTEC, REG_CISLO_OTEC, PLEMENO_1, "
-                 "KRV_1, PLEMENO_2, KRV_2, PLEMENO_3, KRV_3, PLEMENO_4, KRV_4, PLEMENO_5, SRST, ' ', KRV, "
-                 "Poradie, '  ' FROM VUradeDE.pohyby05por01 p2 ORDER BY Poradie"),
-        TSqlText("DROP TEMPORARY TABLE IF EXISTS Pohyby07Por02"),
-        TSqlText("CREATE TEMPORARY TABLE Pohyby07Por02 SELECT * FROM Pohyby07Por01"),
-    };
-}
-
 const QString SqlRiadkovHlasenia = QStringLiteral("SELECT * FROM Pohyby07Por02 ORDER BY RIADOK");
+const QString SqlKodovUdalosti = QStringLiteral("SELECT Kod, Popis FROM KodUdal ORDER BY Kod, Typ");
+
+QString OtvorHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const QString &cisFarmy)
+{
+    prikaz.CommandText = TSqlText("UPDATE irpar SET CisFarmy = ") << SqlText(cisFarmy);
+    prikaz.Execute();
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SELECT 1 FROM hlaszmien LIMIT 1"));
+    if (!dotaz.next()) {
+        prikaz.CommandText = TSqlText("INSERT INTO VUradeDE.hlaszmien (id_pohybu, Farma_id, vlastnik_id, KOD) "
+                                      "VALUES (0,0,0,0)");
+        prikaz.Execute();
+    }
+    Otvor(dotaz, QStringLiteral("SELECT KodUdal FROM irpar"));
+    return dotaz.next() ? dotaz.value(0).toString() : QString();
+}
+
+void VyberHlasenie(TPrikaz &prikaz, const TObdobieHlasenia &obdobie)
+{
+    QList<TSqlText> prikazy{SqlParametrov(obdobie), TSqlText("DELETE FROM ZozMaj")};
+    prikazy << SqlVyberuRiadkov();
+    for (const TSqlText &sql : prikazy) {
+        prikaz.CommandText = sql;
+        prikaz.Execute();
+    }
+}
 
 QString TNalez::Text() const
 {

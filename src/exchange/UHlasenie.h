@@ -70,11 +70,16 @@ std::variant<TObdobieHlasenia, TOdmietnutieHlasenia> ObdobieHlasenia(const TNast
 // Reads FarlLic's period of the farm and irpar's take-over time. Throws TChybaSql.
 TStavHlaseni CitajStavHlaseni(const QSqlDatabase &db, int farmaId);
 
-// The selection's parameters into irpar, where the report views read them.
-TSqlText SqlParametrovHlasenia(const TObdobieHlasenia &obdobie);
-// The chain of the report lines, run in this order after the parameters
-// (TRUNCATE, DROP and CREATE commit on their own: never in a transaction).
-QList<TSqlText> SqlVyberuRiadkov();
+// Opening the window: the farm's number into irpar, where the report's
+// views read it, and the history's seed row (KOD 0) when the history is
+// empty. Returns the event code of the last selection by code and day.
+QString OtvorHlasenie(const QSqlDatabase &db, TPrikaz &prikaz, const QString &cisFarmy);
+// The event codes of the list "Kód udalosti".
+extern const QString SqlKodovUdalosti;
+// The selection's parameters into irpar, then the chain of the report's
+// work tables down to the snapshot of the finished lines (TRUNCATE, DROP
+// and CREATE commit on their own: never in a transaction).
+void VyberHlasenie(TPrikaz &prikaz, const TObdobieHlasenia &obdobie);
 // The snapshot of the finished lines, in the order of the form.
 extern const QString SqlRiadkovHlasenia;
 

@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "FUvodny.h"
 #include "FZviera.h"
 #include "UOvladanie.h"
+#include "UPracoviska.h"
 #include "USpravy.h"
 #include "UTitulky.h"
 
@@ -277,20 +277,7 @@ void TFormHlavny::NastavPriradenieMajitela()
 
 void TFormHlavny::UlozAktFarmu()
 {
-    Chranene([&] {
-        // Counted now rather than from the table as opened at start, so that
-        // a row written meanwhile is updated instead of doubled.
-        QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
-        Otvor(pocet, QStringLiteral("SELECT COUNT(*) FROM irpar"));
-        const bool jeRiadok = pocet.next() && pocet.value(0).toInt() > 0;
-        if (jeRiadok)
-            m_dm.ADOCommandPom.CommandText = TSqlText("UPDATE irpar SET    IRPar_ID = ")
-                                             << SqlCislo(AktFarmaID) << ", " << "   cisfarmy = " << SqlText(AktCisFarmy);
-        else
-            m_dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO irpar (irpar_id, cisfarmy) VALUES (")
-                                             << SqlCislo(AktFarmaID) << ", " << "   " << SqlText(AktCisFarmy) << ")";
-        m_dm.ADOCommandPom.Execute();
-    });
+    Chranene([&] { UlozAktualnuFarmu(m_dm.ADOConnectionVuradeDE(), AktFarmaID, AktCisFarmy); });
 }
 
 void TFormHlavny::KoniecClick()
