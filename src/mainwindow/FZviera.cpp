@@ -308,14 +308,13 @@ void TFrameZviera::DBLookupComboBoxMajitelCloseUp()
 void TFrameZviera::ButtonUlozMajClick()
 {
     const int vlastnik = DBLookupComboBoxMajitel->currentData().toInt();
-    TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
-    const std::optional<QSqlRecord> pred = RiadokZvierata(m_dm.ADOConnectionVuradeDE(), m_stat, m_cislo);
-    m_dm.ADOCommandPom.CommandText = PrikazMajitelaZvierata(vlastnik, DBEditZvStat->text(), DBEditZvieraCislo->text());
-    m_dm.ADOCommandPom.Execute();
-    // Given here, the owner has no movement of its own.
-    ZapisHistoriuRegistra(m_dm.ADOConnectionVuradeDE(), m_dm.ADOCommandPom2, AkciaMajitel, 0, m_hlavny.AktFarmaID,
-                          m_stat, m_cislo, pred);
-    transakcia.Commit();
+    if (const std::optional<QString> odmietnutie =
+            PriradMajitelaZvierata(m_dm.ADOConnectionVuradeDE(), m_dm.ADOCommandPom, m_dm.ADOCommandPom2, vlastnik,
+                                   m_hlavny.AktFarmaID, m_stat, m_cislo)) {
+        UkazSpravu(*odmietnutie, QStringLiteral("Majiteľ"), TIkona::Chyba);
+        ZobrazZviera();
+        return;
+    }
     m_hlavny.VlastnikZvierata = vlastnik;
     DBLookupComboBoxMajitel->setEnabled(false);
     ButtonUlozMaj->setEnabled(false);

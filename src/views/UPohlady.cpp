@@ -4,6 +4,7 @@
 
 #include "UFormaty.h"
 #include "UHistoria.h"
+#include "UPracoviska.h"
 #include "USql.h"
 #include "UStavStada.h"
 
@@ -298,9 +299,20 @@ std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla)
     return {text.left(medzera), text.mid(medzera + 1, dlzkaCisla)};
 }
 
-TSqlText PrikazMajitelaZvierata(int vlastnikId, const QString &stat, const QString &cislo)
+std::optional<QString> PriradMajitelaZvierata(const QSqlDatabase &db, TPrikaz &prikaz, TPrikaz &prikazHistorie,
+                                              int vlastnikId, int farmaId, const QString &stat, const QString &cislo)
 {
-    TSqlText sql("UPDATE RegZv SET Vlastnik_id = ");
-    sql << SqlCislo(vlastnikId) << " WHERE ZvStat = " << SqlText(stat) << " AND JCNARV = " << SqlText(cislo);
-    return sql;
+    TTransakcia transakcia(db);
+    ZamkniZvierata(db, {{stat, cislo}});
+    const std::optional<QSqlRecord> pred = RiadokZvierata(db, stat, cislo);
+    prikaz.CommandText = TSqlText("UPDATE RegZv SET Vlastnik_id = ")
+                         << SqlCislo(vlastnikId) << " WHERE ZvStat = " << SqlText(stat) << " AND JCNARV = "
+                         << SqlText(cislo) << " AND COALESCE(Vlastnik_id, 0) < 1";
+    if (prikaz.Execute() != 1)
+        return QStringLiteral("Zviera %1 %2 už má majiteľa, možno ho medzitým priradilo iné pracovisko. Majiteľ sa "
+                              "potom mení len pohybom, nič nebolo zapísané.")
+            .arg(stat, cislo);
+    ZapisHistoriuRegistra(db, prikazHistorie, AkciaMajitel, 0, farmaId, stat, cislo, pred);
+    transakcia.Commit();
+    return std::nullopt;
 }

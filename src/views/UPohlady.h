@@ -142,7 +142,13 @@ struct TFilterPohybovZvierata
 TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter);
 // Country and number of an animal's node text ("SK 000000000101").
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla);
-TSqlText PrikazMajitelaZvierata(int vlastnikId, const QString &stat, const QString &cislo);
+// Gives an animal without an owner its owner (vlastnik), with the register's
+// history; given here, the owner has no movement of its own. An owner once
+// given changes only with a movement: when the animal has one by then (also
+// given meanwhile by another workstation), nothing is written and the
+// refusal's message is returned. Throws TChybaSql.
+std::optional<QString> PriradMajitelaZvierata(const QSqlDatabase &db, TPrikaz &prikaz, TPrikaz &prikazHistorie,
+                                              int vlastnikId, int farmaId, const QString &stat, const QString &cislo);
 
 // Females of the import's work table regzvpom by production type; "0",
 // empty and NULL are one group.

@@ -13,6 +13,7 @@
 
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
 #include "UDatum.h"
@@ -197,6 +198,39 @@ private slots:
         QCOMPARE(Pohyby(), QStringList{"A10001 02 2025-11-20 "});
         QCOMPARE(Z<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Vypnutý filter"));
         QVERIFY(Z<TRadioHodnoty>("RadioGroupTypPohybu")->Polozka("")->isChecked());  // "všetky pohyby" shown chosen
+    }
+
+    // Another workstation gives the animal its owner while this one's
+    // choice waits for its save: an owner once given changes only with a
+    // movement, so the save is refused, the register keeps the other's
+    // owner, no history is written, and the view shows the owner locked.
+    void majitelPriradenyInymPracoviskom()
+    {
+        VYKONAJ_SQL(db(), "UPDATE RegZv SET Vlastnik_ID = 0 WHERE JCNARV = '000000000103'");
+        const QString riadok = "SELECT * FROM RegZv ORDER BY ZVStat, JCNARV";
+        auto pred = TestDB::RiadkyPodlaStlpcov(db(), riadok);
+        KROK(ZobrazZviera("SK 000000000103"));
+        auto *majitel = Z<QComboBox>("DBLookupComboBoxMajitel");
+        majitel->setFocus();
+        QTest::keyClick(majitel, Qt::Key_Down);
+        QTest::keyClick(majitel, Qt::Key_Down);
+        QCOMPARE(majitel->currentData().toInt(), 2);
+        {
+            TSubeznyZapis inePracovisko(
+                {"UPDATE RegZv SET Vlastnik_ID = 1 WHERE ZVStat = 'SK' AND JCNARV = '000000000103'"});
+            Z<QPushButton>("ButtonUlozMaj")->click();
+            QCOMPARE(inePracovisko.Dokonci(), QString());
+        }
+        QCOMPARE(spravy->Texty(), QStringList{"Zviera SK 000000000103 už má majiteľa, možno ho medzitým priradilo iné "
+                                              "pracovisko. Majiteľ sa potom mení len pohybom, nič nebolo zapísané."});
+        for (TestDB::TRiadok &zviera : pred)
+            if (zviera["JCNARV"] == "000000000103")
+                zviera["Vlastnik_ID"] = "1";
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), riadok)), TestDB::Text(pred));
+        QCOMPARE(Historia(), QStringList());
+        QCOMPARE(majitel->currentData().toInt(), 1);
+        QVERIFY(!majitel->isEnabled());
+        QVERIFY(!Z<QPushButton>("ButtonUlozMaj")->isEnabled());
     }
 
     // An animal without an owner gets one: only the owner changes, no
