@@ -41,9 +41,9 @@ TFormOdsun::TFormOdsun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TFormPremi
     PosunNaEnter(this);
     const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
     ADOQueryOUdalosti = QSqlQuery(db);
-    ADOQueryOUdalosti.prepare(QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='O'"));
+    ADOQueryOUdalosti.prepare(SqlUdalostiOdsunu);
     ADOQueryStat = QSqlQuery(db);
-    ADOQueryStat.prepare(QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat WHERE KodSt<>'SK'"));
+    ADOQueryStat.prepare(SqlStatovOdsunu);
 }
 
 void TFormOdsun::VytvorOvladace()

@@ -50,11 +50,11 @@ TFormOpravaOdsunu::TFormOpravaOdsunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlav
     PosunNaEnter(this);
     const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
     ADOQueryOUdalosti = QSqlQuery(db);
-    ADOQueryOUdalosti.prepare(QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='O'"));
+    ADOQueryOUdalosti.prepare(SqlUdalostiOdsunu);
     ADOQueryStat = QSqlQuery(db);
-    ADOQueryStat.prepare(QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat"));
+    ADOQueryStat.prepare(SqlStatovOpravyOdsunu);
     ADOQueryFarLic4 = QSqlQuery(db);
-    ADOQueryFarLic4.prepare(QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID"));
+    ADOQueryFarLic4.prepare(SqlFarmyOdsunu);
 }
 
 void TFormOpravaOdsunu::VytvorOvladace()

@@ -15,6 +15,7 @@
 
 #include "DMHlavny.h"
 #include "UDatum.h"
+#include "UOdsun.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -193,18 +194,8 @@ void TFrameVyberZvierat::PostavPonuku(int farmaId)
     // The list outlives the window and a change of farm; the save refuses
     // an animal that is not on the farm.
     m_farmaId = farmaId;
-    const TSqlText prikazy[] = {
-        TSqlText("DROP TEMPORARY TABLE IF EXISTS `vuradede`.`pohybymax`;"),
-        TSqlText("CREATE TEMPORARY TABLE  `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, "
-                 "`DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=latin1;"),
-        TSqlText("insert into pohybymax (ZVStat, JCNARV, DatUdal) select ZVStat, JcnARV, max(pohyby.DatUdal) as "
-                 "DatUdal from pohyby where Farma_ID = ")
-            << SqlCislo(farmaId) << " group by ZvStat,JCNARV"};
     try {
-        for (const TSqlText &prikaz : prikazy) {
-            m_dm.ADOCommandPohybyMax.CommandText = prikaz;
-            m_dm.ADOCommandPohybyMax.Execute();
-        }
+        PripravPoslednePohyby(m_dm.ADOCommandPohybyMax, farmaId);
     } catch (const TChybaSql &chyba) {
         // The offer opens all the same, from whatever the work table holds.
         UkazChybu(chyba.Text());

@@ -417,3 +417,24 @@ TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &priprav
     vysledok.AutomatickyPrisun = prisun.has_value();
     return vysledok;
 }
+
+const QString SqlUdalostiOdsunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='O'");
+const QString SqlStatovOdsunu =
+    QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat WHERE KodSt<>'SK'");
+const QString SqlStatovOpravyOdsunu = QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat");
+const QString SqlFarmyOdsunu = QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID");
+
+void PripravPoslednePohyby(TPrikaz &prikaz, int farmaId)
+{
+    const TSqlText prikazy[] = {
+        TSqlText("DROP TEMPORARY TABLE IF EXISTS `vuradede`.`pohybymax`;"),
+        TSqlText("CREATE TEMPORARY TABLE  `vuradede`.`pohybymax` (`ZVStat` varchar(2) NOT NULL, `JCNARV` varchar(12) NOT NULL, "
+                 "`DatUdal` date default NULL) ENGINE=InnoDB DEFAULT CHARSET=latin1;"),
+        TSqlText("insert into pohybymax (ZVStat, JCNARV, DatUdal) select ZVStat, JcnARV, max(pohyby.DatUdal) as "
+                 "DatUdal from pohyby where Farma_ID = ")
+            << SqlCislo(farmaId) << " group by ZvStat,JCNARV"};
+    for (const TSqlText &sql : prikazy) {
+        prikaz.CommandText = sql;
+        prikaz.Execute();
+    }
+}

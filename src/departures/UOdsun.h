@@ -177,3 +177,15 @@ struct TUlozenieOdsunu
 // Committed only when every animal was written. Throws TChybaSql (nothing written).
 TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &odsun, const TKontextOdsunu &kontext,
                           const QStringList &zoznam);
+
+// The code lists the departure windows offer: the departure events, the
+// states other than Slovakia for a new departure, every state for its
+// correction.
+extern const QString SqlUdalostiOdsunu;
+extern const QString SqlStatovOdsunu;
+extern const QString SqlStatovOpravyOdsunu;
+// The own farm's row (its reported period); parameter :FarmaID.
+extern const QString SqlFarmyOdsunu;
+// The connection's work table pohybymax, which the departure offer reads:
+// each animal's last movement day on the farm. Throws TChybaSql.
+void PripravPoslednePohyby(TPrikaz &prikaz, int farmaId);

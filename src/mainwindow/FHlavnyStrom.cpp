@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -79,26 +78,17 @@ void TFormHlavny::PostavStrom()
         koren->setExpanded(true);
         // The farms are read whole before the loop: a handler run between
         // farms may use the shared queries of the data module.
-        QSqlQuery farmy(m_dm.ADOConnectionVuradeDE());
-        Otvor(farmy, QStringLiteral("SELECT Farma_Id, CisFarmy AS farma FROM farlLic "));
-        QList<std::pair<QVariant, QString>> vlastneFarmy;
-        while (farmy.next())
-            vlastneFarmy.append({farmy.value(0), farmy.value(1).toString()});
-        QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
-        pocet.prepare(QStringLiteral("SELECT COUNT(*) FROM RegZv WHERE Farma_ID = :pFarmaID"));
+        const QList<TFarmaStromu> vlastneFarmy = FarmyStromu(m_dm.ADOConnectionVuradeDE());
         ProgressBarStrom->setMaximum(vlastneFarmy.size());
         int pocetFariem = 0;
-        for (const auto &[farmaID, cisFarmy] : vlastneFarmy) {
+        for (const TFarmaStromu &vlastna : vlastneFarmy) {
             QApplication::processEvents();
-            QTreeWidgetItem *farma = NovyUzol(QStringLiteral("Farma: ") + cisFarmy, TDruhUzla::Farma);
-            farma->setData(0, IdFarmy, farmaID);
+            QTreeWidgetItem *farma = NovyUzol(QStringLiteral("Farma: ") + vlastna.CisFarmy, TDruhUzla::Farma);
+            farma->setData(0, IdFarmy, vlastna.Id);
             koren->addChild(farma);
-            pocet.bindValue(QStringLiteral(":pFarmaID"), farmaID);
-            Otvor(pocet);
-            const int zvierat = pocet.next() ? pocet.value(0).toInt() : 0;
-            farma->setChildIndicatorPolicy(zvierat > 0 ? QTreeWidgetItem::ShowIndicator
-                                                       : QTreeWidgetItem::DontShowIndicator);
-            pocetZvierat += zvierat;
+            farma->setChildIndicatorPolicy(vlastna.Zvierat > 0 ? QTreeWidgetItem::ShowIndicator
+                                                               : QTreeWidgetItem::DontShowIndicator);
+            pocetZvierat += vlastna.Zvierat;
             ProgressBarStrom->setValue(++pocetFariem);
         }
         // A small herd opens whole; a big one opens the current farm, and
@@ -120,15 +110,10 @@ void TFormHlavny::NaplnFarmu(QTreeWidgetItem *farma)
 {
     if (DruhUzla(farma) != TDruhUzla::Farma || farma->data(0, FarmaNaplnena).toBool())
         return;
-    QSqlQuery zvierata(m_dm.ADOConnectionVuradeDE());
-    zvierata.setForwardOnly(true);
-    zvierata.prepare(QStringLiteral("SELECT ZVStat, JCNARV, Pohlavie FROM RegZv WHERE  Farma_id= :pFarmaID ORDER BY ZVStat, JCNARV"));
-    zvierata.bindValue(QStringLiteral(":pFarmaID"), farma->data(0, IdFarmy));
-    Otvor(zvierata);
     QList<QTreeWidgetItem *> uzly;
-    while (zvierata.next())
-        uzly << NovyUzol(zvierata.value(0).toString() + QLatin1Char(' ') + zvierata.value(1).toString(),
-                         zvierata.value(2).toString() == KodSamec ? TDruhUzla::Samec : TDruhUzla::Samica);
+    for (const TZvieraStromu &zviera : ZvierataStromu(m_dm.ADOConnectionVuradeDE(), farma->data(0, IdFarmy)))
+        uzly << NovyUzol(zviera.Stat + QLatin1Char(' ') + zviera.Cislo,
+                         zviera.Pohlavie == KodSamec ? TDruhUzla::Samec : TDruhUzla::Samica);
     farma->addChildren(uzly);
     farma->setData(0, FarmaNaplnena, true);
 }

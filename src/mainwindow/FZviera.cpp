@@ -60,7 +60,6 @@ TFrameZviera::TFrameZviera(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidge
     : QWidget(parent), m_dm(dm), m_hlavny(hlavny)
 {
     setObjectName(QStringLiteral("FrameZviera"));
-    ADOQueryZviera = QSqlQuery(dm.ADOConnectionVuradeDE());
     m_pohyby = new TZoznam(this);
     GroupBoxZviera = Pomenovany("GroupBoxZviera", new QGroupBox(this));
     PageControlZviera = Pomenovany("PageControlZviera", new QTabWidget(GroupBoxZviera));
@@ -202,13 +201,10 @@ void TFrameZviera::ZobrazZviera()
     GroupBoxZviera->setTitle(QStringLiteral(" Zviera ") + TextZvierata);
     std::tie(m_stat, m_cislo) = ZvieraUzla(TextZvierata, m_hlavny.DlzkaCisla);
 
-    ADOQueryZviera.prepare(QStringLiteral("SELECT r.* FROM RegZV r WHERE r.ZVStat=:pZvStat AND r.JCNARV=:pJCNARV"));
-    ADOQueryZviera.bindValue(QStringLiteral(":pZvStat"), m_stat);
-    ADOQueryZviera.bindValue(QStringLiteral(":pJCNARV"), m_cislo);
-    Otvor(ADOQueryZviera);
     // An animal no longer in the register opens an empty view.
-    const bool je = ADOQueryZviera.next();
-    const auto hodnota = [&](const char *stlpec) { return je ? ADOQueryZviera.value(QLatin1String(stlpec)) : QVariant(); };
+    const std::optional<QSqlRecord> zviera = ZvieraRegistra(m_dm.ADOConnectionVuradeDE(), m_stat, m_cislo);
+    const bool je = zviera.has_value();
+    const auto hodnota = [&](const char *stlpec) { return je ? zviera->value(QLatin1String(stlpec)) : QVariant(); };
     const auto podiel = [&](const char *stlpec) {
         const QVariant v = hodnota(stlpec);
         return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 1);
@@ -219,11 +215,7 @@ void TFrameZviera::ZobrazZviera()
     EditDatumNarodenia->setText(datNar.isValid() ? FormatujDatum(datNar, FormatZobraz) : QString());
     DBRadioGroupPohlavie->NastavHodnotu(hodnota("Pohlavie").toString());
 
-    QSqlQuery plemena(m_dm.ADOConnectionVuradeDE());
-    Otvor(plemena, QStringLiteral("SELECT KodPl12, CONCAT(LPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov FROM plemena"));
-    QList<QPair<QString, QString>> zoznamPlemien;
-    while (plemena.next())
-        zoznamPlemien.append({plemena.value(0).toString(), plemena.value(1).toString()});
+    const QList<QPair<QString, QString>> zoznamPlemien = PlemenaPohladu(m_dm.ADOConnectionVuradeDE());
     const std::pair<QComboBox *, const char *> plemenaZvierata[] = {
         {DBLookupComboBoxPlemeno1, "PL1"}, {DBLookupComboBoxPlemeno2, "PL2"}, {DBLookupComboBoxPlemeno3, "PL3"},
         {DBLookupComboBoxPlemeno4, "PL4"}, {DBLookupComboBox1, "PL5"}};

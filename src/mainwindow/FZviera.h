@@ -88,6 +88,5 @@ private:
     QTableView *DBGridHistoria;
     QStandardItemModel *m_historia;
 
-    QSqlQuery ADOQueryZviera;
     TZoznam *m_pohyby;
 };

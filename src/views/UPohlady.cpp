@@ -291,6 +291,52 @@ TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, co
     return dotaz;
 }
 
+std::optional<QSqlRecord> ZvieraRegistra(const QSqlDatabase &db, const QString &stat, const QString &cislo)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral("SELECT r.* FROM RegZV r WHERE r.ZVStat=:pZvStat AND r.JCNARV=:pJCNARV"));
+    dotaz.bindValue(QStringLiteral(":pZvStat"), stat);
+    dotaz.bindValue(QStringLiteral(":pJCNARV"), cislo);
+    Otvor(dotaz);
+    if (!dotaz.next())
+        return std::nullopt;
+    return dotaz.record();
+}
+
+QList<QPair<QString, QString>> PlemenaPohladu(const QSqlDatabase &db)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SELECT KodPl12, CONCAT(LPAD(kodpl12,2,' '),' - ',nazov) AS kodnazov FROM plemena"));
+    QList<QPair<QString, QString>> plemena;
+    while (dotaz.next())
+        plemena.append({dotaz.value(0).toString(), dotaz.value(1).toString()});
+    return plemena;
+}
+
+QList<TFarmaStromu> FarmyStromu(const QSqlDatabase &db)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, QStringLiteral("SELECT f.Farma_Id, f.CisFarmy, (SELECT COUNT(*) FROM RegZv r WHERE r.Farma_ID = "
+                                "f.Farma_Id) FROM farlLic f"));
+    QList<TFarmaStromu> farmy;
+    while (dotaz.next())
+        farmy.append({dotaz.value(0), dotaz.value(1).toString(), dotaz.value(2).toInt()});
+    return farmy;
+}
+
+QList<TZvieraStromu> ZvierataStromu(const QSqlDatabase &db, const QVariant &farmaId)
+{
+    QSqlQuery dotaz(db);
+    dotaz.setForwardOnly(true);
+    dotaz.prepare(QStringLiteral("SELECT ZVStat, JCNARV, Pohlavie FROM RegZv WHERE Farma_id = :pFarmaID ORDER BY ZVStat, JCNARV"));
+    dotaz.bindValue(QStringLiteral(":pFarmaID"), farmaId);
+    Otvor(dotaz);
+    QList<TZvieraStromu> zvierata;
+    while (dotaz.next())
+        zvierata.append({dotaz.value(0).toString(), dotaz.value(1).toString(), dotaz.value(2).toString()});
+    return zvierata;
+}
+
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla)
 {
     const qsizetype medzera = text.indexOf(QLatin1Char(' '));

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <optional>
 
@@ -140,6 +141,26 @@ struct TFilterPohybovZvierata
 
 // The animal's movements on every own farm, oldest first.
 TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter);
+// The animal's register row; none when it is no longer in the register.
+std::optional<QSqlRecord> ZvieraRegistra(const QSqlDatabase &db, const QString &stat, const QString &cislo);
+// The breeds for the animal view's lists: code and "code - name".
+QList<QPair<QString, QString>> PlemenaPohladu(const QSqlDatabase &db);
+// The own farms of the tree with the number of their animals, and the
+// animals of one farm (state, number, sex), in the order the tree shows.
+struct TFarmaStromu
+{
+    QVariant Id;
+    QString CisFarmy;
+    int Zvierat = 0;
+};
+QList<TFarmaStromu> FarmyStromu(const QSqlDatabase &db);
+struct TZvieraStromu
+{
+    QString Stat;
+    QString Cislo;
+    QString Pohlavie;
+};
+QList<TZvieraStromu> ZvierataStromu(const QSqlDatabase &db, const QVariant &farmaId);
 // Country and number of an animal's node text ("SK 000000000101").
 std::pair<QString, QString> ZvieraUzla(const QString &text, int dlzkaCisla);
 // Gives an animal without an owner its owner (vlastnik), with the register's

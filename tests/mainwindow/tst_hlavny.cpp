@@ -158,7 +158,8 @@ private slots:
         QCOMPARE(spravy->Zaznam.size(), 1);
         QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: ") && spravy->Zaznam[0].Text.contains("regzv", Qt::CaseInsensitive),
                  qPrintable(spravy->Zaznam[0].Text));
-        QCOMPARE(Uzly(Strom()), (QStringList{"Farmy|0", "  Farma: A10001|1"}));  // what was built stays
+        // The farms and their counts are read in one statement: the tree keeps its root.
+        QCOMPARE(Uzly(Strom()), (QStringList{"Farmy|0"}));
         QVERIFY(Strom()->topLevelItem(0)->isExpanded());
         QCOMPARE(Ovladac<QLabel>("PanelStavu0")->text(), QStringLiteral("Počet zvierat: 0"));
     }
