@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UCiselniky.h"
 #include "UZdielanaTabulka.h"
 
 TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog(parent)
@@ -37,17 +38,17 @@ TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog
         };
     };
     zoznam(QStringLiteral("Kody"), QStringLiteral("Kódy udalosti"),
-           QStringLiteral("SELECT Popis, Typ, Poznamka, platny FROM kodudal WHERE typ <> 'X' ORDER BY Udal_ID"),
+           SqlCiselnikaKodov,
            {QStringLiteral("Kod - Popis"), QStringLiteral("Typ"), QStringLiteral("Poznámka"), QStringLiteral("platný")},
            TNavigatorTabulky::Vsetky, ADOTableKody, DBGridKody, DBNavigatorKody);
     zoznam(QStringLiteral("Staty"), QStringLiteral("Štáty"),
-           QStringLiteral("SELECT KodSt, NazSt, EU FROM tabstat ORDER BY KodSt"),
+           SqlCiselnikaStatov,
            {QStringLiteral("Kód štátu"), QStringLiteral("Názov štátu"), QStringLiteral("EU")},
            TNavigatorTabulky::Pohyb, ADOTableStaty, DBGridStaty, DBNavigatorStaty);
     zoznam(QStringLiteral("Plemena"), QStringLiteral("Plemená"),
-           QStringLiteral("SELECT * FROM plemena ORDER BY KodPl12"), {}, TNavigatorTabulky::Pohyb, ADOTablePlemena,
+           SqlCiselnikaPlemien, {}, TNavigatorTabulky::Pohyb, ADOTablePlemena,
            DBGridPlemena, DBNavigatorPlemena);
-    zoznam(QStringLiteral("Farby"), QStringLiteral("Farby"), QStringLiteral("SELECT * FROM farby ORDER BY kod"), {},
+    zoznam(QStringLiteral("Farby"), QStringLiteral("Farby"), SqlCiselnikaFarieb, {},
            TNavigatorTabulky::Pohyb, ADOTableFarby, DBGridFarby, DBNavigatorFarby);
 
     ADOTableLinie = new TZdielanaTabulka(this, db);

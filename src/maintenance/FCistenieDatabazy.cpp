@@ -58,8 +58,7 @@ void TFormCistenieDatabazy::ButtonOKCistenieDBClick()
     if (UkazSpravu(OtazkaCistenia(datum), titulok, TIkona::Informacia, TTlacidla::AnoNie, TOdpoved::Ano) !=
         TOdpoved::Ano)
         return;
-    ADOCommandCistenieDB.CommandText = PrikazCistenia(datum);
-    const int pocet = ADOCommandCistenieDB.Execute();
+    const int pocet = VycistiDatabazu(ADOCommandCistenieDB, datum);
     UkazSpravu(SpravaCistenia(pocet), titulok, TIkona::Informacia);
     if (pocet > 0) {
         m_hlavny.NacitajStrom();

@@ -306,12 +306,12 @@ QString OtazkaCistenia(const QDate &datum)
            QLocale::system().toString(datum, QLocale::ShortFormat) + QStringLiteral(" (vrátane) ?");
 }
 
-TSqlText PrikazCistenia(const QDate &datum)
+int VycistiDatabazu(TPrikaz &prikaz, const QDate &datum)
 {
     // The animals are chosen in a derived table that the server materialises
     // (it groups), so the statement may delete from the tables it reads.
     // An undated movement keeps its animal.
-    return TSqlText("DELETE p.*, r.* FROM RegZv r "
+    prikaz.CommandText = TSqlText("DELETE p.*, r.* FROM RegZv r "
                     "JOIN (SELECT z.ZVStat, z.JCNARV FROM RegZv z "
                     "JOIN pohyby q ON q.ZVStat = z.ZVStat AND q.JCNARV = z.JCNARV "
                     "WHERE ((z.Farma_ID = 0) OR (z.Farma_ID IS NULL)) "
@@ -320,6 +320,7 @@ TSqlText PrikazCistenia(const QDate &datum)
            << SqlDatum(datum)
            << ") v ON v.ZVStat = r.ZVStat AND v.JCNARV = r.JCNARV "
               "JOIN pohyby p ON p.ZVStat = r.ZVStat AND p.JCNARV = r.JCNARV";
+    return prikaz.Execute();
 }
 
 QString SpravaCistenia(int pocet)

@@ -105,7 +105,8 @@ QDate PredvolenyDatumCistenia(const QDate &dnes);
 // The confirmation with the chosen date in the system's short format.
 QString OtazkaCistenia(const QDate &datum);
 // Removes the animals on no own farm whose movements all lie on or before
-// `datum` (at least one), with all their movements, in one statement.
-TSqlText PrikazCistenia(const QDate &datum);
+// `datum` (at least one), with all their movements, in one statement;
+// returns the rows removed. Throws TChybaSql.
+int VycistiDatabazu(TPrikaz &prikaz, const QDate &datum);
 // The message after a cleaning that removed `pocet` rows (animals and movements).
 QString SpravaCistenia(int pocet);
