@@ -193,6 +193,8 @@ void TFormNovyPrisun::VytvorOvladace()
 
 void TFormNovyPrisun::VytvorRozlozenie()
 {
+    // Three columns side by side: the movement and the animal, its sex and
+    // breeds, its parents, owner and production type.
     auto *mriezka = new QGridLayout;
     TRiadkyFormulara riadky(mriezka, this);
     riadky.Pridaj(QStringLiteral("Udalosť:"), {DBLookupComboBoxUdalost});
@@ -210,15 +212,16 @@ void TFormNovyPrisun::VytvorRozlozenie()
         if (i < 4)
             mriezka->addWidget(m_podiely[i], 4 + i, 5);
     }
-    riadky.Pridaj(QStringLiteral("Farba:"), {DBLookupComboBoxFarba});
-    riadky.Pridaj(QStringLiteral("Línia otca:"), {DBLookupComboBoxLinia});
-    riadky.Pridaj(QStringLiteral("Register otca:"), {EditOtecRegister});
-    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {DBLookupComboBoxMatkaStat, DBEditMatkaCislo});
-    riadky.Pridaj(QStringLiteral("Donorka:"), {DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo});
-    const int majitel = riadky.DalsiRiadok();
-    mriezka->addWidget(LabelMajitel, majitel, 0);
-    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 1, 1, 4);
-    mriezka->addWidget(DBRadioGroupUzitZam, 9, 3, 3, 3);
+    TRiadkyFormulara rodicia(mriezka, this, 6);
+    rodicia.Pridaj(QStringLiteral("Farba:"), {DBLookupComboBoxFarba});
+    rodicia.Pridaj(QStringLiteral("Línia otca:"), {DBLookupComboBoxLinia});
+    rodicia.Pridaj(QStringLiteral("Register otca:"), {EditOtecRegister});
+    rodicia.Pridaj(QStringLiteral("Ušná značka matky:"), {DBLookupComboBoxMatkaStat, DBEditMatkaCislo});
+    rodicia.Pridaj(QStringLiteral("Donorka:"), {DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo});
+    const int majitel = rodicia.DalsiRiadok();
+    mriezka->addWidget(LabelMajitel, majitel, 6);
+    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 7, 1, 2);
+    mriezka->addWidget(DBRadioGroupUzitZam, rodicia.DalsiRiadok(), 6, 3, 3);
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addStretch();

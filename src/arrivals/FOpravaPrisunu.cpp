@@ -161,6 +161,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
 
 void TFormOpravaPrisunu::VytvorRozlozenie()
 {
+    // Three columns side by side, as in the new arrival's window.
     auto *mriezka = new QGridLayout;
     TRiadkyFormulara riadky(mriezka, this);
     riadky.Pridaj(QStringLiteral("Udalosť:"), {EditUdalost});
@@ -170,14 +171,6 @@ void TFormOpravaPrisunu::VytvorRozlozenie()
     riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {ComboBoxZvieraStat, MaskEditZvieraCislo});
     riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {ComboBoxPovodnyStat, EditPovodneCislo});
     riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
-    riadky.Pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
-    riadky.Pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
-    riadky.Pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
-    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
-    riadky.Pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
-    const int majitel = riadky.DalsiRiadok();
-    mriezka->addWidget(LabelMajitel, majitel, 0);
-    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 1, 1, 4);
     mriezka->addWidget(RadioGroupPohlavie, 0, 4, 3, 2);
     for (int i = 0; i < 5; ++i) {
         mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 3 + i, 3);
@@ -185,7 +178,16 @@ void TFormOpravaPrisunu::VytvorRozlozenie()
         if (i < 4)
             mriezka->addWidget(m_podiely[i], 3 + i, 5);
     }
-    mriezka->addWidget(RadioGroupUzitZam, 8, 3, 3, 3);
+    TRiadkyFormulara rodicia(mriezka, this, 6);
+    rodicia.Pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
+    rodicia.Pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
+    rodicia.Pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
+    rodicia.Pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
+    rodicia.Pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
+    const int majitel = rodicia.DalsiRiadok();
+    mriezka->addWidget(LabelMajitel, majitel, 6);
+    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 7, 1, 2);
+    mriezka->addWidget(RadioGroupUzitZam, rodicia.DalsiRiadok(), 6, 3, 3);
 
     auto *hladanie = new QGroupBox(QStringLiteral(" Vyhľadaj zviera "), this);
     auto *hladanieRiadok = new QHBoxLayout(hladanie);
