@@ -21,6 +21,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -337,6 +338,7 @@ void TFormNovyPrisun::OtvorPrisuny()
     ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
+    UpravStlpce(DBGridPrisuny);
     DataSourcePrisunyDataChange();
 }
 

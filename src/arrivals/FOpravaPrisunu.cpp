@@ -22,6 +22,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -311,6 +312,7 @@ void TFormOpravaPrisunu::OtvorPrisuny()
     ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
+    UpravStlpce(DBGridPrisuny);
     for (int i = stlpcovMriezky; i < ADOQueryPrisuny->columnCount(); ++i)
         DBGridPrisuny->setColumnHidden(i, true);
     GroupBoxPrisuny->setEnabled(true);
