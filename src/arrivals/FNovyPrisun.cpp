@@ -109,6 +109,7 @@ void TFormNovyPrisun::VytvorOvladace()
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
     DBLookupComboBoxUdalost = combo("DBLookupComboBoxUdalost");
+    DBLookupComboBoxUdalost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
     DBEditFarmaPrisunu = edit("DBEditFarmaPrisunu");
     DBEditFarmaPrisunu->setMaxLength(6);
@@ -198,7 +199,9 @@ void TFormNovyPrisun::VytvorRozlozenie()
     // breeds, its parents, owner and production type.
     auto *mriezka = new QGridLayout;
     TRiadkyFormulara riadky(mriezka, this);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {DBLookupComboBoxUdalost});
+    // The event's whole description shows: the combo spans both field columns.
+    mriezka->addWidget(DBLookupComboBoxUdalost, riadky.Riadok(), 1, 1, 2);
+    riadky.Pridaj(QStringLiteral("Udalosť:"), {});
     riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelPocDni});
     riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {DBEditFarmaPrisunu, SpeedButtonNajdiFarmu});
     riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {DBLookupComboBoxStatPrisunu});
@@ -328,6 +331,10 @@ void TFormNovyPrisun::OtvorZoznamy()
 {
     m_udalosti = NacitajUdalosti(ADOQueryUdalosti);
     DBLookupComboBoxUdalost->Napln(ADOQueryUdalosti, "Udal_ID", "Popis");
+    // Its longest description shows whole, whatever size the window was left
+    // in; the window takes the width before it appears on the screen.
+    DBLookupComboBoxUdalost->setMinimumWidth(DBLookupComboBoxUdalost->sizeHint().width());
+    layout()->activate();
 
     JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
     LabelMajitel->setEnabled(JeMajitel);

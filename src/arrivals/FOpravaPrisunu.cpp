@@ -165,7 +165,8 @@ void TFormOpravaPrisunu::VytvorRozlozenie()
     // Three columns side by side, as in the new arrival's window.
     auto *mriezka = new QGridLayout;
     TRiadkyFormulara riadky(mriezka, this);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {EditUdalost});
+    mriezka->addWidget(EditUdalost, riadky.Riadok(), 1, 1, 2);
+    riadky.Pridaj(QStringLiteral("Udalosť:"), {});
     riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelUzHlasene});
     riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu});
     riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {ComboBoxStatPrisunu});
