@@ -195,37 +195,8 @@ void TFormNovyPrisun::VytvorOvladace()
 
 void TFormNovyPrisun::VytvorRozlozenie()
 {
-    // Three columns side by side: the movement and the animal, its sex and
-    // breeds, its parents, owner and production type.
     auto *mriezka = new QGridLayout;
-    TRiadkyFormulara riadky(mriezka, this);
-    // The event's whole description shows: the combo spans both field columns.
-    mriezka->addWidget(DBLookupComboBoxUdalost, riadky.Riadok(), 1, 1, 2);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {});
-    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelPocDni});
-    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {DBEditFarmaPrisunu, SpeedButtonNajdiFarmu});
-    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {DBLookupComboBoxStatPrisunu});
-    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {DBLookupComboBoxZvieraStat, DBEditZvieraCislo});
-    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {DBLookupComboBoxPovodnyStat, DBEditPovodneCislo});
-    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
-    mriezka->addWidget(DBRadioGroupPohlavie, 0, 4, 3, 2);
-    mriezka->addWidget(new QLabel(QStringLiteral("% podielu krvi"), this), 3, 5);
-    for (int i = 0; i < 5; ++i) {
-        mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 4 + i, 3);
-        mriezka->addWidget(m_plemena[i], 4 + i, 4);
-        if (i < 4)
-            mriezka->addWidget(m_podiely[i], 4 + i, 5);
-    }
-    TRiadkyFormulara rodicia(mriezka, this, 6);
-    rodicia.Pridaj(QStringLiteral("Farba:"), {DBLookupComboBoxFarba});
-    rodicia.Pridaj(QStringLiteral("Línia otca:"), {DBLookupComboBoxLinia});
-    rodicia.Pridaj(QStringLiteral("Register otca:"), {EditOtecRegister});
-    rodicia.Pridaj(QStringLiteral("Ušná značka matky:"), {DBLookupComboBoxMatkaStat, DBEditMatkaCislo});
-    rodicia.Pridaj(QStringLiteral("Donorka:"), {DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo});
-    const int majitel = rodicia.DalsiRiadok();
-    mriezka->addWidget(LabelMajitel, majitel, 6);
-    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 7, 1, 2);
-    mriezka->addWidget(DBRadioGroupUzitZam, rodicia.DalsiRiadok(), 6, 3, 3);
+    RozlozPolia(mriezka, this, OvladacePrisunu(), LabelPocDni, LabelMajitel, true);
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addStretch();

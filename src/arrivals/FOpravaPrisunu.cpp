@@ -162,34 +162,8 @@ void TFormOpravaPrisunu::VytvorOvladace()
 
 void TFormOpravaPrisunu::VytvorRozlozenie()
 {
-    // Three columns side by side, as in the new arrival's window.
     auto *mriezka = new QGridLayout;
-    TRiadkyFormulara riadky(mriezka, this);
-    mriezka->addWidget(EditUdalost, riadky.Riadok(), 1, 1, 2);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {});
-    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelUzHlasene});
-    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu});
-    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {ComboBoxStatPrisunu});
-    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {ComboBoxZvieraStat, MaskEditZvieraCislo});
-    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {ComboBoxPovodnyStat, EditPovodneCislo});
-    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
-    mriezka->addWidget(RadioGroupPohlavie, 0, 4, 3, 2);
-    for (int i = 0; i < 5; ++i) {
-        mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 3 + i, 3);
-        mriezka->addWidget(m_plemena[i], 3 + i, 4);
-        if (i < 4)
-            mriezka->addWidget(m_podiely[i], 3 + i, 5);
-    }
-    TRiadkyFormulara rodicia(mriezka, this, 6);
-    rodicia.Pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
-    rodicia.Pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
-    rodicia.Pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
-    rodicia.Pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
-    rodicia.Pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
-    const int majitel = rodicia.DalsiRiadok();
-    mriezka->addWidget(LabelMajitel, majitel, 6);
-    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 7, 1, 2);
-    mriezka->addWidget(RadioGroupUzitZam, rodicia.DalsiRiadok(), 6, 3, 3);
+    RozlozPolia(mriezka, this, OvladacePrisunu(), LabelUzHlasene, LabelMajitel, false);
 
     auto *hladanie = new QGroupBox(QStringLiteral(" Vyhľadaj zviera "), this);
     auto *hladanieRiadok = new QHBoxLayout(hladanie);
