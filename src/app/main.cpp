@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
     PripravProgram();
     PouziSlovencinu();
     PamatajVelkostiOkien(SuborVelkostiOkien());
-    SirkaPoliPodlaDlzky();
     PouziDialogySprav();
     return SpustiVuradeDE(TNastavenia::CestaSuboru(), CestaIniProgramu());
 }

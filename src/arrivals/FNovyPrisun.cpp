@@ -21,6 +21,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -108,6 +109,7 @@ void TFormNovyPrisun::VytvorOvladace()
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
     DBLookupComboBoxUdalost = combo("DBLookupComboBoxUdalost");
+    DBLookupComboBoxUdalost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
     DBEditFarmaPrisunu = edit("DBEditFarmaPrisunu");
     DBEditFarmaPrisunu->setMaxLength(6);
@@ -194,31 +196,7 @@ void TFormNovyPrisun::VytvorOvladace()
 void TFormNovyPrisun::VytvorRozlozenie()
 {
     auto *mriezka = new QGridLayout;
-    TRiadkyFormulara riadky(mriezka, this);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {DBLookupComboBoxUdalost});
-    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelPocDni});
-    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {DBEditFarmaPrisunu, SpeedButtonNajdiFarmu});
-    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {DBLookupComboBoxStatPrisunu});
-    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {DBLookupComboBoxZvieraStat, DBEditZvieraCislo});
-    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {DBLookupComboBoxPovodnyStat, DBEditPovodneCislo});
-    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
-    mriezka->addWidget(DBRadioGroupPohlavie, 0, 4, 3, 2);
-    mriezka->addWidget(new QLabel(QStringLiteral("% podielu krvi"), this), 3, 5);
-    for (int i = 0; i < 5; ++i) {
-        mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 4 + i, 3);
-        mriezka->addWidget(m_plemena[i], 4 + i, 4);
-        if (i < 4)
-            mriezka->addWidget(m_podiely[i], 4 + i, 5);
-    }
-    riadky.Pridaj(QStringLiteral("Farba:"), {DBLookupComboBoxFarba});
-    riadky.Pridaj(QStringLiteral("Línia otca:"), {DBLookupComboBoxLinia});
-    riadky.Pridaj(QStringLiteral("Register otca:"), {EditOtecRegister});
-    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {DBLookupComboBoxMatkaStat, DBEditMatkaCislo});
-    riadky.Pridaj(QStringLiteral("Donorka:"), {DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo});
-    const int majitel = riadky.DalsiRiadok();
-    mriezka->addWidget(LabelMajitel, majitel, 0);
-    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 1, 1, 4);
-    mriezka->addWidget(DBRadioGroupUzitZam, 9, 3, 3, 3);
+    RozlozPolia(mriezka, this, OvladacePrisunu(), LabelPocDni, LabelMajitel, true);
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addStretch();
@@ -324,6 +302,10 @@ void TFormNovyPrisun::OtvorZoznamy()
 {
     m_udalosti = NacitajUdalosti(ADOQueryUdalosti);
     DBLookupComboBoxUdalost->Napln(ADOQueryUdalosti, "Udal_ID", "Popis");
+    // Its longest description shows whole, whatever size the window was left
+    // in; the window takes the width before it appears on the screen.
+    DBLookupComboBoxUdalost->setMinimumWidth(DBLookupComboBoxUdalost->sizeHint().width());
+    layout()->activate();
 
     JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
     LabelMajitel->setEnabled(JeMajitel);
@@ -334,6 +316,7 @@ void TFormNovyPrisun::OtvorPrisuny()
     ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
+    UpravStlpce(DBGridPrisuny);
     DataSourcePrisunyDataChange();
 }
 

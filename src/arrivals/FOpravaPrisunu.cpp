@@ -22,6 +22,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
@@ -162,30 +163,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
 void TFormOpravaPrisunu::VytvorRozlozenie()
 {
     auto *mriezka = new QGridLayout;
-    TRiadkyFormulara riadky(mriezka, this);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {EditUdalost});
-    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {DateTimePickerDatumPrisunu, LabelUzHlasene});
-    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu});
-    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {ComboBoxStatPrisunu});
-    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {ComboBoxZvieraStat, MaskEditZvieraCislo});
-    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {ComboBoxPovodnyStat, EditPovodneCislo});
-    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {DateTimePickerDatumNarodenia});
-    riadky.Pridaj(QStringLiteral("Farba:"), {ComboBoxFarba});
-    riadky.Pridaj(QStringLiteral("Línia otca:"), {ComboBoxLinia});
-    riadky.Pridaj(QStringLiteral("Register otca:"), {MaskEditRegister});
-    riadky.Pridaj(QStringLiteral("Ušná značka matky:"), {ComboBoxMatkaStat, MaskEditMatkaCislo});
-    riadky.Pridaj(QStringLiteral("Donorka:"), {ComboBoxDonorkaStat, MaskEditDonorkaCislo});
-    const int majitel = riadky.DalsiRiadok();
-    mriezka->addWidget(LabelMajitel, majitel, 0);
-    mriezka->addWidget(DBLookupComboBoxMajitel, majitel, 1, 1, 4);
-    mriezka->addWidget(RadioGroupPohlavie, 0, 4, 3, 2);
-    for (int i = 0; i < 5; ++i) {
-        mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), this), 3 + i, 3);
-        mriezka->addWidget(m_plemena[i], 3 + i, 4);
-        if (i < 4)
-            mriezka->addWidget(m_podiely[i], 3 + i, 5);
-    }
-    mriezka->addWidget(RadioGroupUzitZam, 8, 3, 3, 3);
+    RozlozPolia(mriezka, this, OvladacePrisunu(), LabelUzHlasene, LabelMajitel, false);
 
     auto *hladanie = new QGroupBox(QStringLiteral(" Vyhľadaj zviera "), this);
     auto *hladanieRiadok = new QHBoxLayout(hladanie);
@@ -309,6 +287,7 @@ void TFormOpravaPrisunu::OtvorPrisuny()
     ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
+    UpravStlpce(DBGridPrisuny);
     for (int i = stlpcovMriezky; i < ADOQueryPrisuny->columnCount(); ++i)
         DBGridPrisuny->setColumnHidden(i, true);
     GroupBoxPrisuny->setEnabled(true);

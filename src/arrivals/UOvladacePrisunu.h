@@ -12,6 +12,7 @@
 #include "UPrisun.h"
 
 class TDatum;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 class TDataModuleHlavny;
@@ -50,6 +51,14 @@ struct TOvladacePrisunu
     TLookupCombo *Majitel = nullptr;
     TRadioHodnoty *UzitZam = nullptr;
 };
+
+// Lays the arrival's fields out in the grid in three columns side by side,
+// so that the window with its list fits a small screen: the movement and the
+// animal, its sex and breeds, its parents, owner and production type. The
+// event spans both field columns; `priDatume` stands beside the arrival date,
+// `popisMajitela` is the owner's label; `nadpisPodielov` heads the shares.
+void RozlozPolia(QGridLayout *mriezka, QWidget *okno, const TOvladacePrisunu &o, QWidget *priDatume,
+                 QWidget *popisMajitela, bool nadpisPodielov);
 
 // The control of a field a refusal names; none for no field.
 QWidget *PoleOvladaca(const TOvladacePrisunu &o, TPolePrisunu pole);

@@ -281,8 +281,8 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
 void TRiadkyFormulara::Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace)
 {
     if (!popis.isEmpty())
-        m_mriezka->addWidget(new QLabel(popis, m_okno), m_riadok, 0);
-    int stlpec = 1;
+        m_mriezka->addWidget(new QLabel(popis, m_okno), m_riadok, m_prvyStlpec);
+    int stlpec = m_prvyStlpec + 1;
     for (QWidget *ovladac : ovladace)
         m_mriezka->addWidget(ovladac, m_riadok, stlpec++);
     ++m_riadok;

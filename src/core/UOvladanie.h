@@ -33,11 +33,15 @@ TDatum *NovyDatum(QWidget *okno, const char *meno);
 QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
 
 // The rows of a form in a grid, one after another: the label in the first
-// column (none for an empty text) and the controls beside it.
+// column (none for an empty text) and the controls beside it. A form in
+// several columns side by side starts each at its own first column of the grid.
 class TRiadkyFormulara
 {
 public:
-    TRiadkyFormulara(QGridLayout *mriezka, QWidget *okno) : m_mriezka(mriezka), m_okno(okno) {}
+    TRiadkyFormulara(QGridLayout *mriezka, QWidget *okno, int prvyStlpec = 0)
+        : m_mriezka(mriezka), m_okno(okno), m_prvyStlpec(prvyStlpec)
+    {
+    }
     void Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace);
     // A row of the window's own layout; the next row follows it.
     int DalsiRiadok() { return m_riadok++; }
@@ -46,6 +50,7 @@ public:
 private:
     QGridLayout *m_mriezka;
     QWidget *m_okno;
+    int m_prvyStlpec;
     int m_riadok = 0;
 };
 

@@ -1,12 +1,19 @@
 #include "UVelkostOkien.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
 
@@ -83,7 +90,52 @@ private:
     static constexpr int najdlhsie = 20;
 };
 
+// Gives a list or grid of a window, as it is first shown, the height of its
+// header and eight rows at least, so that no layout squeezes it to a row or two.
+class TVyskaZoznamov final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::Polish)
+            return false;
+        auto *zoznam = qobject_cast<QAbstractItemView *>(objekt);
+        // Headers, a combo's or a completer's popup and a calendar's days are no lists of data.
+        if (!zoznam || qobject_cast<QHeaderView *>(zoznam) || !qobject_cast<QDialog *>(zoznam->window()) ||
+            qobject_cast<QCalendarWidget *>(zoznam->parentWidget()))
+            return false;
+        int riadok = zoznam->fontMetrics().lineSpacing() + 2 * zoznam->style()->pixelMetric(QStyle::PM_FocusFrameVMargin);
+        int hlavicka = 0;
+        if (const auto *mriezka = qobject_cast<QTableView *>(zoznam)) {
+            riadok = mriezka->verticalHeader()->defaultSectionSize();
+            // The header's own size is known only once it has columns.
+            const QHeaderView *zahlavie = mriezka->horizontalHeader();
+            if (!zahlavie->isHidden()) {
+                QStyleOptionHeader popis;
+                popis.initFrom(zahlavie);
+                popis.text = QStringLiteral("Ág");
+                hlavicka = zahlavie->style()->sizeFromContents(QStyle::CT_HeaderSection, &popis, QSize(), zahlavie).height();
+            }
+        }
+        const int posuvnik = zoznam->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                                 ? 0 : zoznam->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, zoznam);
+        const int vyska = 2 * zoznam->frameWidth() + hlavicka + najmenejRiadkov * riadok + posuvnik;
+        zoznam->setMinimumHeight(std::max(zoznam->minimumHeight(), vyska));
+        return false;
+    }
+
+private:
+    static constexpr int najmenejRiadkov = 8;
+};
+
 } // namespace
+
+void VyskaZoznamovNaOsemRiadkov()
+{
+    qApp->installEventFilter(new TVyskaZoznamov(qApp));
+}
 
 void SirkaPoliPodlaDlzky()
 {

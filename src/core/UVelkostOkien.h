@@ -13,3 +13,7 @@ QString SuborVelkostiOkien();
 // IČO) is at least as wide as its longest value, whatever room its window's
 // layout leaves it. Call once after the application exists.
 void SirkaPoliPodlaDlzky();
+// Every list and grid of a dialog shows its header and at least eight rows,
+// whatever room its window's layout leaves it. Call once after the
+// application exists.
+void VyskaZoznamovNaOsemRiadkov();

@@ -189,17 +189,20 @@ QVariant TZoznam::data(const QModelIndex &index, int rola) const
 
 QVariant TZoznam::headerData(int sekcia, Qt::Orientation smer, int rola) const
 {
-    if (smer == Qt::Horizontal && (rola == Qt::DisplayRole || rola == Qt::EditRole) && sekcia >= 0 &&
-        sekcia < m_pocetStlpcov)
-        return m_titulky.contains(sekcia) ? m_titulky.value(sekcia) : QVariant(m_stlpce.fieldName(sekcia));
+    if (smer == Qt::Horizontal && sekcia >= 0 && sekcia < m_pocetStlpcov) {
+        if (rola == Qt::DisplayRole || rola == Qt::EditRole)
+            return m_titulky.contains(sekcia) ? m_titulky.value(sekcia) : QVariant(m_stlpce.fieldName(sekcia));
+        if (rola == Qt::ToolTipRole)
+            return m_popisy.value(sekcia);
+    }
     return QAbstractTableModel::headerData(sekcia, smer, rola);
 }
 
 bool TZoznam::setHeaderData(int sekcia, Qt::Orientation smer, const QVariant &hodnota, int rola)
 {
-    if (smer != Qt::Horizontal || sekcia < 0 || (rola != Qt::DisplayRole && rola != Qt::EditRole))
+    if (smer != Qt::Horizontal || sekcia < 0 || (rola != Qt::DisplayRole && rola != Qt::EditRole && rola != Qt::ToolTipRole))
         return false;
-    m_titulky.insert(sekcia, hodnota);
+    (rola == Qt::ToolTipRole ? m_popisy : m_titulky).insert(sekcia, hodnota);
     emit headerDataChanged(smer, sekcia, sekcia);
     return true;
 }

@@ -116,4 +116,5 @@ private:
     bool m_vsetky = true;
     std::optional<int> m_pocet;
     QHash<int, QVariant> m_titulky;
+    QHash<int, QVariant> m_popisy;  // the headers' tooltips
 };

@@ -23,6 +23,7 @@
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 
@@ -291,6 +292,7 @@ void TFormOpravaOdsunu::OtvorOdsuny()
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryOdsuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     DBGridOdsuny->setColumnHidden(stlpecId, true);
+    UpravStlpce(DBGridOdsuny);
 }
 
 void TFormOpravaOdsunu::ObnovZoznam()

@@ -77,11 +77,14 @@ void TVyberZvierat::OtvorPonuku()
 {
     QSqlQuery dotaz = m_dotazPonuky();
     Otvor(dotaz);
-    m_ponuka->setQuery(std::move(dotaz));
+    if (m_o.StlpcePonuky.isEmpty())
+        m_ponuka->setQuery(std::move(dotaz));
+    else
+        ZobrazVMriezke(m_o.Ponuka, m_ponuka, std::move(dotaz), m_o.StlpcePonuky);
     while (m_ponuka->canFetchMore())
         m_ponuka->fetchMore();
     m_o.Ponuka->setCurrentIndex(m_ponuka->index(0, 0));
-    m_o.Ponuka->resizeColumnsToContents();
+    UpravStlpce(m_o.Ponuka);
 }
 
 void TVyberZvierat::PridajZviera()

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "UStlpce.h"
+
 class TDatum;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,9 @@ struct TOvladaceVyberu
     QLineEdit *Rocnik = nullptr;       // birth year (DatNar)
     TDatum *PrisunOd = nullptr;     // arrival range (DatUdal): first day
     TDatum *PrisunDo = nullptr;     // arrival range: last day
+    // The offer's columns with their captions; empty: every column of the
+    // query under its name.
+    QList<TStlpecMriezky> StlpcePonuky;
 };
 
 // The buttons of the picker's operations that a window has; a window

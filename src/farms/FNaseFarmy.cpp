@@ -150,13 +150,19 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     tlacidla->addWidget(BitBtnUloz);
     tlacidla->addStretch();
     tlacidla->addWidget(BitBtnOK);
-    auto *rozlozenie = new QVBoxLayout(this);
-    rozlozenie->addWidget(GroupBoxZoznamFarmy, 1);
-    rozlozenie->addWidget(GroupBoxVyberFarmy);
-    rozlozenie->addWidget(GroupBoxDetaily);
-    rozlozenie->addWidget(DBNavigatorNFarmy);
-    rozlozenie->addLayout(tlacidla);
-    resize(640, 560);
+    // The list with its navigator beside the details, so that both fit a small screen.
+    auto *farmy = new QVBoxLayout;
+    farmy->addWidget(GroupBoxZoznamFarmy, 1);
+    farmy->addWidget(DBNavigatorNFarmy);
+    farmy->addWidget(GroupBoxVyberFarmy);
+    auto *detaily = new QVBoxLayout;
+    detaily->addWidget(GroupBoxDetaily);
+    detaily->addStretch();
+    detaily->addLayout(tlacidla);
+    auto *rozlozenie = new QHBoxLayout(this);
+    rozlozenie->addLayout(farmy, 1);
+    rozlozenie->addLayout(detaily, 2);
+    resize(960, 560);
     // Enter moves on through the details; "Ulož výber farmy" is pressed, not defaulted.
     PosunNaEnter(this);
 }

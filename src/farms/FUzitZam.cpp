@@ -39,7 +39,14 @@ TFormUzitZam::TFormUzitZam(TDataModuleHlavny &dm, QWidget *parent) : QDialog(par
     setWindowTitle(titulokUzitZam);
     VytvorOvladace();
     VytvorRozlozenie();
-    m_vyber = new TVyberZvierat(m_dm, OvladaceVyberu(m_o), [this] {
+    TOvladaceVyberu vyber = OvladaceVyberu(m_o);
+    // The production type's code stays out of sight: "Úžit.zam." says it in words.
+    vyber.StlpcePonuky = {{QStringLiteral("ZVStat"), QString()},
+                          {QStringLiteral("JCNARV"), QString()},
+                          {QStringLiteral("DatNar"), QStringLiteral("Dát.nar.")},
+                          {QStringLiteral("uzzam"), QStringLiteral("Úžit.zam.")},
+                          {QStringLiteral("krava"), QStringLiteral("Krava")}};
+    m_vyber = new TVyberZvierat(m_dm, vyber, [this] {
         QSqlQuery dotaz(m_dm.ADOConnectionVuradeDE());
         dotaz.prepare(SqlSamic);
         dotaz.bindValue(QStringLiteral(":pFarmaID"), m_farmaId);

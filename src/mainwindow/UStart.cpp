@@ -15,12 +15,15 @@
 #include "UProgram.h"
 #include "USignaly.h"
 #include "USpravy.h"
+#include "UVelkostOkien.h"
 
 void PripravProgram()
 {
     PomenujProgram();
     QGuiApplication::setDesktopFileName(QStringLiteral("vuradede"));
     QApplication::setWindowIcon(IkonaProgramu());
+    SirkaPoliPodlaDlzky();
+    VyskaZoznamovNaOsemRiadkov();
 }
 
 int SpustiVuradeDE(const TNastavenia &nastavenia, const QString &cestaIni, int pauzaUvodu)

@@ -5,7 +5,8 @@
 struct TNastavenia;
 
 // Names the program (its settings and data folders), ties its windows to the
-// desktop entry vuradede.desktop and gives them the program's icon.
+// desktop entry vuradede.desktop and gives them the program's icon; its
+// edits and lists get the sizes that show their data.
 void PripravProgram();
 
 // The start-up of the program: the data module and its connection, the

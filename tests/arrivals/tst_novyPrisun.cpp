@@ -5,6 +5,7 @@
 
 #include "OknoNovehoPrisunu.h"
 #include "TestKlavesnica.h"
+#include "TestMriezka.h"
 
 class TestNovyPrisun : public TTestOknaNovehoPrisunu
 {
@@ -20,8 +21,18 @@ private slots:
     {
         QCOMPARE(okno->windowTitle(), QStringLiteral("Nový prísun (vrátane opravných kódov) na farmu A10001 PD Dolný Háj"));
         QCOMPARE(Ovladac<QStatusBar>("StatusBarPrisuny")->currentMessage(), QStringLiteral("Počet prísunov: 4"));
-        const QAbstractItemModel *prisuny = Ovladac<QTableView>("DBGridPrisuny")->model();
-        QCOMPARE(prisuny->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Kód"));
+        const QTableView *mriezka = Ovladac<QTableView>("DBGridPrisuny");
+        const QAbstractItemModel *prisuny = mriezka->model();
+        // The list's own captions, then the columns under their names, each
+        // with a tooltip saying what it holds; no caption is cut.
+        const QStringList mena{"OtLinia", "Otregister", "MaStat", "MaJCNARV", "DatUh", "PL1", "Pk1", "PL2", "Pk2",
+                               "PL3", "Pk3", "PL4", "Pk4", "PL5", "KodFarby", "PovStat", "PovNARV", "DonorStat",
+                               "DonorJCNARV", "DatumEvid"};
+        QCOMPARE(TestMriezka::Titulky(*mriezka),
+                 QStringList({"Ušná značka-štát", "Ušná značka-číslo NARV", "Dátum prísunu", "Kód", "Popis udalosti",
+                              "Farm-odkiaľ", "Štát-odkiaľ", "Dátum narodenia", "Pohlavie"}) + mena);
+        QCOMPARE(TestMriezka::TitulkyBezPopisu(*mriezka, mena), QStringList());
+        QCOMPARE(TestMriezka::OrezaneTitulky(*mriezka), QStringList());
         QCOMPARE(prisuny->index(0, 3).data().toString(), QStringLiteral("02"));  // newest first
         QVERIFY(Combo("DBLookupComboBoxUdalost")->hasFocus());
         QCOMPARE(Datum("DateTimePickerDatumPrisunu")->maximumDate(), QDate::currentDate());

@@ -210,6 +210,8 @@ private slots:
                               "SK|000000000140|2024-02-29", "SK|000000000170|2024-04-01", "SK|000000000180|NULL",
                               "SK|000000000301|2023-09-30"}));
         QCOMPARE(TestMriezka::Titulky(*Mriezka()), QStringList({"ZVStat", "JCNARV", "DatNar", "DatUdal"}));
+        QCOMPARE(TestMriezka::TitulkyBezPopisu(*Mriezka(), {"ZVStat", "JCNARV", "DatNar", "DatUdal"}), QStringList());
+        QCOMPARE(TestMriezka::OrezaneTitulky(*Mriezka()), QStringList());
         QCOMPARE(Ponuka(), ponukaFarmy1);
         QCOMPARE(TestMriezka::Stlpec(*Mriezka()->model(), 3).mid(6, 3), QStringList({"2024-03-15", "2024-04-01", ""}));
         QCOMPARE(Mriezka()->model()->index(3, 2).data().toDate().toString(Qt::ISODate), Datum(16, "06-15"));

@@ -15,6 +15,7 @@
 #include "StavPriSprave.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
+#include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UDatum.h"
@@ -122,6 +123,21 @@ private slots:
     {
         okno.reset();
         SkonciTest();
+    }
+
+    // The offer shows the window's own captions, the production type's code
+    // kept out of sight; the columns captioned by their names say in a
+    // tooltip what they hold, and no caption is cut.
+    void stlpcePonuky()
+    {
+        Otvor();
+        const QTableView *ponuka = O<QTableView>("DBGridPonuka");
+        QCOMPARE(TestMriezka::Titulky(*ponuka), QStringList({"ZVStat", "JCNARV", "Dát.nar.", "Úžit.zam.", "Krava"}));
+        QCOMPARE(TestMriezka::TitulkyBezPopisu(*ponuka, {"ZVStat", "JCNARV"}), QStringList());
+        QCOMPARE(TestMriezka::OrezaneTitulky(*ponuka), QStringList());
+        // The captions stay when a filter opens the offer again.
+        QTest::mouseClick(O<TRadioHodnoty>("RadioGroupFilter")->Polozka("1"), Qt::LeftButton);
+        QCOMPARE(TestMriezka::Titulky(*ponuka), QStringList({"ZVStat", "JCNARV", "Dát.nar.", "Úžit.zam.", "Krava"}));
     }
 
     // The marks: K for a dam of a recorded birth or a female with a

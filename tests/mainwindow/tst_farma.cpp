@@ -410,6 +410,16 @@ private slots:
         QCOMPARE(TestDB::Hodnota(db(), "SELECT MIN(riadok) FROM pohyby18por01").toInt(), 1);
         QCOMPARE(TOknoPohladov::Riadky(F<QTableView>("DBGridIR"), {"JCNARV", "DatUdal"}).size(),
                  TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby18por01").toInt());
+        // The register's columns under their names, each with a tooltip
+        // saying what it holds; no caption is cut.
+        const QStringList mena{"riadok", "CisFarmy", "ZVStat", "JCNARV", "DatNar", "PopisPohl", "PL1", "Pk1", "PL2",
+                               "Pk2", "PL3", "Pk3", "PL4", "Pk4", "PL5", "KodFarby"};
+        const QStringList mena2{"Dojnica", "DatUdal", "POCisFarmy", "PoStat", "ODatUdal", "OFarma", "OStat",
+                                "OPoznamka", "MaStat", "MaJCNARV", "OtLinia", "OtRegister", "Poznamka", "DatumEvid"};
+        const QTableView *ir = F<QTableView>("DBGridIR");
+        QCOMPARE(TestMriezka::Titulky(*ir), mena + QStringList{"Dojčiaca krava"} + mena2);
+        QCOMPARE(TestMriezka::TitulkyBezPopisu(*ir, mena + mena2), QStringList());
+        QCOMPARE(TestMriezka::OrezaneTitulky(*ir), QStringList());
     }
 
     // The sort keys and the two filters of the register; showing the tab

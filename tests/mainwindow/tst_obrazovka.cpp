@@ -3,10 +3,13 @@
 // windows that fit a 1366 × 768 screen. Also the program's name and icon.
 #include <QApplication>
 #include <algorithm>
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -27,6 +30,48 @@ namespace {
 
 // A 1366 × 768 screen less a desktop panel (40) and a window's title bar (30).
 const QSize miestoNaOkno(1366, 698);
+
+// Lists and grids show at least this many rows in a window's default size.
+constexpr int najmenejRiadkov = 8;
+
+// Whole rows the list shows in its present size.
+int ViditelneRiadky(const QAbstractItemView *zoznam)
+{
+    int vyskaRiadku = zoznam->fontMetrics().height();
+    if (const auto *mriezka = qobject_cast<const QTableView *>(zoznam))
+        vyskaRiadku = mriezka->verticalHeader()->defaultSectionSize();
+    else if (zoznam->model() && zoznam->model()->rowCount() > 0)
+        vyskaRiadku = std::max(vyskaRiadku, zoznam->sizeHintForRow(0));
+    return zoznam->viewport()->height() / vyskaRiadku;
+}
+
+// Whether the control is a part of a list or a scroll area, which shows it
+// scrolled or within its own frame.
+bool VPosuvnejPlohe(const QWidget *ovladac, const QWidget *okno)
+{
+    for (const QWidget *w = ovladac->parentWidget(); w && w != okno; w = w->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(w))
+            return true;
+    return false;
+}
+
+// What of the window, as shown, is cut off: a list showing fewer rows than
+// it should, a control reaching beyond the window's edge.
+QStringList NedostatkyOkna(QWidget *okno)
+{
+    QStringList nedostatky;
+    for (QWidget *ovladac : okno->findChildren<QWidget *>()) {
+        if (!ovladac->isVisible() || ovladac->window() != okno)
+            continue;
+        const QRect miesto(ovladac->mapTo(okno, QPoint(0, 0)), ovladac->size());
+        if (!VPosuvnejPlohe(ovladac, okno) && !okno->rect().contains(miesto))
+            nedostatky << QStringLiteral("%1.%2 (%3) mimo okna").arg(okno->objectName(), ovladac->objectName(), QString::fromLatin1(ovladac->metaObject()->className()));
+        const auto *zoznam = qobject_cast<const QAbstractItemView *>(ovladac);
+        if (zoznam && !qobject_cast<const QHeaderView *>(zoznam) && ViditelneRiadky(zoznam) < najmenejRiadkov)
+            nedostatky << QStringLiteral("%1.%2 (%3) ukazuje %4 riadky").arg(okno->objectName(), ovladac->objectName(), QString::fromLatin1(ovladac->metaObject()->className())).arg(ViditelneRiadky(zoznam));
+    }
+    return nedostatky;
+}
 
 // Empty when the pixmap is drawn for its place at the given scale, not
 // enlarged from fewer pixels; otherwise what it is.
@@ -128,7 +173,8 @@ private slots:
 
     // The main window (it opens maximised) and every window it opens, as
     // shown, can be laid out within a 1366 × 768 screen, and no dialog opens
-    // larger.
+    // larger; in its default size every window's lists show at least eight
+    // rows and none of its controls reaches beyond its edge.
     void oknaSaZmestia()
     {
         TFormHlavny::KoniecBezZalohy = true;
@@ -151,9 +197,13 @@ private slots:
                 if (velkost.width() > miestoNaOkno.width() || velkost.height() > miestoNaOkno.height())
                     privelke << QStringLiteral("%1: %2×%3").arg(okno->objectName()).arg(velkost.width()).arg(velkost.height());
             if (okno != &hlavny)
+                privelke << NedostatkyOkna(okno);
+            if (okno != &hlavny)
                 okno->hide();
         }
-        QVERIFY2(privelke.isEmpty(), qPrintable(privelke.join(QStringLiteral(", "))));
+        for (const QString &chyba : std::as_const(privelke))
+            qWarning("%s", qPrintable(chyba));
+        QVERIFY2(privelke.isEmpty(), "the windows above do not fit");
     }
 
     // The farm view and the animal view take the background picture's place:

@@ -12,6 +12,10 @@ namespace TestMriezka {
 QStringList Stlpec(const QAbstractItemModel &model, int stlpec);
 // The captions of the columns the grid shows, left to right.
 QStringList Titulky(const QTableView &grid);
+// Those of the given captions of shown columns that have no header tooltip.
+QStringList TitulkyBezPopisu(const QTableView &grid, const QStringList &titulky);
+// The captions of shown columns narrower than their caption's text: cut.
+QStringList OrezaneTitulky(const QTableView &grid);
 // Every row the model holds, all its columns joined by "|" (NULL as
 // "NULL"), as TestDB::Riadky writes a query's rows.
 QStringList Riadky(const QAbstractItemModel &model);

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include "UPopisyStlpcov.h"
 #include "UZoznam.h"
 
 namespace {
@@ -27,9 +28,16 @@ void UkazStlpce(QTableView *mriezka, QAbstractItemModel *model, const QSqlRecord
         model->setHeaderData(stlpec, Qt::Horizontal, titulok.isEmpty() ? meno : titulok);
         hlavicka->moveSection(hlavicka->visualIndex(stlpec), poradie++);
     }
+    UpravStlpce(mriezka);
 }
 
 } // namespace
+
+void UpravStlpce(QTableView *mriezka)
+{
+    PopisyStlpcov(*mriezka->model());
+    mriezka->resizeColumnsToContents();
+}
 
 void ZobrazVMriezke(QTableView *mriezka, QSqlQueryModel *model, QSqlQuery &&dotaz,
                     const QList<TStlpecMriezky> &stlpce)
