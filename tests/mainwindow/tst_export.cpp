@@ -1,6 +1,7 @@
 // "Export do Excelu": lists and reports written as .xlsx (read back from the
 // sheet's XML inside the file, every cell with its number format) and as
 // CSV; a grid writes its whole list, also the rows it has not read yet.
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,17 @@ THarok CitajHarok(const QString &subor, int cislo = 1)
     if (xml.hasError())
         qFatal("sheet %d of %s: %s", cislo, qPrintable(subor), qPrintable(xml.errorString()));
     return harok;
+}
+
+// The names of the workbook's sheets in their order.
+QStringList Harky(const QString &subor)
+{
+    QXmlStreamReader xml(ZoZipu(subor, QStringLiteral("xl/workbook.xml")));
+    QStringList harky;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
+            harky << xml.attributes().value(QLatin1String("name")).toString();
+    return harky;
 }
 
 // The fixture: a 12-digit ear tag with leading zeros, dates, a share of
@@ -420,6 +432,72 @@ private slots:
         // the oldest movement first; the empty mother and breeds leave no cells
         QCOMPARE(harok.Riadky.value(1), (QStringList{"\"SK 000000000301\"|@", "\"00\"|@", "\"Prísun\"|@",
                                                       "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}));
+    }
+
+    // The inspection pack's lists as a workbook of a sheet each: the whole
+    // register (whatever the tab's filter shows), the movements and the
+    // history of changes of the last 12 months, every cell with its kind.
+    void podkladyPreKontrolu()
+    {
+        const QDate dnes = QDate::currentDate();
+        const QString narodena = dnes.addMonths(-2).toString(Qt::ISODate);
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                          "POCisFarmy, PoStat, Pohlavie, DatNar, DatumEvid) VALUES (21, 1, 1, 2, 'SK', '000000000601', '" +
+                          narodena + "', '', 'SK', '1', '" + narodena + "', NOW())");
+        VYKONAJ_SQL(db(), "INSERT INTO historia (Kedy, Pouzivatel, id_pohybu, Farma_ID, Akcia, Tabulka, ZVStat, JCNARV, "
+                          "NoveZVStat, NoveJCNARV, Povodne, Nove) VALUES ('" + dnes.addMonths(-1).toString(Qt::ISODate) +
+                          " 09:15:00', 'kancelaria1', 21, 1, 'oprava', 'pohyby', 'SK', '000000000601', 'SK', "
+                          "'000000000601', 'Udal_ID=2\nKodFarby=01', 'Udal_ID=2\nKodFarby=02')");
+        TOknoPohladov okno(*dm);
+        KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
+        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(3);
+        okno.Farma<QCheckBox>("CheckBoxVyradeneZvierata")->click();
+        auto *tlacidlo = okno.Farma<QPushButton>("BitBtnKontrolaExcel");
+        QCOMPARE(tlacidlo->text(), QStringLiteral("Podklady pre kontrolu (Excel)"));
+        const QString subor = Subor("kontrola.xlsx");
+        spravy->Subory << subor;
+        QTest::mouseClick(tlacidlo, Qt::LeftButton);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren)
+                                               .filePath("Vystup/Kontrola_A10001_" + dnes.toString("yyyy-MM-dd") + ".xlsx"));
+        QCOMPARE(spravy->Texty(), QStringList{"Podklady pre kontrolu sú uložené v súbore " + QDir::toNativeSeparators(subor)});
+        QCOMPARE(Harky(subor), (QStringList{"Register", "PohybyRoka", "Historia"}));
+        // the register by ear tag, each line's number as a number, a breed
+        // of several marks as its text
+        const THarok reg = CitajHarok(subor, 1);
+        QCOMPARE(reg.Riadky, (QList<QStringList>{
+            {"\"Por.\"|General", "\"Ušná značka\"|General", "\"Narodené\"|General", "\"Pohl.\"|General",
+             "\"Plemeno\"|General", "\"Farba\"|General", "\"Matka\"|General", "\"Otec\"|General",
+             "\"Dojn.\"|General", "\"Dojč.\"|General", "\"Prísun\"|General", "\"Odkiaľ\"|General",
+             "\"Odsun\"|General", "\"Kam\"|General", "\"Poznámka\"|General"},
+            {"2|General", "\"SK 000000000101\"|@", "14.03.2019|dd.mm.yyyy", "\"samica\"|@", "\"SS 100\"|@", "", "", "",
+             "\"X\"|@", "", "01.04.2021|dd.mm.yyyy", "\"C33333 SK\"|@"},
+            {"3|General", "\"SK 000000000102\"|@", "02.05.2021|dd.mm.yyyy", "\"samec\"|@", "\"HO 100\"|@", "", "", "",
+             "", "", "15.01.2022|dd.mm.yyyy", "\"C33333 SK\"|@"},
+            {"4|General", "\"SK 000000000103\"|@", "20.11.2025|dd.mm.yyyy", "\"samica\"|@", "\"SS 100\"|@", "",
+             "\"SK 000000000101\"|@", "", "", "", "20.11.2025|dd.mm.yyyy", "\"SK\"|@"},
+            {"1|General", "\"SK 000000000301\"|@", "10.01.2020|dd.mm.yyyy", "\"samec\"|@", "\"SS 100\"|@", "", "", "",
+             "", "", "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "30.09.2023|dd.mm.yyyy", "\"D44444 SK\"|@"}}));
+        QCOMPARE(reg.Ukotvenie, QStringLiteral("A2"));
+        QCOMPARE(reg.Filter, QStringLiteral("A1:O5"));
+        // only the movement of the last 12 months, its farm empty
+        const THarok pohyby = CitajHarok(subor, 2);
+        QCOMPARE(pohyby.Riadky, (QList<QStringList>{
+            {"\"Štát\"|General", "\"Číslo zvieraťa\"|General", "\"Udalosť\"|General", "\"Typ\"|General",
+             "\"Dátum udalosti\"|General", "\"Farma odkiaľ/kam\"|General", "\"Štát odkiaľ/kam\"|General",
+             "\"Pohlavie\"|General"},
+            {"\"SK\"|@", "\"000000000601\"|@", "\"02\"|@", "\"Prísun\"|@",
+             dnes.addMonths(-2).toString("dd.MM.yyyy") + "|dd.mm.yyyy", "", "\"SK\"|@", "\"samica\"|@"}}));
+        QCOMPARE(pohyby.Filter, QStringLiteral("A1:H2"));
+        const THarok historia = CitajHarok(subor, 3);
+        QCOMPARE(historia.Riadky, (QList<QStringList>{
+            {"\"Kedy\"|General", "\"Kto\"|General", "\"Zviera\"|General", "\"Čo\"|General", "\"Pohyb\"|General",
+             "\"Zmeny\"|General"},
+            {"\"" + dnes.addMonths(-1).toString("dd.MM.yyyy") + " 09:15\"|@", "\"kancelaria1\"|@",
+             "\"SK 000000000601\"|@", "\"Oprava pohybu\"|@", "\"02 - narodenie samice, –\"|@",
+             "\"Farba: 01 → 02\"|@"}}));
+        // the tab still shows its own filter's rows
+        QCOMPARE(TOknoPohladov::Riadky(okno.Farma<QTableView>("DBGridIR"), {"JCNARV"}), QStringList{"000000000301"});
     }
 };
 
