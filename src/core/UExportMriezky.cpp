@@ -73,6 +73,12 @@ QString SuborExportu(const QString &nazov, const QString &koren)
                                 FilterExportu(), {}});
 }
 
+void OznamExportu(const QString &subor, int riadkov)
+{
+    UkazSpravu(QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).").arg(QDir::toNativeSeparators(subor)).arg(riadkov),
+               titulokExportu, TIkona::Informacia);
+}
+
 QPushButton *TlacidloExportu(QAbstractItemView *mriezka, const QString &nazov, const QString &koren, QWidget *rodic)
 {
     auto *tlacidlo = new QPushButton(titulokExportu, rodic);
@@ -88,10 +94,7 @@ QPushButton *TlacidloExportu(QAbstractItemView *mriezka, const QString &nazov, c
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             riadkov = ExportujMriezku(mriezka, nazov, subor);
         }
-        UkazSpravu(QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
-                       .arg(QDir::toNativeSeparators(subor))
-                       .arg(riadkov),
-                   titulokExportu, TIkona::Informacia);
+        OznamExportu(subor, riadkov);
     }));
     return tlacidlo;
 }

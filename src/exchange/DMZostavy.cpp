@@ -233,14 +233,16 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         subor = SuborExportu(zostava, m_dm.Nastavenia().Koren);
         if (subor.isEmpty())
             return false;
+        int riadkov = 0;
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-            Exportuj(zostava, parametre, subor);
+            riadkov = Exportuj(zostava, parametre, subor);
         } catch (const TChyba &chyba) {
             UkazSpravu(chyba.Text(), titulokZostavy, TIkona::Chyba);
             return false;
         }
+        OznamExportu(subor, riadkov);
         return true;
     }
     if (vystup == TVystupZostavy::Pdf || vystup == TVystupZostavy::Rtf) {

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -15,7 +14,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QXmlStreamReader>
 
 #include "DMZostavy.h"
 #include "OdpovedNastaveniam.h"
@@ -24,6 +22,7 @@
 #include "TestDB.h"
 #include "TestMriezka.h"
 #include "TestSDatabazou.h"
+#include "TestZosit.h"
 #include "UExport.h"
 #include "UExportMriezky.h"
 #include "UFormaty.h"
@@ -31,116 +30,6 @@
 #include "UZoznam.h"
 
 namespace {
-
-// A sheet as read back from the file: each row's cells as "value|format",
-// a string's value in quotes, a date cell's value as dd.mm.yyyy; a missing
-// cell empty.
-struct THarok
-{
-    QList<QStringList> Riadky;
-    QString Ukotvenie;  // the frozen pane's top-left cell
-    QString Filter;     // the autofilter's range
-};
-
-QByteArray ZoZipu(const QString &subor, const QString &clen)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), subor, clen});
-    if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
-        qFatal("unzip %s %s failed", qPrintable(subor), qPrintable(clen));
-    return unzip.readAllStandardOutput();
-}
-
-// Each cell style's number format code ("General" when it has none).
-QStringList FormatyStylov(const QString &subor)
-{
-    QXmlStreamReader xml(ZoZipu(subor, QStringLiteral("xl/styles.xml")));
-    QHash<int, QString> kody{{0, QStringLiteral("General")}, {49, QStringLiteral("@")}};
-    QStringList formaty;
-    bool bunky = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
-            bunky = false;
-        if (!xml.isStartElement())
-            continue;
-        const auto a = xml.attributes();
-        if (xml.name() == QLatin1String("numFmt"))
-            kody.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
-        else if (xml.name() == QLatin1String("cellXfs"))
-            bunky = true;
-        else if (bunky && xml.name() == QLatin1String("xf"))
-            formaty << kody.value(a.value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?"));
-    }
-    return formaty;
-}
-
-int StlpecBunky(const QString &adresa)
-{
-    int stlpec = 0;
-    for (const QChar z : adresa) {
-        if (!z.isLetter())
-            break;
-        stlpec = stlpec * 26 + (z.unicode() - 'A' + 1);
-    }
-    return stlpec - 1;
-}
-
-THarok CitajHarok(const QString &subor, int cislo = 1)
-{
-    const QStringList formaty = FormatyStylov(subor);
-    QXmlStreamReader xml(ZoZipu(subor, QStringLiteral("xl/worksheets/sheet%1.xml").arg(cislo)));
-    THarok harok;
-    QString adresa, typ, format, hodnota;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto a = xml.attributes();
-            if (xml.name() == QLatin1String("row")) {
-                harok.Riadky << QStringList();
-            } else if (xml.name() == QLatin1String("c")) {
-                adresa = a.value(QLatin1String("r")).toString();
-                typ = a.value(QLatin1String("t")).toString();
-                format = formaty.value(a.value(QLatin1String("s")).toInt(), QStringLiteral("General"));
-                hodnota.clear();
-            } else if (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")) {
-                hodnota += xml.readElementText();
-            } else if (xml.name() == QLatin1String("pane")) {
-                if (a.value(QLatin1String("state")) == QLatin1String("frozen"))
-                    harok.Ukotvenie = a.value(QLatin1String("topLeftCell")).toString();
-            } else if (xml.name() == QLatin1String("autoFilter")) {
-                harok.Filter = a.value(QLatin1String("ref")).toString();
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
-            QString text;
-            if (typ == QLatin1String("inlineStr") || typ == QLatin1String("str"))
-                text = QLatin1Char('"') + hodnota + QLatin1Char('"');
-            else if (format.contains(QLatin1String("yy")))
-                text = QDate(1899, 12, 30).addDays(qint64(hodnota.toDouble())).toString(QStringLiteral("dd.MM.yyyy"));
-            else
-                text = hodnota;
-            QStringList &riadok = harok.Riadky.last();
-            const int stlpec = StlpecBunky(adresa);
-            while (riadok.size() <= stlpec)
-                riadok << QString();
-            riadok[stlpec] = text + QLatin1Char('|') + format;
-        }
-    }
-    if (xml.hasError())
-        qFatal("sheet %d of %s: %s", cislo, qPrintable(subor), qPrintable(xml.errorString()));
-    return harok;
-}
-
-// The names of the workbook's sheets in their order.
-QStringList Harky(const QString &subor)
-{
-    QXmlStreamReader xml(ZoZipu(subor, QStringLiteral("xl/workbook.xml")));
-    QStringList harky;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
-            harky << xml.attributes().value(QLatin1String("name")).toString();
-    return harky;
-}
 
 // The fixture: a 12-digit ear tag with leading zeros, dates, a share of
 // 12.5, an empty value, a whole number, a time of recording.
@@ -424,6 +313,9 @@ private slots:
         QCOMPARE(spravy->Dialogy.size(), 1);
         QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren).filePath("Vystup/ReportPohyby.xlsx"));
         const THarok harok = CitajHarok(subor);
+        QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
+                                                  .arg(QDir::toNativeSeparators(subor))
+                                                  .arg(harok.Riadky.size() - 1)});
         QCOMPARE(harok.Riadky.value(0), (QStringList{"\"Ušná značka\"|General", "\"Udalosť\"|General",
                                                       "\"Typ\"|General", "\"Dátum udalosti\"|General",
                                                       "\"Odkiaľ/kam\"|General", "\"Pohlavie\"|General",
