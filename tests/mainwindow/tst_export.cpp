@@ -299,31 +299,72 @@ private slots:
                                       "100|0.0", "\"kúpená; \"Malá\"\"|@"}}));
     }
 
-    // The reports of the program through their set-up dialog: "Export do
-    // Excelu" writes the movements report's list with its layout's captions.
+    // The farm view's reports through their set-up dialog: "Export do
+    // Excelu" writes the report's list with its layout's captions, every row.
+    void zostavaCezNastavenia_data()
+    {
+        QTest::addColumn<int>("zalozka");
+        QTest::addColumn<QString>("tlacidlo");
+        QTest::addColumn<QString>("zostava");
+        QTest::addColumn<QStringList>("titulky");
+        QTest::addColumn<QStringList>("prvy");
+        QTest::addColumn<int>("riadkov");
+        // the animals on the farm now, an empty date of death left empty
+        QTest::newRow("zvieratá") << 1 << "BitBtn1" << "ReportZvierata"
+                                  << QStringList{"\"Ušná značka\"|General", "\"Pohlavie\"|General",
+                                                 "\"Dátum nar.\"|General", "\"Dátum úhynu\"|General",
+                                                 "\"Matka\"|General", "\"Otec línia/reg.\"|General",
+                                                 "\"Plemenná skladba\"|General", "\"Farba\"|General",
+                                                 "\"Úžit. zameranie\"|General"}
+                                  << QStringList{"\"SK 000000000101\"|@", "\"samica\"|@", "14.03.2019|dd.mm.yyyy", "",
+                                                 "", "", "\"SS 100\"|@", "", "\"dojnica\"|@"}
+                                  << 3;
+        // the oldest movement first; the empty mother and breeds leave no cells
+        QTest::newRow("pohyby") << 2 << "BitBtn2" << "ReportPohyby"
+                                << QStringList{"\"Ušná značka\"|General", "\"Udalosť\"|General", "\"Typ\"|General",
+                                               "\"Dátum udalosti\"|General", "\"Odkiaľ/kam\"|General",
+                                               "\"Pohlavie\"|General", "\"Matka\"|General",
+                                               "\"Plemenná skladba\"|General"}
+                                << QStringList{"\"SK 000000000301\"|@", "\"00\"|@", "\"Prísun\"|@",
+                                               "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}
+                                << TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID=1").toInt();
+        // an arrival's line by ear tag, its number as a number
+        QTest::newRow("register") << 3 << "BitBtnVytvorVystup" << "ReportRegister"
+                                  << QStringList{"\"Por.\"|General", "\"Ušná značka\"|General", "\"Narodené\"|General",
+                                                 "\"Pohl.\"|General", "\"Plemeno\"|General", "\"Farba\"|General",
+                                                 "\"Matka\"|General", "\"Otec\"|General", "\"Dojn.\"|General",
+                                                 "\"Dojč.\"|General", "\"Prísun\"|General", "\"Odkiaľ\"|General",
+                                                 "\"Odsun\"|General", "\"Kam\"|General", "\"Poznámka\"|General"}
+                                  << QStringList{"2|General", "\"SK 000000000101\"|@", "14.03.2019|dd.mm.yyyy",
+                                                 "\"samica\"|@", "\"SS 100\"|@", "", "", "", "\"X\"|@", "",
+                                                 "01.04.2021|dd.mm.yyyy", "\"C33333 SK\"|@"}
+                                  << 4;
+    }
     void zostavaCezNastavenia()
     {
+        QFETCH(int, zalozka);
+        QFETCH(QString, tlacidlo);
+        QFETCH(QString, zostava);
+        QFETCH(QStringList, titulky);
+        QFETCH(QStringList, prvy);
+        QFETCH(int, riadkov);
         TOknoPohladov okno(*dm);
         KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
-        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(2);
+        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(zalozka);
         const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
-        const QString subor = Subor("ReportPohyby.xlsx");
+        const QString subor = Subor(zostava + ".xlsx");
         spravy->Subory << subor;
-        QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(okno.Farma<QPushButton>(qPrintable(tlacidlo)), Qt::LeftButton);
         QCOMPARE(spravy->Dialogy.size(), 1);
-        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren).filePath("Vystup/ReportPohyby.xlsx"));
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren).filePath("Vystup/" + zostava + ".xlsx"));
         const THarok harok = CitajHarok(subor);
         QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
                                                   .arg(QDir::toNativeSeparators(subor))
-                                                  .arg(harok.Riadky.size() - 1)});
-        QCOMPARE(harok.Riadky.value(0), (QStringList{"\"Ušná značka\"|General", "\"Udalosť\"|General",
-                                                      "\"Typ\"|General", "\"Dátum udalosti\"|General",
-                                                      "\"Odkiaľ/kam\"|General", "\"Pohlavie\"|General",
-                                                      "\"Matka\"|General", "\"Plemenná skladba\"|General"}));
-        QCOMPARE(harok.Riadky.size(), 1 + TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID=1").toInt());
-        // the oldest movement first; the empty mother and breeds leave no cells
-        QCOMPARE(harok.Riadky.value(1), (QStringList{"\"SK 000000000301\"|@", "\"00\"|@", "\"Prísun\"|@",
-                                                      "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}));
+                                                  .arg(riadkov)});
+        QCOMPARE(harok.Riadky.size(), 1 + riadkov);
+        QCOMPARE(harok.Riadky.value(0), titulky);
+        QCOMPARE(harok.Riadky.value(1), prvy);
+        QCOMPARE(harok.Ukotvenie, QStringLiteral("A2"));
     }
 
     // The inspection pack's lists as a workbook of a sheet each: the whole
