@@ -73,6 +73,10 @@ void NovyGraf(QChartView *graf, const QString &titulok, QAbstractBarSeries *seri
     seria->attachAxis(y);
     y->setRange(dole, std::max(hore, dole + 1));
     y->applyNiceNumbers();
+    // Whole animals: a small herd's axis gets a line per head, not fractions
+    // that its captions would round to the same number twice.
+    if (const int rozsah = qRound(y->max() - y->min()); rozsah < y->tickCount() - 1)
+        y->setTickCount(rozsah + 1);
     // A chart of few categories is narrow: its legend goes under it.
     chart->legend()->setAlignment(kategorie.size() > 12 ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 
 #include "FStavStada.h"
 #include "OdpovedNastaveniam.h"
@@ -254,6 +255,13 @@ private slots:
         QVERIFY(!bublina->isVisible());  // no value left over from before the switch
         QTest::mouseClick(pohyby->viewport(), Qt::LeftButton, {}, Stlpec(pohyby, jun, 1));
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}), QStringList{"000000000904 01 2025-06-03"});
+
+        // every axis line at a whole number of animals
+        for (QChartView *graf : {stavGraf, pohyby, ramec->GrafVeku()}) {
+            const auto *y = qobject_cast<QValueAxis *>(graf->chart()->axes(Qt::Vertical).first());
+            const qreal krok = (y->max() - y->min()) / (y->tickCount() - 1);
+            QVERIFY2(krok >= 1 && krok == std::floor(krok), qPrintable(graf->objectName()));
+        }
 
         auto *vek = ramec->GrafVeku();
         const auto vekSady = qobject_cast<QAbstractBarSeries *>(vek->chart()->series().first())->barSets();
