@@ -42,6 +42,15 @@ QList<int> UkazaneStlpce(QAbstractItemView *mriezka)
     return stlpce;
 }
 
+// The file chosen for the export of `nazov` in <koren>/Vystup/; empty: cancelled.
+QString SuborExportu(const QString &nazov, const QString &koren)
+{
+    const QString adresar = QDir(koren).filePath(QStringLiteral("Vystup"));
+    QDir().mkpath(adresar);
+    return Spravy().VyberSubor({true, titulokExportu, QDir(adresar).filePath(nazov + QStringLiteral(".xlsx")),
+                                FilterExportu(), {}});
+}
+
 } // namespace
 
 int ExportujMriezku(QAbstractItemView *mriezka, const QString &nazov, const QString &subor)
@@ -63,14 +72,6 @@ int ExportujMriezku(QAbstractItemView *mriezka, const QString &nazov, const QStr
         tabulky << TabulkaModelu(*model, stlpce, nazov);
     }
     return Exportuj(tabulky, subor);
-}
-
-QString SuborExportu(const QString &nazov, const QString &koren)
-{
-    const QString adresar = QDir(koren).filePath(QStringLiteral("Vystup"));
-    QDir().mkpath(adresar);
-    return Spravy().VyberSubor({true, titulokExportu, QDir(adresar).filePath(nazov + QStringLiteral(".xlsx")),
-                                FilterExportu(), {}});
 }
 
 void OznamExportu(const QString &subor, int riadkov)

@@ -591,6 +591,7 @@ private slots:
         }
         QCOMPARE(spravy->Texty(), (QStringList{"Zoznam je uložený v súbore " + QDir::toNativeSeparators(subor) + " (riadkov: 2).",
                                                "Výstup je v poriadku ?"}));
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Doklad_AB0123_c42_2007-01-15.xlsx"));
         // the dates of the move and of the death as date cells
         QCOMPARE(CitajHarok(subor).Riadky, (QList<QStringList>{
             {"\"List\"|General", "\"Riadok\"|General", "\"Por.\"|General", "\"Štát\"|General",

@@ -576,7 +576,7 @@ private slots:
         }
         QCOMPARE(spravy->Texty(), (QStringList{"Zoznam je uložený v súbore " + QDir::toNativeSeparators(subor) + " (riadkov: 6).",
                                                "Výstup je v poriadku ?"}));
-        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/ReportHlasenia.xlsx"));
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Hlasenie_A10001_c7_" + Dnes("yyyy-MM-dd") + ".xlsx"));
         // the mother of two marks as printed, shares with one decimal
         QCOMPARE(CitajHarok(subor).Riadky, (QList<QStringList>{
             {"\"List\"|General", "\"Riadok\"|General", "\"Por.\"|General", "\"Štát\"|General",

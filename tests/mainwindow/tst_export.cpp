@@ -305,12 +305,12 @@ private slots:
     {
         QTest::addColumn<int>("zalozka");
         QTest::addColumn<QString>("tlacidlo");
-        QTest::addColumn<QString>("zostava");
+        QTest::addColumn<QString>("nazov");
         QTest::addColumn<QStringList>("titulky");
         QTest::addColumn<QStringList>("prvy");
         QTest::addColumn<int>("riadkov");
         // the animals on the farm now, an empty date of death left empty
-        QTest::newRow("zvieratá") << 1 << "BitBtn1" << "ReportZvierata"
+        QTest::newRow("zvieratá") << 1 << "BitBtn1" << "Zvierata"
                                   << QStringList{"\"Ušná značka\"|General", "\"Pohlavie\"|General",
                                                  "\"Dátum nar.\"|General", "\"Dátum úhynu\"|General",
                                                  "\"Matka\"|General", "\"Otec línia/reg.\"|General",
@@ -320,7 +320,7 @@ private slots:
                                                  "", "", "\"SS 100\"|@", "", "\"dojnica\"|@"}
                                   << 3;
         // the oldest movement first; the empty mother and breeds leave no cells
-        QTest::newRow("pohyby") << 2 << "BitBtn2" << "ReportPohyby"
+        QTest::newRow("pohyby") << 2 << "BitBtn2" << "Pohyby"
                                 << QStringList{"\"Ušná značka\"|General", "\"Udalosť\"|General", "\"Typ\"|General",
                                                "\"Dátum udalosti\"|General", "\"Odkiaľ/kam\"|General",
                                                "\"Pohlavie\"|General", "\"Matka\"|General",
@@ -329,7 +329,7 @@ private slots:
                                                "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}
                                 << TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID=1").toInt();
         // an arrival's line by ear tag, its number as a number
-        QTest::newRow("register") << 3 << "BitBtnVytvorVystup" << "ReportRegister"
+        QTest::newRow("register") << 3 << "BitBtnVytvorVystup" << "Register"
                                   << QStringList{"\"Por.\"|General", "\"Ušná značka\"|General", "\"Narodené\"|General",
                                                  "\"Pohl.\"|General", "\"Plemeno\"|General", "\"Farba\"|General",
                                                  "\"Matka\"|General", "\"Otec\"|General", "\"Dojn.\"|General",
@@ -344,7 +344,7 @@ private slots:
     {
         QFETCH(int, zalozka);
         QFETCH(QString, tlacidlo);
-        QFETCH(QString, zostava);
+        QFETCH(QString, nazov);
         QFETCH(QStringList, titulky);
         QFETCH(QStringList, prvy);
         QFETCH(int, riadkov);
@@ -352,11 +352,14 @@ private slots:
         KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
         okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(zalozka);
         const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
-        const QString subor = Subor(zostava + ".xlsx");
+        const QString subor = Subor(nazov + ".xlsx");
         spravy->Subory << subor;
         QTest::mouseClick(okno.Farma<QPushButton>(qPrintable(tlacidlo)), Qt::LeftButton);
         QCOMPARE(spravy->Dialogy.size(), 1);
-        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren).filePath("Vystup/" + zostava + ".xlsx"));
+        // offered under the report's, the farm's and today's name, as its PDF is
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren)
+                                               .filePath("Vystup/" + nazov + "_A10001_" +
+                                                         QDate::currentDate().toString("yyyy-MM-dd") + ".xlsx"));
         const THarok harok = CitajHarok(subor);
         QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
                                                   .arg(QDir::toNativeSeparators(subor))
