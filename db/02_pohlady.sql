@@ -257,8 +257,8 @@ ORDER BY RIADOK;
 
 -- The document lines as the printed form takes them: besides the line,
 -- the owners' names (source: the line's owner; destination: the owner with
--- the company number of the document), the dates written dd.mm.yyyy (two-
--- digit years up to 70 are 20yy, from 71 19yy) and the document's totals.
+-- the company number of the document), the dates as dates (two-digit years
+-- up to 70 are 20yy, from 71 19yy; none when empty) and the document's totals.
 CREATE OR REPLACE VIEW pohyby13por01 AS
 SELECT p.*,
        COALESCE(NULLIF(TRIM(zv.PNazov), ''),
@@ -268,13 +268,15 @@ SELECT p.*,
                    FROM vlastnik cv
                   WHERE cv.ICO_RC = TRIM(p.CielVlastnik) AND TRIM(p.CielVlastnik) <> ''
                   ORDER BY cv.Vlastnik_ID LIMIT 1), '') AS CMajitel,
-       CASE WHEN TRIM(p.DATUM_UD) = '' OR p.DATUM_UD IS NULL THEN ''
-            ELSE CONCAT(SUBSTRING(p.DATUM_UD, 1, 2), '.', SUBSTRING(p.DATUM_UD, 11, 2), '.',
-                        IF(SUBSTRING(p.DATUM_UD, 21, 2) <= '70', '20', '19'), SUBSTRING(p.DATUM_UD, 21, 2))
+       CASE WHEN TRIM(p.DATUM_UD) <> ''
+            THEN STR_TO_DATE(CONCAT(SUBSTRING(p.DATUM_UD, 1, 2), '.', SUBSTRING(p.DATUM_UD, 11, 2), '.',
+                                    IF(SUBSTRING(p.DATUM_UD, 21, 2) <= '70', '20', '19'), SUBSTRING(p.DATUM_UD, 21, 2)),
+                             '%d.%m.%Y')
        END AS DatumPrem,
-       CASE WHEN TRIM(p.DATUM_UH) = '' OR p.DATUM_UH IS NULL THEN ''
-            ELSE CONCAT(SUBSTRING(p.DATUM_UH, 1, 2), '.', SUBSTRING(p.DATUM_UH, 11, 2), '.',
-                        IF(SUBSTRING(p.DATUM_UH, 21, 2) <= '70', '20', '19'), SUBSTRING(p.DATUM_UH, 21, 2))
+       CASE WHEN TRIM(p.DATUM_UH) <> ''
+            THEN STR_TO_DATE(CONCAT(SUBSTRING(p.DATUM_UH, 1, 2), '.', SUBSTRING(p.DATUM_UH, 11, 2), '.',
+                                    IF(SUBSTRING(p.DATUM_UH, 21, 2) <= '70', '20', '19'), SUBSTRING(p.DATUM_UH, 21, 2)),
+                             '%d.%m.%Y')
        END AS DatumUhynu,
        COUNT(*) OVER () AS PocetRiadkov,
        MAX(p.LIST) OVER () AS PocetListov

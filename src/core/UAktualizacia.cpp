@@ -19,6 +19,10 @@ struct TKrokAktualizacie
 // Names are compared in lower case: the private server keeps table names in
 // lower case, a central server may keep them as written.
 const TKrokAktualizacie kroky[] = {
+    // The views again when the document's dates are still written as text.
+    {"02_pohlady.sql", "SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                       "AND LOWER(TABLE_NAME) = 'pohyby13por01' AND LOWER(COLUMN_NAME) = 'datumprem' "
+                       "AND DATA_TYPE = 'date'"},
     {"03_indexy.sql", "SELECT 1 FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
                       "AND LOWER(TABLE_NAME) = 'pohyby' AND SEQ_IN_INDEX = 1 "
                       "AND LOWER(INDEX_NAME) IN ('pohyby_farma_zviera', 'pohyby_farma_cislo') HAVING COUNT(*) = 2"},

@@ -42,6 +42,15 @@ QList<int> UkazaneStlpce(QAbstractItemView *mriezka)
     return stlpce;
 }
 
+// The file chosen for the export of `nazov` in <koren>/Vystup/; empty: cancelled.
+QString SuborExportu(const QString &nazov, const QString &koren)
+{
+    const QString adresar = QDir(koren).filePath(QStringLiteral("Vystup"));
+    QDir().mkpath(adresar);
+    return Spravy().VyberSubor({true, titulokExportu, QDir(adresar).filePath(nazov + QStringLiteral(".xlsx")),
+                                FilterExportu(), {}});
+}
+
 } // namespace
 
 int ExportujMriezku(QAbstractItemView *mriezka, const QString &nazov, const QString &subor)
@@ -65,12 +74,10 @@ int ExportujMriezku(QAbstractItemView *mriezka, const QString &nazov, const QStr
     return Exportuj(tabulky, subor);
 }
 
-QString SuborExportu(const QString &nazov, const QString &koren)
+void OznamExportu(const QString &subor, int riadkov)
 {
-    const QString adresar = QDir(koren).filePath(QStringLiteral("Vystup"));
-    QDir().mkpath(adresar);
-    return Spravy().VyberSubor({true, titulokExportu, QDir(adresar).filePath(nazov + QStringLiteral(".xlsx")),
-                                FilterExportu(), {}});
+    UkazSpravu(QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).").arg(QDir::toNativeSeparators(subor)).arg(riadkov),
+               titulokExportu, TIkona::Informacia);
 }
 
 QPushButton *TlacidloExportu(QAbstractItemView *mriezka, const QString &nazov, const QString &koren, QWidget *rodic)
@@ -88,10 +95,7 @@ QPushButton *TlacidloExportu(QAbstractItemView *mriezka, const QString &nazov, c
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             riadkov = ExportujMriezku(mriezka, nazov, subor);
         }
-        UkazSpravu(QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
-                       .arg(QDir::toNativeSeparators(subor))
-                       .arg(riadkov),
-                   titulokExportu, TIkona::Informacia);
+        OznamExportu(subor, riadkov);
     }));
     return tlacidlo;
 }

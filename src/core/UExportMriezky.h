@@ -16,5 +16,5 @@ QPushButton *TlacidloExportu(QAbstractItemView *mriezka, const QString &nazov, c
 // Writes the grid's list into `subor` (.xlsx, or .csv); the number of rows.
 // Throws TChyba.
 int ExportujMriezku(QAbstractItemView *mriezka, const QString &nazov, const QString &subor);
-// The file chosen for the export of `nazov` in <koren>/Vystup/; empty: cancelled.
-QString SuborExportu(const QString &nazov, const QString &koren);
+// Tells the user where the list went and how many rows it has.
+void OznamExportu(const QString &subor, int riadkov);

@@ -229,30 +229,34 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         return false;
     const TVystupZostavy vystup = nastavenia.Vystup();
     QString subor;
-    if (vystup == TVystupZostavy::Excel) {
-        subor = SuborExportu(zostava, m_dm.Nastavenia().Koren);
+    if (vystup == TVystupZostavy::Pdf || vystup == TVystupZostavy::Rtf || vystup == TVystupZostavy::Excel) {
+        const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("Vystup"));
+        QDir().mkpath(adresar);
+        const bool pdf = vystup == TVystupZostavy::Pdf;
+        const bool excel = vystup == TVystupZostavy::Excel;
+        subor = Spravy().VyberSubor(
+            {true, QStringLiteral("Uložiť zostavu"),
+             NavrhniSubor(adresar, nazov,
+                          excel ? QStringLiteral("xlsx") : pdf ? QStringLiteral("pdf") : QStringLiteral("rtf")),
+             excel ? FilterExportu()
+             : pdf ? QStringLiteral("Adobe Acrobat (PDF) (*.pdf)")
+                   : QStringLiteral("Rich Text Format (RTF) (*.rtf)"),
+             {}});
         if (subor.isEmpty())
             return false;
+    }
+    if (vystup == TVystupZostavy::Excel) {
+        int riadkov = 0;
         try {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             const auto kurzor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-            Exportuj(zostava, parametre, subor);
+            riadkov = Exportuj(zostava, parametre, subor);
         } catch (const TChyba &chyba) {
             UkazSpravu(chyba.Text(), titulokZostavy, TIkona::Chyba);
             return false;
         }
+        OznamExportu(subor, riadkov);
         return true;
-    }
-    if (vystup == TVystupZostavy::Pdf || vystup == TVystupZostavy::Rtf) {
-        const bool pdf = vystup == TVystupZostavy::Pdf;
-        const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("Vystup"));
-        QDir().mkpath(adresar);
-        subor = Spravy().VyberSubor(
-            {true, QStringLiteral("Uložiť zostavu"),
-             NavrhniSubor(adresar, nazov, pdf ? QStringLiteral("pdf") : QStringLiteral("rtf")),
-             pdf ? QStringLiteral("Adobe Acrobat (PDF) (*.pdf)") : QStringLiteral("Rich Text Format (RTF) (*.rtf)"), {}});
-        if (subor.isEmpty())
-            return false;
     }
     std::unique_ptr<QTextDocument> dokument;
     try {

@@ -16,6 +16,27 @@ namespace {
 
 const QRegularExpression znacka(QStringLiteral("\\{\\{([#/>]?)\\s*([A-Za-z0-9_]+(?:[ ,]+[A-Za-z0-9_]+)*)\\s*\\}\\}"));
 
+bool ViacHodnot(const QString &meno)
+{
+    return meno.contains(QLatin1Char(' ')) || meno.contains(QLatin1Char(','));
+}
+
+// A mark of several names as the paper shows it: within a group the texts
+// that are not empty joined by blanks, the groups that are not empty by ", ".
+QString TextViacerych(const QString &meno, const std::function<QString(const QString &)> &hodnota)
+{
+    QStringList skupiny;
+    for (const QString &skupina : meno.split(QLatin1Char(','))) {
+        QStringList hodnoty;
+        for (const QString &m : skupina.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (const QString text = hodnota(m).trimmed(); !text.isEmpty())
+                hodnoty << text;
+        if (!hodnoty.isEmpty())
+            skupiny << hodnoty.join(QLatin1Char(' '));
+    }
+    return skupiny.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString TextNaPapieri(const QVariant &hodnota)
@@ -179,20 +200,11 @@ QString TProjektZostav::Html(const QString &zostava, const TDataZostavy &data) c
             kde = m.capturedEnd();
             const QString druh = m.captured(1);
             const QString meno = m.captured(2);
-            const bool viacHodnot = meno.contains(QLatin1Char(' ')) || meno.contains(QLatin1Char(','));
+            const bool viacHodnot = ViacHodnot(meno);
             if (druh.isEmpty() && !viacHodnot) {
                 html += hodnota(meno).toHtmlEscaped();
             } else if (druh.isEmpty()) {
-                QStringList skupiny;
-                for (const QString &skupina : meno.split(QLatin1Char(','))) {
-                    QStringList hodnoty;
-                    for (const QString &m : skupina.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                        if (const QString text = hodnota(m).trimmed(); !text.isEmpty())
-                            hodnoty << text;
-                    if (!hodnoty.isEmpty())
-                        skupiny << hodnoty.join(QLatin1Char(' '));
-                }
-                html += skupiny.join(QStringLiteral(", ")).toHtmlEscaped();
+                html += TextViacerych(meno, hodnota).toHtmlEscaped();
             } else if (viacHodnot) {
                 throw chyba(QStringLiteral("{{%1%2}} môže mať len jedno meno").arg(druh, meno));
             } else if (druh == QLatin1String("#")) {
@@ -254,13 +266,14 @@ QVariant TProjektZostav::HodnotaBunky(const QString &vzor, const QSqlRecord &ria
 {
     const QRegularExpressionMatch jedna = znacka.match(vzor);
     if (jedna.hasMatch() && jedna.capturedStart() == 0 && jedna.capturedEnd() == vzor.size() &&
-        jedna.captured(1).isEmpty())
+        jedna.captured(1).isEmpty() && !ViacHodnot(jedna.captured(2)))
         return riadok.value(jedna.captured(2));
-    QString text;
+    const auto text = [&riadok](const QString &meno) { return TextNaPapieri(riadok.value(meno)); };
+    QString bunka;
     qsizetype kde = 0;
     for (const QRegularExpressionMatch &m : znacka.globalMatch(vzor)) {
-        text += vzor.mid(kde, m.capturedStart() - kde) + TextNaPapieri(riadok.value(m.captured(2)));
+        bunka += vzor.mid(kde, m.capturedStart() - kde) + TextViacerych(m.captured(2), text);
         kde = m.capturedEnd();
     }
-    return QString(text + vzor.mid(kde)).simplified();
+    return QString(bunka + vzor.mid(kde)).simplified();
 }

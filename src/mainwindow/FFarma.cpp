@@ -24,8 +24,9 @@
 #include "DMHlavny.h"
 #include "DMZostavy.h"
 #include "FStavStada.h"
-#include "UExportMriezky.h"
 #include "UDatum.h"
+#include "UExport.h"
+#include "UExportMriezky.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
@@ -324,6 +325,9 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
     BitBtnVytvorVystup = Pomenovany("BitBtnVytvorVystup", new QPushButton(QStringLiteral("Vytvor výstup"), zalozka));
     BitBtnKontrola = Pomenovany("BitBtnKontrola", new QPushButton(QStringLiteral("Podklady pre kontrolu (PDF)"), zalozka));
     BitBtnKontrola->setToolTip(QStringLiteral("Individuálny register, pohyby a história zmien za posledných 12 mesiacov v jednom PDF súbore"));
+    BitBtnKontrolaExcel = Pomenovany("BitBtnKontrolaExcel",
+                                     new QPushButton(QStringLiteral("Podklady pre kontrolu (Excel)"), zalozka));
+    BitBtnKontrolaExcel->setToolTip(QStringLiteral("Zoznamy podkladov pre kontrolu do súboru pre tabuľkový procesor, každý na vlastnom hárku"));
     RadioGroupVyber = Pomenovany("RadioGroupVyber", new TRadioHodnoty(QStringLiteral("Výber triedenia"),
         {QStringLiteral("Podľa ušného čísla"), QStringLiteral("Podľa dátumu udalosti"),
          QStringLiteral("Podľa dátumu zápisu udalosti")}, {"0", "1", "2"}, zalozka));
@@ -348,6 +352,7 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
     auto *tlacidla = new QVBoxLayout;
     tlacidla->addWidget(BitBtnVytvorVystup);
     tlacidla->addWidget(BitBtnKontrola);
+    tlacidla->addWidget(BitBtnKontrolaExcel);
     tlacidla->addWidget(TlacidloExportu(DBGridIR, QStringLiteral("Individualny register"), m_dm.Nastavenia().Koren, zalozka));
     auto *filtre = new QHBoxLayout;
     filtre->addLayout(tlacidla);
@@ -363,7 +368,8 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
     connect(CheckBoxVyradeneZvierata, &QCheckBox::clicked, this,
             ChranenaObsluha([this] { CheckBoxVyradeneZvierataClick(); }));
     connect(BitBtnVytvorVystup, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVytvorVystupClick(); }));
-    connect(BitBtnKontrola, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnKontrolaClick(); }));
+    connect(BitBtnKontrola, &QPushButton::clicked, this, ChranenaObsluha([this] { PodkladyPreKontrolu(false); }));
+    connect(BitBtnKontrolaExcel, &QPushButton::clicked, this, ChranenaObsluha([this] { PodkladyPreKontrolu(true); }));
     PriOdchode(EditStatZvierata, [this] { Chranene([this] { EditStatZvierataExit(); }); });
     PriOdchode(EditCisloZvierata, [this] { Chranene([this] { EditCisloZvierataExit(); }); });
     PosunNaEnter(PanelCisloZvierata);
@@ -747,14 +753,15 @@ void TFrameFarma::BitBtnVytvorVystupClick()
     m_zostavy.Spusti(QStringLiteral("ReportRegister"), {}, {QStringLiteral("Register"), m_hlavny.AktCisFarmy});
 }
 
-void TFrameFarma::BitBtnKontrolaClick()
+void TFrameFarma::PodkladyPreKontrolu(bool excel)
 {
     const QString adresar = QDir(m_dm.Nastavenia().Koren).filePath(QStringLiteral("Vystup"));
     QDir().mkpath(adresar);
     const QString subor = Spravy().VyberSubor(
         {true, QStringLiteral("Podklady pre kontrolu"),
-         NavrhniSubor(adresar, {QStringLiteral("Kontrola"), m_hlavny.AktCisFarmy}, QStringLiteral("pdf")),
-         QStringLiteral("Adobe Acrobat (PDF) (*.pdf)"), {}});
+         NavrhniSubor(adresar, {QStringLiteral("Kontrola"), m_hlavny.AktCisFarmy},
+                      excel ? QStringLiteral("xlsx") : QStringLiteral("pdf")),
+         excel ? FilterExportu() : QStringLiteral("Adobe Acrobat (PDF) (*.pdf)"), {}});
     if (subor.isEmpty())
         return;
     {
@@ -770,9 +777,13 @@ void TFrameFarma::BitBtnKontrolaClick()
         const QMap<QString, QString> parametre = {
             {QStringLiteral("pObdobie"), QStringLiteral(" od ") + FormatujDatum(dnes.addMonths(-12), FormatZobraz) +
                                              QStringLiteral(" do ") + FormatujDatum(dnes, FormatZobraz)}};
-        const std::unique_ptr<QTextDocument> dokument = m_zostavy.Rozloz(QStringLiteral("ReportKontrola"), parametre);
-        TFrameStavStada::PridajDoDokumentu(*dokument, m_dm, m_hlavny.AktFarmaID, dnes);
-        TDataModuleZostavy::Uloz(*dokument, TVystupZostavy::Pdf, subor);
+        if (excel) {
+            m_zostavy.Exportuj(QStringLiteral("ReportKontrola"), parametre, subor);
+        } else {
+            const std::unique_ptr<QTextDocument> dokument = m_zostavy.Rozloz(QStringLiteral("ReportKontrola"), parametre);
+            TFrameStavStada::PridajDoDokumentu(*dokument, m_dm, m_hlavny.AktFarmaID, dnes);
+            TDataModuleZostavy::Uloz(*dokument, TVystupZostavy::Pdf, subor);
+        }
         if (PageControlFarma->currentIndex() == IndRegister)
             OtvorRegister();
     }

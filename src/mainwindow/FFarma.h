@@ -84,7 +84,9 @@ private:
     void EditCisloZvierataExit();
     void CheckBoxVyradeneZvierataClick();
     void BitBtnVytvorVystupClick();
-    void BitBtnKontrolaClick();
+    // The inspection pack written as a PDF (with the herd's charts) or, for
+    // `excel`, its lists as a workbook of a sheet each.
+    void PodkladyPreKontrolu(bool excel);
     // Basic data tab.
     void EditDatNarExit();
     void BitBtnUlozClick();
@@ -147,6 +149,7 @@ private:
     QTableView *DBGridIR;
     QPushButton *BitBtnVytvorVystup;
     QPushButton *BitBtnKontrola;
+    QPushButton *BitBtnKontrolaExcel;
     TRadioHodnoty *RadioGroupVyber;
     QCheckBox *CheckBoxCisloZvierata;
     QFrame *PanelCisloZvierata;

@@ -1,5 +1,7 @@
 #include "FStavStada.h"
 
+#include <algorithm>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -33,6 +35,12 @@ const QColor farbyDruhov[PocetDruhovPohybu] = {QColor(0x2E, 0x8B, 0x57), QColor(
                                               QColor(0xE0, 0x8A, 0x1E), QColor(0xB2, 0x22, 0x22), QColor(0x55, 0x55, 0x55),
                                               QColor(0xA0, 0xA0, 0xA0)};
 
+// The chart's bubble with the value of the bar under the pointer.
+QLabel *Bublina(QChartView *graf)
+{
+    return graf->viewport()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QBarSet *Sada(const QString &nazov, const QColor &farba)
 {
     auto *sada = new QBarSet(nazov);
@@ -65,6 +73,10 @@ void NovyGraf(QChartView *graf, const QString &titulok, QAbstractBarSeries *seri
     seria->attachAxis(y);
     y->setRange(dole, std::max(hore, dole + 1));
     y->applyNiceNumbers();
+    // Whole animals: a small herd's axis gets a line per head, not fractions
+    // that its captions would round to the same number twice.
+    if (const int rozsah = qRound(y->max() - y->min()); rozsah < y->tickCount() - 1)
+        y->setTickCount(rozsah + 1);
     // A chart of few categories is narrow: its legend goes under it.
     chart->legend()->setAlignment(kategorie.size() > 12 ? Qt::AlignRight : Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -98,8 +110,22 @@ QWidget *TFrameStavStada::Graf(QChartView *&graf, const char *meno, const QStrin
     graf = Pomenovany(meno, new QChartView(new QChart, ramec));
     graf->setRenderHint(QPainter::Antialiasing);
     graf->setMinimumHeight(180);
-    auto *uloz = Pomenovany(qPrintable(QString::fromLatin1(meno).replace(QStringLiteral("ChartView"), QStringLiteral("ButtonUloz"))),
+    const auto menoOvladaca = [meno](const QString &druh) {
+        return QString::fromLatin1(meno).replace(QStringLiteral("ChartView"), druh);
+    };
+    auto *uloz = Pomenovany(qPrintable(menoOvladaca(QStringLiteral("ButtonUloz"))),
                             new QPushButton(QStringLiteral("Uložiť ako obrázok"), ramec));
+    // The value beside the pointer sits in the chart itself and lets the
+    // mouse through: a tooltip window that came under the pointer would
+    // take the click meant for the bar.
+    auto *bublina = Pomenovany(qPrintable(menoOvladaca(QStringLiteral("LabelBublina"))), new QLabel(graf->viewport()));
+    bublina->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bublina->setPalette(QToolTip::palette());
+    bublina->setFont(QToolTip::font());
+    bublina->setAutoFillBackground(true);
+    bublina->setFrameShape(QFrame::Box);
+    bublina->setMargin(2);
+    bublina->hide();
     auto *v = new QVBoxLayout(ramec);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(graf, 1);
@@ -120,14 +146,22 @@ void TFrameStavStada::Zobraz(int farmaId, const QDate &dnes)
     KresliVek();
 }
 
-void TFrameStavStada::ZobrazHodnotu(bool nad, const QString &text)
+void TFrameStavStada::ZobrazHodnotu(QChartView *graf, bool nad, const QString &text)
 {
-    if (!nad) {
-        QToolTip::hideText();
+    QLabel *bublina = Bublina(graf);
+    // A hidden tab's chart is still told of the pointer when its scene changes.
+    if (!nad || !isVisible()) {
+        bublina->hide();
         return;
     }
     LabelHodnota->setText(text);
-    QToolTip::showText(QCursor::pos(), text, this);
+    bublina->setText(text);
+    bublina->adjustSize();
+    // Above and to the right of the pointer, within the chart.
+    const QSize miesto = graf->viewport()->size() - bublina->size();
+    const QPoint bod = graf->viewport()->mapFromGlobal(QCursor::pos()) + QPoint(12, -bublina->height() - 4);
+    bublina->move(std::clamp(bod.x(), 0, std::max(0, miesto.width())), std::clamp(bod.y(), 0, std::max(0, miesto.height())));
+    bublina->show();
 }
 
 void TFrameStavStada::KresliStav()
@@ -146,7 +180,7 @@ void TFrameStavStada::KresliStav()
     for (QBarSet *sada : {samice, samce})
         connect(sada, &QBarSet::hovered, this, [this, sada](bool nad, int i) {
             const TMesiacStada &m = m_stav.Mesiace[i];
-            ZobrazHodnotu(nad, QStringLiteral("%1 %2: %3 (spolu %4)")
+            ZobrazHodnotu(ChartViewStav, nad, QStringLiteral("%1 %2: %3 (spolu %4)")
                                    .arg(m_stav.Mesiace[i].Mesiac.toString(QStringLiteral("MM/yyyy")), sada->label())
                                    .arg(int(sada->at(i)))
                                    .arg(m.Samice + m.Samce));
@@ -174,7 +208,7 @@ void TFrameStavStada::KresliPohyby()
             sada->append(JePrisun(druh) ? m.Pohyby[d] : -m.Pohyby[d]);
         seria->append(sada);
         connect(sada, &QBarSet::hovered, this, [this, druh](bool nad, int i) {
-            ZobrazHodnotu(nad, QStringLiteral("%1 %2: %3")
+            ZobrazHodnotu(ChartViewPohyby, nad, QStringLiteral("%1 %2: %3")
                                    .arg(m_stav.Mesiace[i].Mesiac.toString(QStringLiteral("MM/yyyy")), NazovDruhu(druh))
                                    .arg(m_stav.Mesiace[i].Pohyby[int(druh)]));
         });
@@ -200,7 +234,7 @@ void TFrameStavStada::KresliVek()
     seria->append({samice, samce});
     for (QBarSet *sada : {samice, samce})
         connect(sada, &QBarSet::hovered, this, [this, sada](bool nad, int i) {
-            ZobrazHodnotu(nad, QStringLiteral("%1, %2 mesiacov: %3").arg(sada->label(), NazovVekovejTriedy(i))
+            ZobrazHodnotu(ChartViewVek, nad, QStringLiteral("%1, %2 mesiacov: %3").arg(sada->label(), NazovVekovejTriedy(i))
                                    .arg(int(sada->at(i))));
         });
     NovyGraf(ChartViewVek, QStringLiteral("Stádo dnes podľa veku (mesiace)"), seria, triedy, 0, najviac);

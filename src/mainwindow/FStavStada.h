@@ -44,7 +44,7 @@ signals:
 
 private:
     QWidget *Graf(QChartView *&graf, const char *meno, const QString &nazovSuboru);
-    void ZobrazHodnotu(bool nad, const QString &text);
+    void ZobrazHodnotu(QChartView *graf, bool nad, const QString &text);
     void UlozObrazokClick(QChartView *graf, const QString &nazovSuboru);
     void KresliStav();
     void KresliPohyby();

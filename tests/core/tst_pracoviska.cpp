@@ -605,6 +605,8 @@ private slots:
                           "TypHlas = 1, KodUdal = '51'");
         VYKONAJ_SQL(db(), "INSERT INTO vuradede_stara.pohyby03por01 (id_pohybu, STAT) VALUES (7, 'SK')");
         VYKONAJ_SQL(db(), "INSERT INTO vuradede_stara.RegZv (Farma_ID, ZVStat, JCNARV) VALUES (1, 'SK', '000000012345')");
+        // the document's view of a version that wrote its dates as text
+        VYKONAJ_SQL(db(), "CREATE OR REPLACE VIEW vuradede_stara.pohyby13por01 AS SELECT '' AS DatumPrem");
 
         const QString nazov = QStringLiteral("stara");
         {
@@ -635,6 +637,10 @@ private slots:
             QCOMPARE(TestDB::Riadky(stara, indexy), noveIndexy);
             const QString otocene = "SELECT JCNARV, JCNARVOtocene FROM RegZv";
             QCOMPARE(TestDB::Riadky(stara, otocene), QStringList{"000000012345|543210000000"});
+            const QString datumy = "SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                   "'vuradede_stara' AND TABLE_NAME = 'pohyby13por01' AND COLUMN_NAME IN ('DatumPrem', 'DatumUhynu') "
+                                   "ORDER BY 1";
+            QCOMPARE(TestDB::Riadky(stara, datumy), (QStringList{"DatumPrem|date", "DatumUhynu|date"}));
 
             AktualizujDatabazu(stara);
             QVERIFY(nahraj("01_tabulky.sql"));

@@ -21,12 +21,14 @@
 #include <QTest>
 
 #include "DMZostavy.h"
+#include "OdpovedNastaveniam.h"
 #include "FPremiestnenie.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
+#include "TestZosit.h"
 #include "UDatum.h"
 #include "UDokladSubory.h"
 #include "ZaznamHlavneho.h"
@@ -573,6 +575,34 @@ private slots:
     }
 
     // Without a chosen output or without lines nothing is made.
+    // "Export do Excelu" of the document: its lines on a sheet with the
+    // layout's captions, told to the user before the question.
+    void vystupDoExcelu()
+    {
+        OtvorOkno([this] { okno->Vypln(QDate(2007, 1, 15), "CD0456", "12345678", "2"); });
+        Ovladac<QPushButton>("BitBtnOK")->click();
+        Ovladac<QCheckBox>("CheckBoxElForma")->setChecked(false);
+        QTemporaryDir adresar;
+        const QString subor = adresar.filePath("doklad.xlsx");
+        spravy->Subory << subor;
+        spravy->Odpovede << TOdpoved::Nie;
+        {
+            const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
+            Ovladac<QPushButton>("BitBtnVystup")->click();
+        }
+        QCOMPARE(spravy->Texty(), (QStringList{"Zoznam je uložený v súbore " + QDir::toNativeSeparators(subor) + " (riadkov: 2).",
+                                               "Výstup je v poriadku ?"}));
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Doklad_AB0123_c42_2007-01-15.xlsx"));
+        // the dates of the move and of the death as date cells
+        QCOMPARE(CitajHarok(subor).Riadky, (QList<QStringList>{
+            {"\"List\"|General", "\"Riadok\"|General", "\"Por.\"|General", "\"Štát\"|General",
+             "\"Číslo zvieraťa\"|General", "\"Kód\"|General", "\"Premiestnené\"|General", "\"Úhyn\"|General"},
+            {"1|General", "1|General", "1|General", "\"SK\"|@", "\"000000000501\"|@", "\"00\"|@",
+             "15.01.2007|dd.mm.yyyy", "14.01.2007|dd.mm.yyyy"},
+            {"1|General", "2|General", "2|General", "\"SK\"|@", "\"000000000502\"|@", "\"00\"|@",
+             "15.01.2007|dd.mm.yyyy"}}));
+    }
+
     void bezVystupu()
     {
         OtvorOkno();

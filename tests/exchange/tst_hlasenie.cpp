@@ -21,11 +21,13 @@
 
 #include "DMZostavy.h"
 #include "FHlasenie.h"
+#include "OdpovedNastaveniam.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
+#include "TestZosit.h"
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "ZaznamHlavneho.h"
@@ -560,6 +562,46 @@ private slots:
             "DK – dojčiaca krava, D – dojnica.",
             "Vypracoval: ............................ Podpis a pečiatka: ............................",
             "strana 1 z 1"}).join(' '));
+    }
+
+    // "Export do Excelu" of the report: its lines on a sheet with the
+    // layout's captions, told to the user before the question.
+    void zostavaDoExcelu()
+    {
+        KROK(OtvorOkno());
+        KROK(Nastav(0, "RadioButtonOdPosledneho"));
+        Ovladac<QCheckBox>("CheckBoxElForma")->setChecked(false);
+        QTemporaryDir adresar;
+        const QString subor = adresar.filePath("hlasenie.xlsx");
+        spravy->Subory << subor;
+        spravy->Odpovede << TOdpoved::Nie;
+        {
+            const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
+            Ovladac<QPushButton>("BitBtnVystup")->click();
+        }
+        QCOMPARE(spravy->Texty(), (QStringList{"Zoznam je uložený v súbore " + QDir::toNativeSeparators(subor) + " (riadkov: 6).",
+                                               "Výstup je v poriadku ?"}));
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Hlasenie_A10001_c7_" + Dnes("yyyy-MM-dd") + ".xlsx"));
+        // the mother of two marks as printed, shares with one decimal
+        QCOMPARE(CitajHarok(subor).Riadky, (QList<QStringList>{
+            {"\"List\"|General", "\"Riadok\"|General", "\"Por.\"|General", "\"Štát\"|General",
+             "\"Číslo zvieraťa\"|General", "\"Kód\"|General", "\"Dátum udalosti\"|General", "\"Matka\"|General",
+             "\"Pl.1\"|General", "\"Krv 1\"|General", "\"Pl.2\"|General", "\"Krv 2\"|General", "\"Pl.3\"|General",
+             "\"Krv 3\"|General", "\"Pl.4\"|General", "\"Krv 4\"|General", "\"Pl.5\"|General", "\"Srsť\"|General",
+             "\"DK\"|General", "\"D\"|General"},
+            {"1|General", "1|General", "1|General", "\"SK\"|@", "\"000000000701\"|@", "\"02\"|@",
+             "05.03.2024|dd.mm.yyyy", "\"SK 000000000101\"|@", "\"SS\"|@", "50|0.0", "\"HO\"|@", "50|0.0", "", "",
+             "", "", "", "\"01\"|@"},
+            {"1|General", "2|General", "2|General", "\"SK\"|@", "\"000000000702\"|@", "\"82\"|@",
+             "06.03.2024|dd.mm.yyyy", "", "\"HO\"|@", "100|0.0", "", "", "", "", "", "", "", "", "", "\"X\"|@"},
+            {"1|General", "3|General", "3|General", "\"CZ\"|@", "\"000000009999\"|@", "", "06.03.2024|dd.mm.yyyy",
+             "", "\"HO\"|@", "100|0.0"},
+            {"1|General", "4|General", "4|General", "\"SK\"|@", "\"000000000102\"|@", "\"51\"|@",
+             "08.03.2024|dd.mm.yyyy"},
+            {"1|General", "5|General", "5|General", "\"SK\"|@", "\"000000000101\"|@", "\"A1\"|@",
+             "09.03.2024|dd.mm.yyyy", "", "\"SS\"|@", "100|0.0", "", "", "", "", "", "", "", "", "\"X\"|@"},
+            {"1|General", "6|General", "6|General", "\"SK\"|@", "\"000000000708\"|@", "\"02\"|@",
+             "01.03.2024|dd.mm.yyyy", "\"SK 000000000555\"|@", "\"SS\"|@", "100|0.0"}}));
     }
 
     // Yes records the lines and moves the farm's period by the option; the

@@ -1,11 +1,11 @@
 // "Export do Excelu": lists and reports written as .xlsx (read back from the
 // sheet's XML inside the file, every cell with its number format) and as
 // CSV; a grid writes its whole list, also the rows it has not read yet.
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -14,7 +14,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QXmlStreamReader>
 
 #include "DMZostavy.h"
 #include "OdpovedNastaveniam.h"
@@ -23,6 +22,7 @@
 #include "TestDB.h"
 #include "TestMriezka.h"
 #include "TestSDatabazou.h"
+#include "TestZosit.h"
 #include "UExport.h"
 #include "UExportMriezky.h"
 #include "UFormaty.h"
@@ -30,105 +30,6 @@
 #include "UZoznam.h"
 
 namespace {
-
-// A sheet as read back from the file: each row's cells as "value|format",
-// a string's value in quotes, a date cell's value as dd.mm.yyyy; a missing
-// cell empty.
-struct THarok
-{
-    QList<QStringList> Riadky;
-    QString Ukotvenie;  // the frozen pane's top-left cell
-    QString Filter;     // the autofilter's range
-};
-
-QByteArray ZoZipu(const QString &subor, const QString &clen)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), subor, clen});
-    if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
-        qFatal("unzip %s %s failed", qPrintable(subor), qPrintable(clen));
-    return unzip.readAllStandardOutput();
-}
-
-// Each cell style's number format code ("General" when it has none).
-QStringList FormatyStylov(const QString &subor)
-{
-    QXmlStreamReader xml(ZoZipu(subor, QStringLiteral("xl/styles.xml")));
-    QHash<int, QString> kody{{0, QStringLiteral("General")}, {49, QStringLiteral("@")}};
-    QStringList formaty;
-    bool bunky = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
-            bunky = false;
-        if (!xml.isStartElement())
-            continue;
-        const auto a = xml.attributes();
-        if (xml.name() == QLatin1String("numFmt"))
-            kody.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
-        else if (xml.name() == QLatin1String("cellXfs"))
-            bunky = true;
-        else if (bunky && xml.name() == QLatin1String("xf"))
-            formaty << kody.value(a.value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?"));
-    }
-    return formaty;
-}
-
-int StlpecBunky(const QString &adresa)
-{
-    int stlpec = 0;
-    for (const QChar z : adresa) {
-        if (!z.isLetter())
-            break;
-        stlpec = stlpec * 26 + (z.unicode() - 'A' + 1);
-    }
-    return stlpec - 1;
-}
-
-THarok CitajHarok(const QString &subor, int cislo = 1)
-{
-    const QStringList formaty = FormatyStylov(subor);
-    QXmlStreamReader xml(ZoZipu(subor, QStringLiteral("xl/worksheets/sheet%1.xml").arg(cislo)));
-    THarok harok;
-    QString adresa, typ, format, hodnota;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto a = xml.attributes();
-            if (xml.name() == QLatin1String("row")) {
-                harok.Riadky << QStringList();
-            } else if (xml.name() == QLatin1String("c")) {
-                adresa = a.value(QLatin1String("r")).toString();
-                typ = a.value(QLatin1String("t")).toString();
-                format = formaty.value(a.value(QLatin1String("s")).toInt(), QStringLiteral("General"));
-                hodnota.clear();
-            } else if (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")) {
-                hodnota += xml.readElementText();
-            } else if (xml.name() == QLatin1String("pane")) {
-                if (a.value(QLatin1String("state")) == QLatin1String("frozen"))
-                    harok.Ukotvenie = a.value(QLatin1String("topLeftCell")).toString();
-            } else if (xml.name() == QLatin1String("autoFilter")) {
-                harok.Filter = a.value(QLatin1String("ref")).toString();
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
-            QString text;
-            if (typ == QLatin1String("inlineStr") || typ == QLatin1String("str"))
-                text = QLatin1Char('"') + hodnota + QLatin1Char('"');
-            else if (format.contains(QLatin1String("yy")))
-                text = QDate(1899, 12, 30).addDays(qint64(hodnota.toDouble())).toString(QStringLiteral("dd.MM.yyyy"));
-            else
-                text = hodnota;
-            QStringList &riadok = harok.Riadky.last();
-            const int stlpec = StlpecBunky(adresa);
-            while (riadok.size() <= stlpec)
-                riadok << QString();
-            riadok[stlpec] = text + QLatin1Char('|') + format;
-        }
-    }
-    if (xml.hasError())
-        qFatal("sheet %d of %s: %s", cislo, qPrintable(subor), qPrintable(xml.errorString()));
-    return harok;
-}
 
 // The fixture: a 12-digit ear tag with leading zeros, dates, a share of
 // 12.5, an empty value, a whole number, a time of recording.
@@ -398,28 +299,141 @@ private slots:
                                       "100|0.0", "\"kúpená; \"Malá\"\"|@"}}));
     }
 
-    // The reports of the program through their set-up dialog: "Export do
-    // Excelu" writes the movements report's list with its layout's captions.
+    // The farm view's reports through their set-up dialog: "Export do
+    // Excelu" writes the report's list with its layout's captions, every row.
+    void zostavaCezNastavenia_data()
+    {
+        QTest::addColumn<int>("zalozka");
+        QTest::addColumn<QString>("tlacidlo");
+        QTest::addColumn<QString>("nazov");
+        QTest::addColumn<QStringList>("titulky");
+        QTest::addColumn<QStringList>("prvy");
+        QTest::addColumn<int>("riadkov");
+        // the animals on the farm now, an empty date of death left empty
+        QTest::newRow("zvieratá") << 1 << "BitBtn1" << "Zvierata"
+                                  << QStringList{"\"Ušná značka\"|General", "\"Pohlavie\"|General",
+                                                 "\"Dátum nar.\"|General", "\"Dátum úhynu\"|General",
+                                                 "\"Matka\"|General", "\"Otec línia/reg.\"|General",
+                                                 "\"Plemenná skladba\"|General", "\"Farba\"|General",
+                                                 "\"Úžit. zameranie\"|General"}
+                                  << QStringList{"\"SK 000000000101\"|@", "\"samica\"|@", "14.03.2019|dd.mm.yyyy", "",
+                                                 "", "", "\"SS 100\"|@", "", "\"dojnica\"|@"}
+                                  << 3;
+        // the oldest movement first; the empty mother and breeds leave no cells
+        QTest::newRow("pohyby") << 2 << "BitBtn2" << "Pohyby"
+                                << QStringList{"\"Ušná značka\"|General", "\"Udalosť\"|General", "\"Typ\"|General",
+                                               "\"Dátum udalosti\"|General", "\"Odkiaľ/kam\"|General",
+                                               "\"Pohlavie\"|General", "\"Matka\"|General",
+                                               "\"Plemenná skladba\"|General"}
+                                << QStringList{"\"SK 000000000301\"|@", "\"00\"|@", "\"Prísun\"|@",
+                                               "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}
+                                << TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID=1").toInt();
+        // an arrival's line by ear tag, its number as a number
+        QTest::newRow("register") << 3 << "BitBtnVytvorVystup" << "Register"
+                                  << QStringList{"\"Por.\"|General", "\"Ušná značka\"|General", "\"Narodené\"|General",
+                                                 "\"Pohl.\"|General", "\"Plemeno\"|General", "\"Farba\"|General",
+                                                 "\"Matka\"|General", "\"Otec\"|General", "\"Dojn.\"|General",
+                                                 "\"Dojč.\"|General", "\"Prísun\"|General", "\"Odkiaľ\"|General",
+                                                 "\"Odsun\"|General", "\"Kam\"|General", "\"Poznámka\"|General"}
+                                  << QStringList{"2|General", "\"SK 000000000101\"|@", "14.03.2019|dd.mm.yyyy",
+                                                 "\"samica\"|@", "\"SS 100\"|@", "", "", "", "\"X\"|@", "",
+                                                 "01.04.2021|dd.mm.yyyy", "\"C33333 SK\"|@"}
+                                  << 4;
+    }
     void zostavaCezNastavenia()
     {
+        QFETCH(int, zalozka);
+        QFETCH(QString, tlacidlo);
+        QFETCH(QString, nazov);
+        QFETCH(QStringList, titulky);
+        QFETCH(QStringList, prvy);
+        QFETCH(int, riadkov);
         TOknoPohladov okno(*dm);
         KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
-        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(2);
+        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(zalozka);
         const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
-        const QString subor = Subor("ReportPohyby.xlsx");
+        const QString subor = Subor(nazov + ".xlsx");
         spravy->Subory << subor;
-        QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(okno.Farma<QPushButton>(qPrintable(tlacidlo)), Qt::LeftButton);
         QCOMPARE(spravy->Dialogy.size(), 1);
-        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren).filePath("Vystup/ReportPohyby.xlsx"));
+        // offered under the report's, the farm's and today's name, as its PDF is
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren)
+                                               .filePath("Vystup/" + nazov + "_A10001_" +
+                                                         QDate::currentDate().toString("yyyy-MM-dd") + ".xlsx"));
         const THarok harok = CitajHarok(subor);
-        QCOMPARE(harok.Riadky.value(0), (QStringList{"\"Ušná značka\"|General", "\"Udalosť\"|General",
-                                                      "\"Typ\"|General", "\"Dátum udalosti\"|General",
-                                                      "\"Odkiaľ/kam\"|General", "\"Pohlavie\"|General",
-                                                      "\"Matka\"|General", "\"Plemenná skladba\"|General"}));
-        QCOMPARE(harok.Riadky.size(), 1 + TestDB::Hodnota(db(), "SELECT COUNT(*) FROM pohyby WHERE Farma_ID=1").toInt());
-        // the oldest movement first; the empty mother and breeds leave no cells
-        QCOMPARE(harok.Riadky.value(1), (QStringList{"\"SK 000000000301\"|@", "\"00\"|@", "\"Prísun\"|@",
-                                                      "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "\"samec\"|@"}));
+        QCOMPARE(spravy->Texty(), QStringList{QStringLiteral("Zoznam je uložený v súbore %1 (riadkov: %2).")
+                                                  .arg(QDir::toNativeSeparators(subor))
+                                                  .arg(riadkov)});
+        QCOMPARE(harok.Riadky.size(), 1 + riadkov);
+        QCOMPARE(harok.Riadky.value(0), titulky);
+        QCOMPARE(harok.Riadky.value(1), prvy);
+        QCOMPARE(harok.Ukotvenie, QStringLiteral("A2"));
+    }
+
+    // The inspection pack's lists as a workbook of a sheet each: the whole
+    // register (whatever the tab's filter shows), the movements and the
+    // history of changes of the last 12 months, every cell with its kind.
+    void podkladyPreKontrolu()
+    {
+        const QDate dnes = QDate::currentDate();
+        const QString narodena = dnes.addMonths(-2).toString(Qt::ISODate);
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, "
+                          "POCisFarmy, PoStat, Pohlavie, DatNar, DatumEvid) VALUES (21, 1, 1, 2, 'SK', '000000000601', '" +
+                          narodena + "', '', 'SK', '1', '" + narodena + "', NOW())");
+        VYKONAJ_SQL(db(), "INSERT INTO historia (Kedy, Pouzivatel, id_pohybu, Farma_ID, Akcia, Tabulka, ZVStat, JCNARV, "
+                          "NoveZVStat, NoveJCNARV, Povodne, Nove) VALUES ('" + dnes.addMonths(-1).toString(Qt::ISODate) +
+                          " 09:15:00', 'kancelaria1', 21, 1, 'oprava', 'pohyby', 'SK', '000000000601', 'SK', "
+                          "'000000000601', 'Udal_ID=2\nKodFarby=01', 'Udal_ID=2\nKodFarby=02')");
+        TOknoPohladov okno(*dm);
+        KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
+        okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(3);
+        okno.Farma<QCheckBox>("CheckBoxVyradeneZvierata")->click();
+        auto *tlacidlo = okno.Farma<QPushButton>("BitBtnKontrolaExcel");
+        QCOMPARE(tlacidlo->text(), QStringLiteral("Podklady pre kontrolu (Excel)"));
+        const QString subor = Subor("kontrola.xlsx");
+        spravy->Subory << subor;
+        QTest::mouseClick(tlacidlo, Qt::LeftButton);
+        QCOMPARE(spravy->Dialogy.size(), 1);
+        QCOMPARE(spravy->Dialogy[0].Subor, QDir(TestDB::Nastavenia().Koren)
+                                               .filePath("Vystup/Kontrola_A10001_" + dnes.toString("yyyy-MM-dd") + ".xlsx"));
+        QCOMPARE(spravy->Texty(), QStringList{"Podklady pre kontrolu sú uložené v súbore " + QDir::toNativeSeparators(subor)});
+        QCOMPARE(Harky(subor), (QStringList{"Register", "PohybyRoka", "Historia"}));
+        // the register by ear tag, each line's number as a number, a breed
+        // of several marks as its text
+        const THarok reg = CitajHarok(subor, 1);
+        QCOMPARE(reg.Riadky, (QList<QStringList>{
+            {"\"Por.\"|General", "\"Ušná značka\"|General", "\"Narodené\"|General", "\"Pohl.\"|General",
+             "\"Plemeno\"|General", "\"Farba\"|General", "\"Matka\"|General", "\"Otec\"|General",
+             "\"Dojn.\"|General", "\"Dojč.\"|General", "\"Prísun\"|General", "\"Odkiaľ\"|General",
+             "\"Odsun\"|General", "\"Kam\"|General", "\"Poznámka\"|General"},
+            {"2|General", "\"SK 000000000101\"|@", "14.03.2019|dd.mm.yyyy", "\"samica\"|@", "\"SS 100\"|@", "", "", "",
+             "\"X\"|@", "", "01.04.2021|dd.mm.yyyy", "\"C33333 SK\"|@"},
+            {"3|General", "\"SK 000000000102\"|@", "02.05.2021|dd.mm.yyyy", "\"samec\"|@", "\"HO 100\"|@", "", "", "",
+             "", "", "15.01.2022|dd.mm.yyyy", "\"C33333 SK\"|@"},
+            {"4|General", "\"SK 000000000103\"|@", "20.11.2025|dd.mm.yyyy", "\"samica\"|@", "\"SS 100\"|@", "",
+             "\"SK 000000000101\"|@", "", "", "", "20.11.2025|dd.mm.yyyy", "\"SK\"|@"},
+            {"1|General", "\"SK 000000000301\"|@", "10.01.2020|dd.mm.yyyy", "\"samec\"|@", "\"SS 100\"|@", "", "", "",
+             "", "", "01.06.2020|dd.mm.yyyy", "\"C33333 SK\"|@", "30.09.2023|dd.mm.yyyy", "\"D44444 SK\"|@"}}));
+        QCOMPARE(reg.Ukotvenie, QStringLiteral("A2"));
+        QCOMPARE(reg.Filter, QStringLiteral("A1:O5"));
+        // only the movement of the last 12 months, its farm empty
+        const THarok pohyby = CitajHarok(subor, 2);
+        QCOMPARE(pohyby.Riadky, (QList<QStringList>{
+            {"\"Štát\"|General", "\"Číslo zvieraťa\"|General", "\"Udalosť\"|General", "\"Typ\"|General",
+             "\"Dátum udalosti\"|General", "\"Farma odkiaľ/kam\"|General", "\"Štát odkiaľ/kam\"|General",
+             "\"Pohlavie\"|General"},
+            {"\"SK\"|@", "\"000000000601\"|@", "\"02\"|@", "\"Prísun\"|@",
+             dnes.addMonths(-2).toString("dd.MM.yyyy") + "|dd.mm.yyyy", "", "\"SK\"|@", "\"samica\"|@"}}));
+        QCOMPARE(pohyby.Filter, QStringLiteral("A1:H2"));
+        const THarok historia = CitajHarok(subor, 3);
+        QCOMPARE(historia.Riadky, (QList<QStringList>{
+            {"\"Kedy\"|General", "\"Kto\"|General", "\"Zviera\"|General", "\"Čo\"|General", "\"Pohyb\"|General",
+             "\"Zmeny\"|General"},
+            {"\"" + dnes.addMonths(-1).toString("dd.MM.yyyy") + " 09:15\"|@", "\"kancelaria1\"|@",
+             "\"SK 000000000601\"|@", "\"Oprava pohybu\"|@", "\"02 - narodenie samice, –\"|@",
+             "\"Farba: 01 → 02\"|@"}}));
+        // the tab still shows its own filter's rows
+        QCOMPARE(TOknoPohladov::Riadky(okno.Farma<QTableView>("DBGridIR"), {"JCNARV"}), QStringList{"000000000301"});
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 
 #include "FStavStada.h"
 #include "OdpovedNastaveniam.h"
@@ -109,6 +110,15 @@ class TestStavStada : public TTestSDatabazou
         QChart *chart = graf->chart();
         const QPointF bod = chart->mapToPosition(QPointF(index, hodnota / 2), chart->series().first());
         return graf->mapFromScene(chart->mapToScene(bod));
+    }
+
+    // Whether the point lies on the bar of the month `index` that spans the
+    // values `od` to `po` (a bar takes half its month's width).
+    static bool NaStlpci(QChartView *graf, const QPoint &bod, int index, qreal od, qreal po)
+    {
+        QChart *chart = graf->chart();
+        const QPointF h = chart->mapToValue(chart->mapFromScene(graf->mapToScene(bod)), chart->series().first());
+        return qAbs(h.x() - index) < 0.25 && h.y() > std::min(od, po) && h.y() < std::max(od, po);
     }
 
 private slots:
@@ -205,7 +215,21 @@ private slots:
         auto *pohyby = ramec->GrafPohybov();
         QTest::mouseMove(pohyby->viewport(), Stlpec(pohyby, jun, 1));
         QTRY_COMPARE(hodnota->text(), QStringLiteral("06/2025 narodenie: 1"));
-        QTest::mouseClick(pohyby->viewport(), Qt::LeftButton, {}, Stlpec(pohyby, jun - 1, -1));
+        // As a pointer does: the sale's bar entered near its top, its value
+        // shown beside the pointer, then a click a little lower on the same
+        // bar goes to whatever window lies under the pointer there.
+        QTest::mouseMove(pohyby->viewport(), Stlpec(pohyby, jun - 1, -0.3));
+        QTRY_COMPARE(hodnota->text(), QStringLiteral("05/2025 predaj: 1"));
+        auto *bublina = okno.Farma<QLabel>("LabelBublinaPohyby");
+        QVERIFY(bublina->isVisible());
+        QCOMPARE(bublina->text(), QStringLiteral("05/2025 predaj: 1"));
+        // the bubble lets the pointer through to the chart
+        QCOMPARE(QApplication::widgetAt(bublina->mapToGlobal(bublina->rect().center())), pohyby->viewport());
+        const QPoint klik = Stlpec(pohyby, jun - 1, -0.3) + QPoint(6, 22);
+        QVERIFY(NaStlpci(pohyby, klik, jun - 1, 0, -1));
+        const QPoint globalny = pohyby->viewport()->mapToGlobal(klik);
+        QWidget *podUkazovatelom = QApplication::widgetAt(globalny);
+        QTest::mouseClick(podUkazovatelom, Qt::LeftButton, {}, podUkazovatelom->mapFromGlobal(globalny));
         QCOMPARE(okno.Farma<QTabWidget>("PageControlFarma")->currentIndex(), 2);
         auto *zoznam = okno.Farma<QTableView>("DBGridPohyby");
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal", "POCisFarmy"}),
@@ -228,8 +252,16 @@ private slots:
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}),
                  (QStringList{"000000000903 00 2025-05-10", "000000000910 00 2025-05-20"}));
         okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(5);
+        QVERIFY(!bublina->isVisible());  // no value left over from before the switch
         QTest::mouseClick(pohyby->viewport(), Qt::LeftButton, {}, Stlpec(pohyby, jun, 1));
         QCOMPARE(TOknoPohladov::Riadky(zoznam, {"JCNARV", "Kod", "DatUdal"}), QStringList{"000000000904 01 2025-06-03"});
+
+        // every axis line at a whole number of animals
+        for (QChartView *graf : {stavGraf, pohyby, ramec->GrafVeku()}) {
+            const auto *y = qobject_cast<QValueAxis *>(graf->chart()->axes(Qt::Vertical).first());
+            const qreal krok = (y->max() - y->min()) / (y->tickCount() - 1);
+            QVERIFY2(krok >= 1 && krok == std::floor(krok), qPrintable(graf->objectName()));
+        }
 
         auto *vek = ramec->GrafVeku();
         const auto vekSady = qobject_cast<QAbstractBarSeries *>(vek->chart()->series().first())->barSets();
