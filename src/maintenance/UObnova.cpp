@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
+#include <utility>
 
 #include "DMHlavny.h"
 #include "UAktualizacia.h"
@@ -109,6 +112,77 @@ QString NieJeCelaZaloha(const QString &subor, const QStringList &chybajuce)
                                                   (chybajuce.size() > 5 ? QStringLiteral("…") : QString()));
 }
 
+// The name in a dump's line that begins with `zaciatok` and a name in backquotes.
+QByteArray MenoVRiadku(const QByteArray &riadok, const QByteArray &zaciatok)
+{
+    const qsizetype koniec = riadok.indexOf('`', zaciatok.size());
+    return koniec < 0 ? QByteArray() : riadok.mid(zaciatok.size(), koniec - zaciatok.size());
+}
+
+// The plain secondary keys of a backup's big tables are built after their
+// rows are in: one sorted build per key instead of an entry per row, the
+// most of a restore's time. A table with constraints keeps its keys where
+// they are. The dump is read once before, for the size of each table's rows.
+class TOdlozeneKluce
+{
+public:
+    explicit TOdlozeneKluce(QFile &zaloha)
+    {
+        static const QByteArray vkladanie = "INSERT INTO `";
+        QByteArray tabulka;
+        while (!zaloha.atEnd()) {
+            const QByteArray riadok = zaloha.readLine();
+            if (riadok.startsWith(vkladanie))
+                tabulka = MenoVRiadku(riadok, vkladanie);
+            if (riadok.startsWith(vkladanie) || riadok.startsWith('('))
+                m_velkost[tabulka] += riadok.size();
+        }
+        zaloha.seek(0);
+    }
+
+    // What the client gets for a line of the dump: the line, or nothing while
+    // a big table's statement is collected, and then the statement without the keys.
+    QByteArray Riadok(const QByteArray &riadok)
+    {
+        static const QByteArray tvorba = "CREATE TABLE `";
+        if (m_tvorba.isEmpty() && !(riadok.startsWith(tvorba) &&
+                                    m_velkost.value(MenoVRiadku(riadok, tvorba)) >= velkaTabulka))
+            return riadok;
+        m_tvorba << riadok;
+        return riadok.startsWith(')') ? BezKlucov(std::exchange(m_tvorba, {})) : QByteArray();
+    }
+
+    // The statements that add the keys left out.
+    QByteArray Koniec() const { return m_pridanie; }
+
+private:
+    static constexpr qint64 velkaTabulka = 1 << 20;
+
+    QByteArray BezKlucov(const QList<QByteArray> &tvorba)
+    {
+        const QList<QByteArray> casti = tvorba.mid(1, tvorba.size() - 2);
+        QList<QByteArray> kluce;
+        QList<QByteArray> ostatne;
+        for (const QByteArray &riadok : casti) {
+            if (riadok.contains("CONSTRAINT ") || riadok.contains("FOREIGN KEY"))
+                return tvorba.join();
+            QByteArray cast = riadok.trimmed();
+            if (cast.endsWith(','))
+                cast.chop(1);
+            (riadok.startsWith("  KEY `") ? kluce : ostatne) << "  " + cast;
+        }
+        if (kluce.isEmpty())
+            return tvorba.join();
+        m_pridanie += "ALTER TABLE `" + MenoVRiadku(tvorba.first(), "CREATE TABLE `") + "` ADD" +
+                      kluce.join(", ADD") + ";\n";
+        return tvorba.first() + ostatne.join(",\n") + '\n' + tvorba.last();
+    }
+
+    QHash<QByteArray, qint64> m_velkost;
+    QList<QByteArray> m_tvorba;
+    QByteArray m_pridanie;
+};
+
 // Loads the backup into the staging database through the client. The client
 // works only there: a statement of the file that switches to another
 // database is passed over. Each table's rows go in one transaction (a
@@ -121,6 +195,7 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
     QFile zaloha(subor);
     if (!zaloha.open(QIODevice::ReadOnly))
         throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
+    TOdlozeneKluce kluce(zaloha);
     const TVolbyKlienta volby(dm);
     QProcess klient;
     klient.setProcessChannelMode(QProcess::SeparateChannels);
@@ -136,9 +211,13 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
         }
     };
     pis("SET autocommit=0, unique_checks=0, foreign_key_checks=0;\n");
-    while (!zaloha.atEnd() && klient.state() == QProcess::Running)
-        pis(zaloha.read(1 << 20));
-    pis("\nCOMMIT;\n");
+    QByteArray davka;
+    while (!zaloha.atEnd() && klient.state() == QProcess::Running) {
+        davka += kluce.Riadok(zaloha.readLine());
+        if (davka.size() >= 1 << 20 || zaloha.atEnd())
+            pis(std::exchange(davka, {}));
+    }
+    pis("\n" + kluce.Koniec() + "COMMIT;\n");
     klient.closeWriteChannel();
     while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
