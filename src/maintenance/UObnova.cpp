@@ -185,10 +185,10 @@ private:
 
 // Loads the backup into the staging database through the client. The client
 // works only there: a statement of the file that switches to another
-// database is passed over. Each table's rows go in one transaction (a
-// table's statement commits the rows before it), without the checks of
-// unique and foreign keys that a whole backup needs no more: one disk
-// flush per table instead of one per statement. Throws TChyba.
+// database is passed over. The rows go in without the checks of unique and
+// foreign keys that a whole backup needs no more, each statement of the
+// dump (a thousand rows and more) in its own transaction: measured, one
+// transaction per table was slower. Throws TChyba.
 void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
                       const QString &chybaBehu)
 {
@@ -210,14 +210,14 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     };
-    pis("SET autocommit=0, unique_checks=0, foreign_key_checks=0;\n");
+    pis("SET unique_checks=0, foreign_key_checks=0;\n");
     QByteArray davka;
     while (!zaloha.atEnd() && klient.state() == QProcess::Running) {
         davka += kluce.Riadok(zaloha.readLine());
         if (davka.size() >= 1 << 20 || zaloha.atEnd())
             pis(std::exchange(davka, {}));
     }
-    pis("\n" + kluce.Koniec() + "COMMIT;\n");
+    pis("\n" + kluce.Koniec());
     klient.closeWriteChannel();
     while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -279,7 +279,8 @@ void OdstranPracovneDatabazy(const QSqlDatabase &db)
 } // namespace
 
 void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
-                 const QString &chybaBehu, const QString &poistnaZaloha)
+                 const QString &chybaBehu, const QString &poistnaZaloha,
+                 const std::function<void()> &dokonciPoistnu)
 {
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     QStringList spustace;
@@ -291,6 +292,7 @@ void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QStri
                         .arg(DatabazaObnovy, komentar));
         NahrajDoStagingu(dm, nastroje, subor, chybaBehu);
         SkontrolujObnovu(db, subor);
+        dokonciPoistnu();
         spustace = VymenTabulky(db, komentar);
     } catch (const TChyba &chyba) {
         try {
