@@ -52,6 +52,17 @@ QStringList ObsahDatabazy(const QSqlDatabase &db)
     return obsah;
 }
 
+// How every base table of the database is created, its keys included.
+QStringList StrukturaDatabazy(const QSqlDatabase &db)
+{
+    QStringList struktura;
+    for (const QString &tabulka :
+         TestDB::Riadky(db, "SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+                            "AND table_type = 'BASE TABLE' ORDER BY table_name"))
+        struktura << TestDB::Riadky(db, "SHOW CREATE TABLE `" + tabulka + "`");
+    return struktura;
+}
+
 QByteArray Obsah(const QString &subor)
 {
     QFile f(subor);
@@ -294,6 +305,27 @@ private slots:
         // Nothing of the restore stays on the server.
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE "
                                        "'vuradede\\_%'").toInt(), 0);
+    }
+
+    // The keys of a big table are built after its rows are loaded: the
+    // restored database has every table with the same keys and the same rows.
+    void obnovaVelkejTabulky()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Poznamka, MaStat, "
+                          "MaJCNARV, DatumEvid) SELECT 1 + seq MOD 2, 1, 'SK', LPAD(seq, 12, '0'), "
+                          "'2020-01-01' + INTERVAL seq MOD 900 DAY, 'veľký presun', 'SK', LPAD(seq + 7, 12, '0'), "
+                          "'2021-03-04 05:06:07' FROM seq_1_to_12000");
+        const QStringList obsah = ObsahDatabazy(db());
+        const QStringList struktura = StrukturaDatabazy(db());
+        QVERIFY(struktura.join('\n').contains("KEY `pohyby_farma_cislo`"));
+        const QString subor = Zaloha("veľká.sql");
+        // Big enough that its keys are put off.
+        QVERIFY(QFileInfo(subor).size() > 3 << 20 >> 1);
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE Poznamka = 'veľký presun' AND Farma_ID = 2");
+        VYKONAJ_SQL(db(), "ALTER TABLE pohyby DROP KEY pohyby_evid");
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu::Zaloha, subor, PoistnaZaloha()), QString());
+        QCOMPARE(StrukturaDatabazy(db()), struktura);
+        QCOMPARE(ObsahDatabazy(db()), obsah);
     }
 
     // A backup cut short is refused before anything changes.
