@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +10,10 @@
 #include <QList>
 #include <QProcess>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <utility>
 
 #include "DMHlavny.h"
@@ -276,6 +279,35 @@ void OdstranPracovneDatabazy(const QSqlDatabase &db)
     Vykonaj(db, QStringLiteral("DROP DATABASE IF EXISTS ") + DatabazaPovodna);
 }
 
+// The server carries on with a swap whose program died: a RENAME TABLE that
+// waits for another connection's table goes on waiting after the program is
+// gone. The start ends it before it looks how far the restore came, so that
+// what it tells stays true: the staging database it then drops could
+// otherwise still be swapped in, or the replaced tables moved into the
+// database it drops, depending on the order in which the server takes the
+// tables' locks. A swap ended so leaves all or nothing.
+void UkonciNedokoncenuVymenu(const QSqlDatabase &db)
+{
+    const QString najdi = QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                                         "AND INFO LIKE 'RENAME TABLE %' AND LOWER(INFO) LIKE '%%1.%'")
+                              .arg(DatabazaObnovy);
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, najdi);
+    QStringList vymeny;
+    while (dotaz.next())
+        vymeny << dotaz.value(0).toString();
+    for (const QString &id : std::as_const(vymeny)) {
+        // Gone meanwhile: it has ended by itself.
+        if (!dotaz.exec(QStringLiteral("KILL ") + id) && dotaz.lastError().nativeErrorCode() != QLatin1String("1094"))
+            throw TChybaSql(dotaz.lastError());
+    }
+    for (QDeadlineTimer limit(30000); !vymeny.isEmpty() && !limit.hasExpired(); QThread::msleep(100)) {
+        Otvor(dotaz, najdi);
+        if (!dotaz.next())
+            return;
+    }
+}
+
 } // namespace
 
 void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
@@ -310,6 +342,7 @@ void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QStri
 std::optional<TPrerusenaObnova> UpracPrerusenuObnovu(TDataModuleHlavny &dm)
 {
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    UkonciNedokoncenuVymenu(db);
     QSqlQuery dotaz(db);
     dotaz.prepare(QStringLiteral("SELECT SCHEMA_COMMENT FROM information_schema.SCHEMATA "
                                  "WHERE LOWER(SCHEMA_NAME) IN (:pObnova, :pPovodna) ORDER BY SCHEMA_COMMENT DESC"));

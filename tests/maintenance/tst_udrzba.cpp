@@ -464,23 +464,27 @@ private slots:
     // while its swap waits for a table that another connection holds, the
     // server still carries out the one RENAME TABLE it was given once the
     // table is free: the database is then the whole backup, never a part.
-    // Either way the next start tells what happened and offers the safety
-    // backup, which gives the state before the restore back.
+    // A start while the swap still waits ends it first: the database stays
+    // as before, also after the other connection frees its table, and the
+    // message says so. Either way the next start tells what happened and
+    // offers the safety backup, which gives the state before the restore back.
     void prerusenaObnova_data()
     {
         QTest::addColumn<bool>("pocasVymeny");
+        QTest::addColumn<bool>("startPocasCakania");
         QTest::addColumn<QString>("sprava");
-        QTest::newRow("počas nahrávania")
-            << false
-            << "Obnova databázy zo zálohy bola prerušená skôr, než sa dokončila. Databáza zostala celá v stave pred "
-               "obnovou, nič sa v nej nezmenilo.";
-        QTest::newRow("počas výmeny") << true
+        const QString pred = "Obnova databázy zo zálohy bola prerušená skôr, než sa dokončila. Databáza zostala celá "
+                             "v stave pred obnovou, nič sa v nej nezmenilo.";
+        QTest::newRow("počas nahrávania") << false << false << pred;
+        QTest::newRow("počas výmeny") << true << false
                                      << "Obnova databázy zo zálohy bola prerušená po výmene tabuliek: databáza je "
                                         "už celá obnovená zo zálohy.";
+        QTest::newRow("štart počas čakajúcej výmeny") << true << true << pred;
     }
     void prerusenaObnova()
     {
         QFETCH(bool, pocasVymeny);
+        QFETCH(bool, startPocasCakania);
         QFETCH(QString, sprava);
         // What a start does first: the rows of connections that ended go.
         const auto start = [this] {
@@ -489,6 +493,14 @@ private slots:
             } catch (const TChyba &chyba) {
                 QFAIL(qPrintable(chyba.Text()));
             }
+        };
+        const auto bezVymeny = [this] {
+            return TestProces::Cakaj(
+                [this] {
+                    return TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO "
+                                                 "LIKE 'RENAME%'").toInt() == 0;
+                },
+                30000);
         };
         KROK(start());
         const QString subor = Zaloha("prerušená.sql");
@@ -501,6 +513,14 @@ private slots:
         const QStringList predtym = ObsahDatabazy(db());
         const QString poistna = QDir(slovenskyAdresar).filePath("poistná pred prerušenou.sql");
         QFile::remove(poistna);
+        // Another workstation holds the owners' table for a while and then
+        // lets it go by itself, whatever this program is doing meanwhile.
+        const TVolbyKlienta volby(*dm);
+        QProcess ina;
+        const auto koniecInej = qScopeGuard([&ina] {
+            ina.kill();
+            ina.waitForFinished();
+        });
         {
             QSqlDatabase zamok = QSqlDatabase::cloneDatabase(db(), "zamok");
             const auto zatvor = qScopeGuard([&zamok] {
@@ -509,8 +529,18 @@ private slots:
                 QSqlDatabase::removeDatabase("zamok");
             });
             QVERIFY(zamok.open());
-            if (pocasVymeny)
+            if (startPocasCakania) {
+                ina.start(TNastrojeDB::Najdi().Klient, {volby.Argument(), NazovDatabazy, "-e",
+                                                        "LOCK TABLES vlastnik READ; SELECT SLEEP(15)"});
+                QVERIFY(TestProces::Cakaj(
+                    [&] {
+                        return TestDB::Hodnota(zamok, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE "
+                                                      "INFO = 'SELECT SLEEP(15)'").toInt() == 1;
+                    },
+                    10000));
+            } else if (pocasVymeny) {
                 VYKONAJ_SQL(zamok, "LOCK TABLES vlastnik READ");
+            }
             QProcess proces;
             // Its own process group, so that its client dies with it.
             proces.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -525,15 +555,27 @@ private slots:
             ::kill(-proces.processId(), SIGKILL);
             QVERIFY(proces.waitForFinished());
             QVERIFY2(zastihnuty, proces.readAllStandardError().constData());
-            if (pocasVymeny)
+            if (pocasVymeny && !startPocasCakania)
                 VYKONAJ_SQL(zamok, "UNLOCK TABLES");
         }
-        QVERIFY(TestProces::Cakaj(
-            [this] {
-                return TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
-                                             "'RENAME%'").toInt() == 0;
-            },
-            10000));
+        if (startPocasCakania) {
+            // The swap still waits for the other workstation's table.
+            QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                           "'RENAME TABLE%'").toInt(), 1);
+            spravy->Odpovede << TOdpoved::Nie;
+            QVERIFY(!SkontrolujPrerusenuObnovu(*dm, TNastrojeDB::Najdi(), AdresarAutomatickychZaloh(dm->Nastavenia())));
+            QCOMPARE(spravy->Texty(), QStringList{sprava + "\n\nStav pred obnovou je uložený v poistnej zálohe " +
+                                                  poistna + ".\nChceš databázu obnoviť z poistnej zálohy?"});
+            // The start did not wait for the other workstation.
+            QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = "
+                                           "'SELECT SLEEP(15)'").toInt(), 1);
+            QVERIFY(ina.waitForFinished(30000));
+            QVERIFY(bezVymeny());
+            KROK(start());
+            QCOMPARE(ObsahDatabazy(db()), predtym);
+            return;
+        }
+        QVERIFY(bezVymeny());
         KROK(start());
         QCOMPARE(ObsahDatabazy(db()), pocasVymeny ? vZalohe : predtym);
         QVERIFY(QFile::exists(poistna));
