@@ -125,7 +125,11 @@ private slots:
         n.Pouzivatel = TSukromnyServer::Pouzivatel;
         n.Heslo = TSukromnyServer::Heslo;
         dm.reset();
-        const auto spat = qScopeGuard([this] { dm = std::make_unique<TDataModuleHlavny>(TNastavenia()); });
+        // The connection's name is one: the central server's module goes before the private one comes back.
+        const auto spat = qScopeGuard([this] {
+            dm.reset();
+            dm = std::make_unique<TDataModuleHlavny>(TNastavenia());
+        });
         try {
             centralny.Spusti();
             dm = std::make_unique<TDataModuleHlavny>(n);
