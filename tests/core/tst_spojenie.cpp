@@ -110,6 +110,41 @@ private slots:
         QCOMPARE(dm->JeVlastnaFarma(), false);
     }
 
+    // A query that a window prepared before the server was killed reads
+    // again after the program connected anew, with the values bound to it.
+    void pripravenyDotazPoObnove()
+    {
+        TSkriptovaneSpravy spravy;
+        QSqlQuery dotaz(db());
+        QVERIFY(dotaz.prepare(QStringLiteral("SELECT COUNT(*) FROM kodudal WHERE Typ = :typ")));
+        dotaz.bindValue(QStringLiteral(":typ"), QStringLiteral("O"));
+        const auto citaj = [&dotaz] {
+            Otvor(dotaz);
+            dotaz.next();
+            return dotaz.value(0).toInt();
+        };
+        int pred = 0;
+        QVERIFY(Chranene([&] { pred = citaj(); }));
+        QVERIFY(pred > 0);
+        QVERIFY(ZabiServer() > 0);
+        int behy = 0;
+        int po = 0;
+        QVERIFY2(Chranene(
+                     [&] {
+                         ++behy;
+                         po = citaj();
+                     }),
+                 qPrintable(spravy.Texty().join('\n')));
+        QCOMPARE(behy, 2);
+        QCOMPARE(po, pred);
+        QCOMPARE(spravy.Zaznam.size(), 1);
+        // Prepared anew once, it keeps working with other values.
+        dotaz.bindValue(QStringLiteral(":typ"), QStringLiteral("P"));
+        const int prisuny = citaj();
+        QVERIFY(prisuny > 0);
+        QVERIFY(prisuny != pred);
+    }
+
     // A server of the settings (a central one, here on its socket) that
     // stops and comes back while the program waits for it: the program
     // tries again with a progress shown, and the reading action runs again
