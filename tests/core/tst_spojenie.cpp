@@ -49,6 +49,20 @@ private:
         prikaz.Execute();
     }
 
+    // A reading action of the tree's window: counts its runs and the event codes.
+    bool CitajKody(int &behy, int &kodov)
+    {
+        return Chranene(
+            [&] {
+                ++behy;
+                QSqlQuery dotaz(db());
+                Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM kodudal"));
+                dotaz.next();
+                kodov = dotaz.value(0).toInt();
+            },
+            QStringLiteral("Strom"));
+    }
+
     static constexpr const char *sprava =
         "Databázový server sa zastavil alebo sa s ním prerušilo spojenie. Program sa k nemu pripojí znova.\n"
         "Podrobnosti: ";
@@ -87,15 +101,7 @@ private slots:
         QVERIFY(zabity > 0);
         int behy = 0;
         int kodov = 0;
-        const bool hotovo = Chranene(
-            [&] {
-                ++behy;
-                QSqlQuery dotaz(db());
-                Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM kodudal"));
-                dotaz.next();
-                kodov = dotaz.value(0).toInt();
-            },
-            QStringLiteral("Strom"));
+        const bool hotovo = CitajKody(behy, kodov);
         QVERIFY(hotovo);
         QCOMPARE(behy, 2);
         QVERIFY(kodov > 10);
@@ -183,15 +189,7 @@ private slots:
         spravy.CakajPriPriebehu = true;
         int behy = 0;
         int kodov = 0;
-        const bool hotovo = Chranene(
-            [&] {
-                ++behy;
-                QSqlQuery dotaz(db());
-                Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM kodudal"));
-                dotaz.next();
-                kodov = dotaz.value(0).toInt();
-            },
-            QStringLiteral("Strom"));
+        const bool hotovo = CitajKody(behy, kodov);
         QVERIFY2(hotovo, qPrintable(spravy.Texty().join('\n')));
         QCOMPARE(behy, 2);
         QVERIFY(kodov > 10);
