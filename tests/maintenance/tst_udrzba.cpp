@@ -712,6 +712,21 @@ private slots:
                  QStringLiteral("Chyba počas behu zálohy databázy !\nSpojenie s databázovým serverom sa prerušilo: "
                                 "server sa zastavil alebo nie je dostupný.\nPodrobnosti: mariadb-dump: Got error: "
                                 "2013: Lost connection"));
+        // A restore whose safety backup, written while the backup loads, fails: nothing is swapped.
+        const QString dobra = Zaloha("dobrá.sql");
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Bez poistky' WHERE Vlastnik_ID = 1");
+        const QStringList predtym = ObsahDatabazy(db());
+        try {
+            NacitajSkript(*dm, {zlyhava, nastroje.Klient}, TDruhSkriptu::Zaloha, dobra, docasny.filePath("poistná.sql"));
+            QFAIL("the restore went on without its safety backup");
+        } catch (const TChyba &c) {
+            QCOMPARE(c.Text(), QStringLiteral("Databázu sa pred zmenou nepodarilo zálohovať, nič sa nezmenilo.\nChyba "
+                                              "počas behu zálohy databázy !\nSpojenie s databázovým serverom sa "
+                                              "prerušilo: server sa zastavil alebo nie je dostupný.\nPodrobnosti: "
+                                              "mariadb-dump: Got error: 2013: Lost connection\nDatabáza sa nezmenila."));
+        }
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QVERIFY(!QFile::exists(docasny.filePath("poistná.sql")));
         QCOMPARE(chyba(nastroje, docasny.filePath("nie je/z.sql")), QStringLiteral("Chyba počas behu zálohy databázy !"));
         QCOMPARE(Obsah(subor), stara);
         QCOMPARE(QDir(slovenskyAdresar).entryList(QDir::Files | QDir::Hidden).filter(".vuradede-zaloha"), QStringList());
