@@ -1,9 +1,13 @@
 #include "BenchDB.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 
 TBenchServer::TBenchServer()
 {
@@ -31,6 +35,28 @@ void Vykonaj(const QSqlDatabase &db, const QString &sql)
     QSqlQuery dotaz(db);
     if (!dotaz.exec(sql))
         throw std::runtime_error((sql + QLatin1Char('\n') + dotaz.lastError().text()).toStdString());
+}
+
+double TBenchServer::CasProcesora() const
+{
+    // utime and stime, the 14th and 15th fields, in clock ticks.
+    QFile pid(QDir(m_adresar.path()).filePath(QStringLiteral("mariadb.pid")));
+    QFile stat;
+    double serverMs = 0;
+    if (pid.open(QIODevice::ReadOnly)) {
+        stat.setFileName(QStringLiteral("/proc/%1/stat").arg(pid.readAll().trimmed().toLongLong()));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> polia = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            serverMs = (polia.value(11).toDouble() + polia.value(12).toDouble()) * 1000.0 / ::sysconf(_SC_CLK_TCK);
+        }
+    }
+    const auto ms = [](int kto) {
+        rusage r{};
+        ::getrusage(kto, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    return serverMs + ms(RUSAGE_SELF) + ms(RUSAGE_CHILDREN);
 }
 
 int PocetFariem(int argc, char *argv[])

@@ -19,6 +19,10 @@ public:
     TBenchServer();
     ~TBenchServer();
     TNastavenia Nastavenia() const;
+    // The processor time so far, in milliseconds, of the server, of this
+    // program and of the tools it ran and waited for: on a machine that
+    // others share, the measure that their load does not stretch.
+    double CasProcesora() const;
 
 private:
     QTemporaryDir m_adresar;

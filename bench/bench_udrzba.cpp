@@ -3,7 +3,9 @@
 // through the dump tool into a temporary file renamed over the chosen one,
 // the restore with its file check, its safety backup, the load into the
 // staging database, its update and check and the swap; beside it the bare
-// client loading the same backup into an empty database.
+// client loading the same backup into an empty database. Beside the times
+// on the clock, the processor time that each took, which the load of
+// others on a shared machine does not stretch.
 // "--farmy 50" runs it at ten times the herd.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,6 +48,8 @@ int main(int argc, char *argv[])
     QList<double> casyZalohy;
     QList<double> casyObnovy;
     QList<double> casyKlienta;
+    QList<double> procesorObnovy;
+    QList<double> procesorKlienta;
     try {
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer cas;
@@ -56,10 +60,12 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 5; ++i) {
             QSqlQuery zmena(db);
             Otvor(zmena, QStringLiteral("DELETE FROM pohyby WHERE Farma_ID = 1"));
+            const double procesor = server.CasProcesora();
             QElapsedTimer cas;
             cas.start();
             NacitajSkript(dm, nastroje, TDruhSkriptu::Zaloha, zaloha, adresar.filePath(QStringLiteral("pred.sql")));
             casyObnovy << cas.nsecsElapsed() / 1e6;
+            procesorObnovy << server.CasProcesora() - procesor;
             if (Pocty(db) != povodne) {
                 std::printf("the restore gave %s instead of %s\n", qPrintable(Pocty(db)), qPrintable(povodne));
                 return 1;
@@ -70,6 +76,7 @@ int main(int argc, char *argv[])
             QSqlQuery prazdna(db);
             Otvor(prazdna, QStringLiteral("DROP DATABASE IF EXISTS klient_bench"));
             Otvor(prazdna, QStringLiteral("CREATE DATABASE klient_bench"));
+            const double procesor = server.CasProcesora();
             QElapsedTimer cas;
             cas.start();
             if (SpustiProgram(nastroje.Klient, {volby.Argument(), QStringLiteral("klient_bench")}, zaloha) != 0) {
@@ -77,17 +84,22 @@ int main(int argc, char *argv[])
                 return 1;
             }
             casyKlienta << cas.nsecsElapsed() / 1e6;
+            procesorKlienta << server.CasProcesora() - procesor;
         }
     } catch (const TChyba &chyba) {
         std::printf("%s\n", qPrintable(chyba.Text()));
         return 1;
     }
-    std::printf("%s (%s, %lld MB)\n%s\n%s\n",
+    std::printf("%s (%s, %lld MB)\n%s\n%s\n%s\n%s\n",
                 qPrintable(Suhrn(QStringLiteral("backup"), casyZalohy)), qPrintable(povodne),
                 static_cast<long long>(QFileInfo(zaloha).size() >> 20),
                 qPrintable(Suhrn(QStringLiteral("restore (check, safety backup, staging load, update, swap)"),
                                  casyObnovy)),
                 qPrintable(Suhrn(QStringLiteral("the bare client loading the backup into an empty database"),
-                                 casyKlienta)));
+                                 casyKlienta)),
+                qPrintable(Suhrn(QStringLiteral("processor time of the restore (server, tools, program)"),
+                                 procesorObnovy)),
+                qPrintable(Suhrn(QStringLiteral("processor time of the bare client's load (server, client)"),
+                                 procesorKlienta)));
     return 0;
 }

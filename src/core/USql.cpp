@@ -2,6 +2,7 @@
 
 #include "UChybyServera.h"
 #include "UFormaty.h"
+#include "UNastavenia.h"
 #include "UPracoviska.h"
 
 #include <QLoggingCategory>
@@ -124,8 +125,26 @@ int TPrikaz::Execute()
 
 void Otvor(QSqlQuery &dotaz)
 {
-    if (!dotaz.exec())
-        throw TChybaSql(dotaz.lastError(), TextDotazu(dotaz));
+    if (dotaz.exec())
+        return;
+    // A statement prepared on the program's connection before the program
+    // connected anew belongs to the connection that was lost: prepared again
+    // with its values, it runs on the new one. On a connection lost for good
+    // the preparing fails as well, so nothing runs twice.
+    const QSqlDatabase db = QSqlDatabase::database(NazovSpojenia, false);
+    if (JeStrataSpojenia(dotaz.lastError()) && db.isOpen() && dotaz.driver() == db.driver()) {
+        QSqlQuery znova(db);
+        znova.setForwardOnly(dotaz.isForwardOnly());
+        if (znova.prepare(dotaz.lastQuery())) {
+            const QVariantList hodnoty = dotaz.boundValues();
+            for (int i = 0; i < hodnoty.size(); ++i)
+                znova.bindValue(i, hodnoty[i]);
+            dotaz = znova;
+            if (dotaz.exec())
+                return;
+        }
+    }
+    throw TChybaSql(dotaz.lastError(), TextDotazu(dotaz));
 }
 
 void Otvor(QSqlQuery &dotaz, const QString &sql)

@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
+#include <utility>
 
 #include "DMHlavny.h"
 #include "UAktualizacia.h"
@@ -109,18 +115,90 @@ QString NieJeCelaZaloha(const QString &subor, const QStringList &chybajuce)
                                                   (chybajuce.size() > 5 ? QStringLiteral("…") : QString()));
 }
 
+// The name in a dump's line that begins with `zaciatok` and a name in backquotes.
+QByteArray MenoVRiadku(const QByteArray &riadok, const QByteArray &zaciatok)
+{
+    const qsizetype koniec = riadok.indexOf('`', zaciatok.size());
+    return koniec < 0 ? QByteArray() : riadok.mid(zaciatok.size(), koniec - zaciatok.size());
+}
+
+// The plain secondary keys of a backup's big tables are built after their
+// rows are in: one sorted build per key instead of an entry per row, the
+// most of a restore's time. A table with constraints keeps its keys where
+// they are. The dump is read once before, for the size of each table's rows.
+class TOdlozeneKluce
+{
+public:
+    explicit TOdlozeneKluce(QFile &zaloha)
+    {
+        static const QByteArray vkladanie = "INSERT INTO `";
+        QByteArray tabulka;
+        while (!zaloha.atEnd()) {
+            const QByteArray riadok = zaloha.readLine();
+            if (riadok.startsWith(vkladanie))
+                tabulka = MenoVRiadku(riadok, vkladanie);
+            if (riadok.startsWith(vkladanie) || riadok.startsWith('('))
+                m_velkost[tabulka] += riadok.size();
+        }
+        zaloha.seek(0);
+    }
+
+    // What the client gets for a line of the dump: the line, or nothing while
+    // a big table's statement is collected, and then the statement without the keys.
+    QByteArray Riadok(const QByteArray &riadok)
+    {
+        static const QByteArray tvorba = "CREATE TABLE `";
+        if (m_tvorba.isEmpty() && !(riadok.startsWith(tvorba) &&
+                                    m_velkost.value(MenoVRiadku(riadok, tvorba)) >= velkaTabulka))
+            return riadok;
+        m_tvorba << riadok;
+        return riadok.startsWith(')') ? BezKlucov(std::exchange(m_tvorba, {})) : QByteArray();
+    }
+
+    // The statements that add the keys left out.
+    QByteArray Koniec() const { return m_pridanie; }
+
+private:
+    static constexpr qint64 velkaTabulka = 1 << 20;
+
+    QByteArray BezKlucov(const QList<QByteArray> &tvorba)
+    {
+        const QList<QByteArray> casti = tvorba.mid(1, tvorba.size() - 2);
+        QList<QByteArray> kluce;
+        QList<QByteArray> ostatne;
+        for (const QByteArray &riadok : casti) {
+            if (riadok.contains("CONSTRAINT ") || riadok.contains("FOREIGN KEY"))
+                return tvorba.join();
+            QByteArray cast = riadok.trimmed();
+            if (cast.endsWith(','))
+                cast.chop(1);
+            (riadok.startsWith("  KEY `") ? kluce : ostatne) << "  " + cast;
+        }
+        if (kluce.isEmpty())
+            return tvorba.join();
+        m_pridanie += "ALTER TABLE `" + MenoVRiadku(tvorba.first(), "CREATE TABLE `") + "` ADD" +
+                      kluce.join(", ADD") + ";\n";
+        return tvorba.first() + ostatne.join(",\n") + '\n' + tvorba.last();
+    }
+
+    QHash<QByteArray, qint64> m_velkost;
+    QList<QByteArray> m_tvorba;
+    QByteArray m_pridanie;
+};
+
 // Loads the backup into the staging database through the client. The client
 // works only there: a statement of the file that switches to another
-// database is passed over. Each table's rows go in one transaction (a
-// table's statement commits the rows before it), without the checks of
-// unique and foreign keys that a whole backup needs no more: one disk
-// flush per table instead of one per statement. Throws TChyba.
+// database is passed over. The rows go in without the checks of unique and
+// foreign keys that a whole backup needs no more, each statement of the
+// dump (a thousand rows and more) in its own transaction: measured, one
+// transaction per table was slower. Throws TChyba.
 void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
                       const QString &chybaBehu)
 {
     QFile zaloha(subor);
     if (!zaloha.open(QIODevice::ReadOnly))
         throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
+    TOdlozeneKluce kluce(zaloha);
     const TVolbyKlienta volby(dm);
     QProcess klient;
     klient.setProcessChannelMode(QProcess::SeparateChannels);
@@ -135,10 +213,14 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     };
-    pis("SET autocommit=0, unique_checks=0, foreign_key_checks=0;\n");
-    while (!zaloha.atEnd() && klient.state() == QProcess::Running)
-        pis(zaloha.read(1 << 20));
-    pis("\nCOMMIT;\n");
+    pis("SET unique_checks=0, foreign_key_checks=0;\n");
+    QByteArray davka;
+    while (!zaloha.atEnd() && klient.state() == QProcess::Running) {
+        davka += kluce.Riadok(zaloha.readLine());
+        if (davka.size() >= 1 << 20 || zaloha.atEnd())
+            pis(std::exchange(davka, {}));
+    }
+    pis("\n" + kluce.Koniec());
     klient.closeWriteChannel();
     while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -197,10 +279,40 @@ void OdstranPracovneDatabazy(const QSqlDatabase &db)
     Vykonaj(db, QStringLiteral("DROP DATABASE IF EXISTS ") + DatabazaPovodna);
 }
 
+// The server carries on with a swap whose program died: a RENAME TABLE that
+// waits for another connection's table goes on waiting after the program is
+// gone. The start ends it before it looks how far the restore came, so that
+// what it tells stays true: the staging database it then drops could
+// otherwise still be swapped in, or the replaced tables moved into the
+// database it drops, depending on the order in which the server takes the
+// tables' locks. A swap ended so leaves all or nothing.
+void UkonciNedokoncenuVymenu(const QSqlDatabase &db)
+{
+    const QString najdi = QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                                         "AND INFO LIKE 'RENAME TABLE %' AND LOWER(INFO) LIKE '%%1.%'")
+                              .arg(DatabazaObnovy);
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, najdi);
+    QStringList vymeny;
+    while (dotaz.next())
+        vymeny << dotaz.value(0).toString();
+    for (const QString &id : std::as_const(vymeny)) {
+        // Gone meanwhile: it has ended by itself.
+        if (!dotaz.exec(QStringLiteral("KILL ") + id) && dotaz.lastError().nativeErrorCode() != QLatin1String("1094"))
+            throw TChybaSql(dotaz.lastError());
+    }
+    for (QDeadlineTimer limit(30000); !vymeny.isEmpty() && !limit.hasExpired(); QThread::msleep(100)) {
+        Otvor(dotaz, najdi);
+        if (!dotaz.next())
+            return;
+    }
+}
+
 } // namespace
 
 void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
-                 const QString &chybaBehu, const QString &poistnaZaloha)
+                 const QString &chybaBehu, const QString &poistnaZaloha,
+                 const std::function<void()> &dokonciPoistnu)
 {
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     QStringList spustace;
@@ -212,6 +324,7 @@ void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QStri
                         .arg(DatabazaObnovy, komentar));
         NahrajDoStagingu(dm, nastroje, subor, chybaBehu);
         SkontrolujObnovu(db, subor);
+        dokonciPoistnu();
         spustace = VymenTabulky(db, komentar);
     } catch (const TChyba &chyba) {
         try {
@@ -229,6 +342,7 @@ void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QStri
 std::optional<TPrerusenaObnova> UpracPrerusenuObnovu(TDataModuleHlavny &dm)
 {
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    UkonciNedokoncenuVymenu(db);
     QSqlQuery dotaz(db);
     dotaz.prepare(QStringLiteral("SELECT SCHEMA_COMMENT FROM information_schema.SCHEMATA "
                                  "WHERE LOWER(SCHEMA_NAME) IN (:pObnova, :pPovodna) ORDER BY SCHEMA_COMMENT DESC"));

@@ -6,6 +6,7 @@
 // atomic RENAME TABLE. The live database is never half loaded; a restore
 // that a killed program left behind is found and tidied by the next start.
 #include <QString>
+#include <functional>
 #include <optional>
 
 class TDataModuleHlavny;
@@ -23,10 +24,13 @@ inline const QString DatabazaPovodna = QStringLiteral("vuradede_povodna");
 // installation, and swapped in. Throws TChyba with the reason; the live
 // database is then unchanged.
 // `chybaBehu` is the failure text when the client fails. The safety backup
-// is written by the caller; its path is kept in the staging database's
-// comment, so that the next start can offer it if the program dies.
+// is written by the caller while the backup loads: `dokonciPoistnu` waits
+// for it before the swap and throws TChyba when it failed. Its path is kept
+// in the staging database's comment, so that the next start can offer it if
+// the program dies.
 void ObnovZalohu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
-                 const QString &chybaBehu, const QString &poistnaZaloha);
+                 const QString &chybaBehu, const QString &poistnaZaloha,
+                 const std::function<void()> &dokonciPoistnu);
 
 // A restore that an earlier program did not finish.
 struct TPrerusenaObnova

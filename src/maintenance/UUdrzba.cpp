@@ -1,9 +1,11 @@
 #include "UUdrzba.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -131,25 +133,70 @@ QString SPriponouSql(const QString &subor)
 
 void ZalohujDatabazu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor)
 {
-    const QFileInfo ciel(subor);
-    QTemporaryFile docasny(ciel.dir().filePath(QStringLiteral(".vuradede-zaloha-XXXXXX.sql")));
-    if (!docasny.open())
+    TZapisZalohy(dm, nastroje, subor).Dokonci();
+}
+
+TZapisZalohy::TZapisZalohy(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor)
+    : m_subor(QFileInfo(subor).absoluteFilePath()), m_nastroj(nastroje.Zaloha),
+      m_docasny(std::make_unique<QTemporaryFile>(
+          QFileInfo(subor).dir().filePath(QStringLiteral(".vuradede-zaloha-XXXXXX.sql")))),
+      m_volby(std::make_unique<TVolbyKlienta>(dm)), m_dump(std::make_unique<QProcess>())
+{
+    if (!m_docasny->open())
         throw TChyba(textChybyZalohy);
-    docasny.close();
-    const TVolbyKlienta volby(dm);
-    QString chyby;
-    const int kod =
-        SpustiProgram(nastroje.Zaloha, {volby.Argument(), QStringLiteral("--single-transaction"), NazovDatabazy}, {},
-                      docasny.fileName(), &chyby);
-    if (kod != 0)
-        throw TChyba(ChybaNastroja(textChybyZalohy, nastroje.Zaloha, kod, chyby));
+    m_docasny->close();
+    m_dump->setStandardOutputFile(m_docasny->fileName());
+    m_dump->setProcessChannelMode(QProcess::SeparateChannels);
+    QObject::connect(m_dump.get(), &QProcess::finished, [this] { Uloz(); });
+    QObject::connect(m_dump.get(), &QProcess::errorOccurred, [this](QProcess::ProcessError chyba) {
+        if (chyba == QProcess::FailedToStart)
+            Uloz();
+    });
+    m_dump->start(m_nastroj, {m_volby->Argument(), QStringLiteral("--single-transaction"), NazovDatabazy});
+}
+
+TZapisZalohy::~TZapisZalohy()
+{
+    // A backup given up: its tool does not write on after the file is gone.
+    m_dump->disconnect();
+    if (m_dump->state() != QProcess::NotRunning) {
+        m_dump->kill();
+        m_dump->waitForFinished();
+    }
+}
+
+void TZapisZalohy::Uloz()
+{
+    if (m_chyba)
+        return;
+    const bool spadol = m_dump->error() == QProcess::FailedToStart || m_dump->exitStatus() != QProcess::NormalExit;
+    const int kod = spadol ? -1 : m_dump->exitCode();
+    if (kod != 0) {
+        const QString chyby = spadol && m_dump->error() == QProcess::FailedToStart
+                                  ? QString()
+                                  : QString::fromLocal8Bit(m_dump->readAllStandardError()).trimmed();
+        m_chyba = ChybaNastroja(textChybyZalohy, m_nastroj, kod, chyby);
+        return;
+    }
     // rename(2) replaces the old file in one step; QFile::rename would refuse it.
     std::error_code chyba;
-    std::filesystem::rename(QFile::encodeName(docasny.fileName()).toStdString(),
-                            QFile::encodeName(ciel.absoluteFilePath()).toStdString(), chyba);
-    if (chyba)
-        throw TChyba(textChybyZalohy + QLatin1Char('\n') + QString::fromLocal8Bit(chyba.message()));
-    docasny.setAutoRemove(false);
+    std::filesystem::rename(QFile::encodeName(m_docasny->fileName()).toStdString(),
+                            QFile::encodeName(m_subor).toStdString(), chyba);
+    if (chyba) {
+        m_chyba = textChybyZalohy + QLatin1Char('\n') + QString::fromLocal8Bit(chyba.message());
+        return;
+    }
+    m_docasny->setAutoRemove(false);
+    m_chyba = QString();
+}
+
+void TZapisZalohy::Dokonci()
+{
+    while (!m_chyba && m_dump->state() != QProcess::NotRunning && !m_dump->waitForFinished(50))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Uloz();
+    if (!m_chyba->isEmpty())
+        throw TChyba(*m_chyba);
 }
 
 const TNacitanieSkriptu &NacitanieSkriptu(TDruhSkriptu druh)
@@ -213,17 +260,30 @@ void NacitajSkript(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, TDruhSkri
     // Without the client the safety backup could not be loaded back either.
     if (!QFileInfo(nastroje.Klient).isExecutable())
         throw TChyba(ChybaNastroja(nacitanie.ChybaBehu, nastroje.Klient, -1, {}));
-    try {
+    const auto zaPoistnou = [](const auto &akcia) {
+        try {
+            akcia();
+        } catch (const TChyba &chyba) {
+            throw TChyba(QStringLiteral("Databázu sa pred zmenou nepodarilo zálohovať, nič sa nezmenilo.\n") +
+                         chyba.Text());
+        }
+    };
+    std::unique_ptr<TZapisZalohy> poistna;
+    zaPoistnou([&] {
         QDir().mkpath(QFileInfo(poistnaZaloha).absolutePath());
-        ZalohujDatabazu(dm, nastroje, poistnaZaloha);
-        RotujZalohy(QFileInfo(poistnaZaloha).absolutePath());
-    } catch (const TChyba &chyba) {
-        throw TChyba(QStringLiteral("Databázu sa pred zmenou nepodarilo zálohovať, nič sa nezmenilo.\n") + chyba.Text());
-    }
+        poistna = std::make_unique<TZapisZalohy>(dm, nastroje, poistnaZaloha);
+    });
+    const auto dokonciPoistnu = [&] {
+        zaPoistnou([&] {
+            poistna->Dokonci();
+            RotujZalohy(QFileInfo(poistnaZaloha).absolutePath());
+        });
+    };
     if (druh == TDruhSkriptu::Zaloha) {
-        ObnovZalohu(dm, nastroje, subor, nacitanie.ChybaBehu, poistnaZaloha);
+        ObnovZalohu(dm, nastroje, subor, nacitanie.ChybaBehu, poistnaZaloha, dokonciPoistnu);
         return;
     }
+    dokonciPoistnu();
     QString chyby;
     const int kod = NacitajSubor(dm, nastroje, subor, chyby);
     if (kod == 0)

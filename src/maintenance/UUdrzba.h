@@ -8,12 +8,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "USpravy.h"
 #include "USql.h"
 
+class QProcess;
+class QTemporaryFile;
 class TDataModuleHlavny;
+class TVolbyKlienta;
 struct TNastavenia;
 
 // The database's command-line tools that the maintenance runs.
@@ -41,6 +45,31 @@ QString SPriponouSql(const QString &subor);
 // with "Chyba počas behu zálohy databázy !" and the tool's own message.
 void ZalohujDatabazu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor);
 
+// A backup written while the program goes on: the constructor starts the
+// dump tool, whose file is put in place as ZalohujDatabazu does as soon as
+// the tool ends (seen while events are processed); Dokonci() waits for
+// that and throws TChyba when the backup failed. A backup given up leaves
+// no file behind.
+class TZapisZalohy
+{
+public:
+    TZapisZalohy(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor);
+    ~TZapisZalohy();
+    TZapisZalohy(const TZapisZalohy &) = delete;
+    TZapisZalohy &operator=(const TZapisZalohy &) = delete;
+    void Dokonci();
+
+private:
+    void Uloz();
+
+    std::optional<QString> m_chyba;  // once the tool has ended: empty when the file is in place
+    QString m_subor;
+    QString m_nastroj;
+    std::unique_ptr<QTemporaryFile> m_docasny;
+    std::unique_ptr<TVolbyKlienta> m_volby;
+    std::unique_ptr<QProcess> m_dump;
+};
+
 // What a script loaded into the database is: a backup of this database or
 // one of the update scripts shipped with the program.
 enum class TDruhSkriptu { Zaloha, FarmySlovenska, Ciselniky };
@@ -67,7 +96,8 @@ const TNacitanieSkriptu &NacitanieSkriptu(TDruhSkriptu druh);
 std::optional<QString> KontrolaSkriptu(const QString &subor, TDruhSkriptu druh);
 
 // Loads a script into the database. The file is checked and a safety backup
-// of the database is written into `poistnaZaloha` before anything changes.
+// of the database is written into `poistnaZaloha` before anything changes
+// (before a restore, while the backup loads into the staging database).
 // A backup is restored all or nothing (ObnovZalohu); when an update script
 // fails halfway, the safety backup is loaded back. Throws TChyba with the
 // text of the failure box: the refusal, or the tool's failure with its own

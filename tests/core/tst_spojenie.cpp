@@ -4,6 +4,8 @@
 // was cut off is reported as not saved; the server's errors are told in
 // Slovak with the server's own text as a detail.
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
 #include "TestProces.h"
+#include "UNastrojeDB.h"
 #include "UChybyServera.h"
 #include "USql.h"
 #include "USukromnyServer.h"
@@ -44,6 +47,20 @@ private:
         TPrikaz prikaz(NazovSpojenia);
         prikaz.CommandText = std::move(sql);
         prikaz.Execute();
+    }
+
+    // A reading action of the tree's window: counts its runs and the event codes.
+    bool CitajKody(int &behy, int &kodov)
+    {
+        return Chranene(
+            [&] {
+                ++behy;
+                QSqlQuery dotaz(db());
+                Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM kodudal"));
+                dotaz.next();
+                kodov = dotaz.value(0).toInt();
+            },
+            QStringLiteral("Strom"));
     }
 
     static constexpr const char *sprava =
@@ -84,15 +101,7 @@ private slots:
         QVERIFY(zabity > 0);
         int behy = 0;
         int kodov = 0;
-        const bool hotovo = Chranene(
-            [&] {
-                ++behy;
-                QSqlQuery dotaz(db());
-                Otvor(dotaz, QStringLiteral("SELECT COUNT(*) FROM kodudal"));
-                dotaz.next();
-                kodov = dotaz.value(0).toInt();
-            },
-            QStringLiteral("Strom"));
+        const bool hotovo = CitajKody(behy, kodov);
         QVERIFY(hotovo);
         QCOMPARE(behy, 2);
         QVERIFY(kodov > 10);
@@ -105,6 +114,92 @@ private slots:
         QVERIFY(teraz[0] != zabity);
         // The shared queries work on the new connection.
         QCOMPARE(dm->JeVlastnaFarma(), false);
+    }
+
+    // A query that a window prepared before the server was killed reads
+    // again after the program connected anew, with the values bound to it.
+    void pripravenyDotazPoObnove()
+    {
+        TSkriptovaneSpravy spravy;
+        QSqlQuery dotaz(db());
+        QVERIFY(dotaz.prepare(QStringLiteral("SELECT COUNT(*) FROM kodudal WHERE Typ = :typ")));
+        dotaz.bindValue(QStringLiteral(":typ"), QStringLiteral("O"));
+        const auto citaj = [&dotaz] {
+            Otvor(dotaz);
+            dotaz.next();
+            return dotaz.value(0).toInt();
+        };
+        int pred = 0;
+        QVERIFY(Chranene([&] { pred = citaj(); }));
+        QVERIFY(pred > 0);
+        QVERIFY(ZabiServer() > 0);
+        int behy = 0;
+        int po = 0;
+        QVERIFY2(Chranene(
+                     [&] {
+                         ++behy;
+                         po = citaj();
+                     }),
+                 qPrintable(spravy.Texty().join('\n')));
+        QCOMPARE(behy, 2);
+        QCOMPARE(po, pred);
+        QCOMPARE(spravy.Zaznam.size(), 1);
+        // Prepared anew once, it keeps working with other values.
+        dotaz.bindValue(QStringLiteral(":typ"), QStringLiteral("P"));
+        const int prisuny = citaj();
+        QVERIFY(prisuny > 0);
+        QVERIFY(prisuny != pred);
+    }
+
+    // A server of the settings (a central one, here on its socket) that
+    // stops and comes back while the program waits for it: the program
+    // tries again with a progress shown, and the reading action runs again
+    // on the new connection.
+    void centralnyServerSaVrati()
+    {
+        QTemporaryDir adresar;
+        TSukromnyServer centralny(adresar.filePath("centrálny"), QStringLiteral(VURADEDE_DB_SKRIPTY));
+        const auto zastav = qScopeGuard([&centralny] { centralny.Zastav(); });
+        TNastavenia n;
+        n.Pripojenie = TNastavenia::Sposob::Server;
+        n.Socket = centralny.Socket();
+        n.Pouzivatel = TSukromnyServer::Pouzivatel;
+        n.Heslo = TSukromnyServer::Heslo;
+        dm.reset();
+        // The connection's name is one: the central server's module goes before the private one comes back.
+        const auto spat = qScopeGuard([this] {
+            dm.reset();
+            dm = std::make_unique<TDataModuleHlavny>(TNastavenia());
+        });
+        try {
+            centralny.Spusti();
+            dm = std::make_unique<TDataModuleHlavny>(n);
+        } catch (const TChyba &chyba) {
+            QFAIL(qPrintable(chyba.Text()));
+        }
+        const QString zaklad = adresar.filePath("centrálny");
+        const QList<qint64> servery = TestProces::Servery(zaklad);
+        QCOMPARE(servery.size(), 1);
+        ::kill(pid_t(servery[0]), SIGKILL);
+        QVERIFY(TestProces::Cakaj([&] { return TestProces::Servery(zaklad).isEmpty(); }, 10000));
+        // Whoever runs the central server starts it again a few seconds later.
+        QVERIFY(QProcess::startDetached("sh", {"-c", "sleep 3; exec \"$0\" --defaults-file=\"$1\"",
+                                               NajdiProgram({"mariadbd", "mysqld"}), zaklad + "/my.cnf"}));
+        TSkriptovaneSpravy spravy;
+        spravy.CakajPriPriebehu = true;
+        int behy = 0;
+        int kodov = 0;
+        const bool hotovo = CitajKody(behy, kodov);
+        QVERIFY2(hotovo, qPrintable(spravy.Texty().join('\n')));
+        QCOMPARE(behy, 2);
+        QVERIFY(kodov > 10);
+        QCOMPARE(spravy.Zaznam.size(), 1);
+        QVERIFY2(spravy.Zaznam[0].Text.startsWith(sprava), qPrintable(spravy.Zaznam[0].Text));
+        // Tried for seconds with the progress shown, which closes at the end.
+        QVERIFY(spravy.Priebehy.size() >= 3);
+        QCOMPARE(spravy.Priebehy.first().first, QStringLiteral("Pripájam sa znova k databázovému serveru…"));
+        QCOMPARE(spravy.Priebehy.last(), qMakePair(QString(), 100));
+        QCOMPARE(TestProces::Servery(zaklad).size(), 1);
     }
 
     // A save whose server dies between its statements: nothing of it is

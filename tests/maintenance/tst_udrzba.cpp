@@ -52,6 +52,17 @@ QStringList ObsahDatabazy(const QSqlDatabase &db)
     return obsah;
 }
 
+// How every base table of the database is created, its keys included.
+QStringList StrukturaDatabazy(const QSqlDatabase &db)
+{
+    QStringList struktura;
+    for (const QString &tabulka :
+         TestDB::Riadky(db, "SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
+                            "AND table_type = 'BASE TABLE' ORDER BY table_name"))
+        struktura << TestDB::Riadky(db, "SHOW CREATE TABLE `" + tabulka + "`");
+    return struktura;
+}
+
 QByteArray Obsah(const QString &subor)
 {
     QFile f(subor);
@@ -296,6 +307,27 @@ private slots:
                                        "'vuradede\\_%'").toInt(), 0);
     }
 
+    // The keys of a big table are built after its rows are loaded: the
+    // restored database has every table with the same keys and the same rows.
+    void obnovaVelkejTabulky()
+    {
+        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Poznamka, MaStat, "
+                          "MaJCNARV, DatumEvid) SELECT 1 + seq MOD 2, 1, 'SK', LPAD(seq, 12, '0'), "
+                          "'2020-01-01' + INTERVAL seq MOD 900 DAY, 'veľký presun', 'SK', LPAD(seq + 7, 12, '0'), "
+                          "'2021-03-04 05:06:07' FROM seq_1_to_12000");
+        const QStringList obsah = ObsahDatabazy(db());
+        const QStringList struktura = StrukturaDatabazy(db());
+        QVERIFY(struktura.join('\n').contains("KEY `pohyby_farma_cislo`"));
+        const QString subor = Zaloha("veľká.sql");
+        // Big enough that its keys are put off.
+        QVERIFY(QFileInfo(subor).size() > 3 << 20 >> 1);
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE Poznamka = 'veľký presun' AND Farma_ID = 2");
+        VYKONAJ_SQL(db(), "ALTER TABLE pohyby DROP KEY pohyby_evid");
+        QCOMPARE(Nacitaj(*dm, TDruhSkriptu::Zaloha, subor, PoistnaZaloha()), QString());
+        QCOMPARE(StrukturaDatabazy(db()), struktura);
+        QCOMPARE(ObsahDatabazy(db()), obsah);
+    }
+
     // A backup cut short is refused before anything changes.
     void obnovaZNeuplnejZalohy()
     {
@@ -432,23 +464,27 @@ private slots:
     // while its swap waits for a table that another connection holds, the
     // server still carries out the one RENAME TABLE it was given once the
     // table is free: the database is then the whole backup, never a part.
-    // Either way the next start tells what happened and offers the safety
-    // backup, which gives the state before the restore back.
+    // A start while the swap still waits ends it first: the database stays
+    // as before, also after the other connection frees its table, and the
+    // message says so. Either way the next start tells what happened and
+    // offers the safety backup, which gives the state before the restore back.
     void prerusenaObnova_data()
     {
         QTest::addColumn<bool>("pocasVymeny");
+        QTest::addColumn<bool>("startPocasCakania");
         QTest::addColumn<QString>("sprava");
-        QTest::newRow("počas nahrávania")
-            << false
-            << "Obnova databázy zo zálohy bola prerušená skôr, než sa dokončila. Databáza zostala celá v stave pred "
-               "obnovou, nič sa v nej nezmenilo.";
-        QTest::newRow("počas výmeny") << true
+        const QString pred = "Obnova databázy zo zálohy bola prerušená skôr, než sa dokončila. Databáza zostala celá "
+                             "v stave pred obnovou, nič sa v nej nezmenilo.";
+        QTest::newRow("počas nahrávania") << false << false << pred;
+        QTest::newRow("počas výmeny") << true << false
                                      << "Obnova databázy zo zálohy bola prerušená po výmene tabuliek: databáza je "
                                         "už celá obnovená zo zálohy.";
+        QTest::newRow("štart počas čakajúcej výmeny") << true << true << pred;
     }
     void prerusenaObnova()
     {
         QFETCH(bool, pocasVymeny);
+        QFETCH(bool, startPocasCakania);
         QFETCH(QString, sprava);
         // What a start does first: the rows of connections that ended go.
         const auto start = [this] {
@@ -457,6 +493,14 @@ private slots:
             } catch (const TChyba &chyba) {
                 QFAIL(qPrintable(chyba.Text()));
             }
+        };
+        const auto bezVymeny = [this] {
+            return TestProces::Cakaj(
+                [this] {
+                    return TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO "
+                                                 "LIKE 'RENAME%'").toInt() == 0;
+                },
+                30000);
         };
         KROK(start());
         const QString subor = Zaloha("prerušená.sql");
@@ -469,6 +513,14 @@ private slots:
         const QStringList predtym = ObsahDatabazy(db());
         const QString poistna = QDir(slovenskyAdresar).filePath("poistná pred prerušenou.sql");
         QFile::remove(poistna);
+        // Another workstation holds the owners' table for a while and then
+        // lets it go by itself, whatever this program is doing meanwhile.
+        const TVolbyKlienta volby(*dm);
+        QProcess ina;
+        const auto koniecInej = qScopeGuard([&ina] {
+            ina.kill();
+            ina.waitForFinished();
+        });
         {
             QSqlDatabase zamok = QSqlDatabase::cloneDatabase(db(), "zamok");
             const auto zatvor = qScopeGuard([&zamok] {
@@ -477,8 +529,18 @@ private slots:
                 QSqlDatabase::removeDatabase("zamok");
             });
             QVERIFY(zamok.open());
-            if (pocasVymeny)
+            if (startPocasCakania) {
+                ina.start(TNastrojeDB::Najdi().Klient, {volby.Argument(), NazovDatabazy, "-e",
+                                                        "LOCK TABLES vlastnik READ; SELECT SLEEP(15)"});
+                QVERIFY(TestProces::Cakaj(
+                    [&] {
+                        return TestDB::Hodnota(zamok, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE "
+                                                      "INFO = 'SELECT SLEEP(15)'").toInt() == 1;
+                    },
+                    10000));
+            } else if (pocasVymeny) {
                 VYKONAJ_SQL(zamok, "LOCK TABLES vlastnik READ");
+            }
             QProcess proces;
             // Its own process group, so that its client dies with it.
             proces.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -493,15 +555,27 @@ private slots:
             ::kill(-proces.processId(), SIGKILL);
             QVERIFY(proces.waitForFinished());
             QVERIFY2(zastihnuty, proces.readAllStandardError().constData());
-            if (pocasVymeny)
+            if (pocasVymeny && !startPocasCakania)
                 VYKONAJ_SQL(zamok, "UNLOCK TABLES");
         }
-        QVERIFY(TestProces::Cakaj(
-            [this] {
-                return TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
-                                             "'RENAME%'").toInt() == 0;
-            },
-            10000));
+        if (startPocasCakania) {
+            // The swap still waits for the other workstation's table.
+            QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                           "'RENAME TABLE%'").toInt(), 1);
+            spravy->Odpovede << TOdpoved::Nie;
+            QVERIFY(!SkontrolujPrerusenuObnovu(*dm, TNastrojeDB::Najdi(), AdresarAutomatickychZaloh(dm->Nastavenia())));
+            QCOMPARE(spravy->Texty(), QStringList{sprava + "\n\nStav pred obnovou je uložený v poistnej zálohe " +
+                                                  poistna + ".\nChceš databázu obnoviť z poistnej zálohy?"});
+            // The start did not wait for the other workstation.
+            QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO = "
+                                           "'SELECT SLEEP(15)'").toInt(), 1);
+            QVERIFY(ina.waitForFinished(30000));
+            QVERIFY(bezVymeny());
+            KROK(start());
+            QCOMPARE(ObsahDatabazy(db()), predtym);
+            return;
+        }
+        QVERIFY(bezVymeny());
         KROK(start());
         QCOMPARE(ObsahDatabazy(db()), pocasVymeny ? vZalohe : predtym);
         QVERIFY(QFile::exists(poistna));
@@ -638,6 +712,21 @@ private slots:
                  QStringLiteral("Chyba počas behu zálohy databázy !\nSpojenie s databázovým serverom sa prerušilo: "
                                 "server sa zastavil alebo nie je dostupný.\nPodrobnosti: mariadb-dump: Got error: "
                                 "2013: Lost connection"));
+        // A restore whose safety backup, written while the backup loads, fails: nothing is swapped.
+        const QString dobra = Zaloha("dobrá.sql");
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Bez poistky' WHERE Vlastnik_ID = 1");
+        const QStringList predtym = ObsahDatabazy(db());
+        try {
+            NacitajSkript(*dm, {zlyhava, nastroje.Klient}, TDruhSkriptu::Zaloha, dobra, docasny.filePath("poistná.sql"));
+            QFAIL("the restore went on without its safety backup");
+        } catch (const TChyba &c) {
+            QCOMPARE(c.Text(), QStringLiteral("Databázu sa pred zmenou nepodarilo zálohovať, nič sa nezmenilo.\nChyba "
+                                              "počas behu zálohy databázy !\nSpojenie s databázovým serverom sa "
+                                              "prerušilo: server sa zastavil alebo nie je dostupný.\nPodrobnosti: "
+                                              "mariadb-dump: Got error: 2013: Lost connection\nDatabáza sa nezmenila."));
+        }
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QVERIFY(!QFile::exists(docasny.filePath("poistná.sql")));
         QCOMPARE(chyba(nastroje, docasny.filePath("nie je/z.sql")), QStringLiteral("Chyba počas behu zálohy databázy !"));
         QCOMPARE(Obsah(subor), stara);
         QCOMPARE(QDir(slovenskyAdresar).entryList(QDir::Files | QDir::Hidden).filter(".vuradede-zaloha"), QStringList());

@@ -70,9 +70,11 @@ void TSkriptovaneSpravy::Vymaz()
     Dialogy.clear();
     Necakane.clear();
     Ukazane.clear();
+    Priebehy.clear();
 }
 
-bool TSkriptovaneSpravy::Priebeh(const QString &, int)
+bool TSkriptovaneSpravy::Priebeh(const QString &text, int percento)
 {
-    return false;
+    Priebehy << qMakePair(text, percento);
+    return CakajPriPriebehu;
 }

@@ -18,7 +18,8 @@ public:
     TOdpoved Ukaz(const TSprava &sprava) override;
     QString VyberSubor(const TSuborovyDialog &dialog) override;
     void UkazSubor(const QString &subor) override;
-    // A wait with progress is cancelled at once: a test does not wait for a server that went.
+    // A wait with progress is recorded, and cancelled at once unless the
+    // test waits for a server that comes back.
     bool Priebeh(const QString &text, int percento) override;
 
     QStringList Texty() const;
@@ -31,4 +32,6 @@ public:
     // Each file shown and how many messages had been shown before it.
     QList<QPair<QString, qsizetype>> Ukazane;
     QStringList Necakane;
+    QList<QPair<QString, int>> Priebehy;
+    bool CakajPriPriebehu = false;
 };
