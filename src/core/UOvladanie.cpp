@@ -17,6 +17,8 @@
 
 #include "UDatum.h"
 #include "UFormaty.h"
+#include "UChyba.h"
+#include "USchema.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 
@@ -276,6 +278,32 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
     PoziciaMaskEdit(e);
     return e;
+}
+
+void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, const char *stlpec)
+{
+    const QString t = QString::fromLatin1(tabulka);
+    const QString s = QString::fromLatin1(stlpec);
+    const TDefiniciaStlpca definicia = DefiniciaStlpca(db, t, s);
+    edit->setProperty(VlastnostStlpca, t + QLatin1Char('.') + s);
+    QString cislice;
+    switch (definicia.Druh) {
+    case TDefiniciaStlpca::TDruh::Text: edit->setMaxLength(definicia.Dlzka); break;
+    case TDefiniciaStlpca::TDruh::Datum: edit->setMaxLength(int(FormatZobraz.KratkyDatum.size())); break;
+    case TDefiniciaStlpca::TDruh::CeleCislo:
+        edit->setMaxLength(definicia.Dlzka);
+        cislice = QStringLiteral("[0-9]{0,%1}").arg(definicia.Dlzka);
+        break;
+    case TDefiniciaStlpca::TDruh::DesatinneCislo: {
+        const int cele = definicia.Dlzka - definicia.Desatinne;
+        edit->setMaxLength(definicia.Dlzka + 1);
+        cislice = QStringLiteral("[0-9]{0,%1}([.,][0-9]{0,%2})?").arg(cele).arg(definicia.Desatinne);
+        break;
+    }
+    case TDefiniciaStlpca::TDruh::Ine: throw TChyba(QStringLiteral("Pole nemožno viazať na stĺpec ") + t + QLatin1Char('.') + s);
+    }
+    if (!cislice.isEmpty())
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(cislice), edit));
 }
 
 void TRiadkyFormulara::Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace)
