@@ -147,7 +147,7 @@ public:
     }
 
     std::function<bool()> Straz;
-    std::vector<std::function<void()>> Obsluhy;
+    std::vector<std::function<void()>> Obsluhy;  // each through Chranene
 
     bool eventFilter(QObject *, QEvent *udalost) override
     {
@@ -164,10 +164,11 @@ public:
         bool prijate = true;
         if (Straz && !Chranene([&] { prijate = Straz(); }))
             return false;
+        // Each handler was given with its caption, wrapped in the error boundary.
         for (const auto &obsluha : Obsluhy) {
             if (!prijate)
                 break;
-            Chranene(obsluha);
+            obsluha();
         }
         return false;
     }
@@ -198,9 +199,9 @@ TBezOdchodov::~TBezOdchodov()
     m_okno->setProperty(bezOdchodov, m_predtym);
 }
 
-void PriOdchode(QWidget *ovladac, std::function<void()> obsluha)
+void PriOdchode(QWidget *ovladac, const QString &titulok, std::function<void()> obsluha)
 {
-    TFilterOdchodu::Pre(ovladac).Obsluhy.push_back(std::move(obsluha));
+    TFilterOdchodu::Pre(ovladac).Obsluhy.push_back(ChranenaObsluha(std::move(obsluha), titulok));
 }
 
 void StrazOdchodu(QWidget *ovladac, std::function<bool()> kontrola)

@@ -81,8 +81,9 @@ void PoziciaMaskEdit(QLineEdit *edit);
 // exit. While one exit handler of a window runs, no other exit handler of that
 // window starts, so a handler that shows a message or puts the focus back to
 // its field never fires a second one. A control's handlers run in the order
-// they were given.
-void PriOdchode(QWidget *ovladac, std::function<void()> obsluha);
+// they were given. Each handler runs through the error boundary (Chranene)
+// under the caption `titulok`.
+void PriOdchode(QWidget *ovladac, const QString &titulok, std::function<void()> obsluha);
 // The control's own check on leaving it, run before its exit handlers: when it
 // returns false (it refused and kept the focus) the handlers do not run.
 void StrazOdchodu(QWidget *ovladac, std::function<bool()> kontrola);

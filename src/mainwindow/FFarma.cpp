@@ -37,6 +37,7 @@ namespace {
 
 const QString filterZapnuty = QStringLiteral("Filter zapnutý");
 const QString filterVypnuty = QStringLiteral("Filter vypnutý");
+const QString titulokChyby = QStringLiteral("Chyba");
 
 const QList<TStlpecMriezky> stlpceZvierat = {
     {"ZVStat", "Zv štát"}, {"JCNARV", "Zviera číslo"}, {"Popis", "Pohlavie"}, {"OtLinia", "O Linia"},
@@ -223,7 +224,7 @@ void TFrameFarma::VytvorZakladneUdaje(QWidget *zalozka)
     f->setRowStretch(riadky.Riadok(), 1);
     (new QVBoxLayout(zalozka))->addWidget(detail);
 
-    PriOdchode(EditDatNar, [this] { Chranene([this] { EditDatNarExit(); }); });
+    PriOdchode(EditDatNar, titulokChyby, [this] { EditDatNarExit(); });
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }));
     PosunNaEnter(detail);
 }
@@ -273,7 +274,7 @@ void TFrameFarma::VytvorZvierata(QWidget *zalozka)
     connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupUzitZamClick(); }));
     connect(CheckBoxMajitel, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxMajitelClick(); }));
     connect(BitBtn1, &QPushButton::clicked, this, ChranenaObsluha([this] { BiBtnVyZv(); }));
-    PriOdchode(EditRok, [this] { Chranene([this] { EditRokExit(); }); });
+    PriOdchode(EditRok, titulokChyby, [this] { EditRokExit(); });
     PosunNaEnter(rok);
 }
 
@@ -376,8 +377,8 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
             ChranenaObsluha([this] { CheckBoxVyradeneZvierataClick(); }));
     connect(BitBtnVytvorVystup, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVytvorVystupClick(); }));
     connect(BitBtnKontrola, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnKontrolaClick(); }));
-    PriOdchode(EditStatZvierata, [this] { Chranene([this] { EditStatZvierataExit(); }); });
-    PriOdchode(EditCisloZvierata, [this] { Chranene([this] { EditCisloZvierataExit(); }); });
+    PriOdchode(EditStatZvierata, titulokChyby, [this] { EditStatZvierataExit(); });
+    PriOdchode(EditCisloZvierata, titulokChyby, [this] { EditCisloZvierataExit(); });
     PosunNaEnter(PanelCisloZvierata);
 }
 
