@@ -154,7 +154,7 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNaseFarmy::BitBtnUlozClick);
     BitBtnOK = new QPushButton(QStringLiteral("Ulož výber farmy"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    connect(BitBtnOK, &QPushButton::clicked, this, &TFormNaseFarmy::BitBtnOKClick);
+    connect(BitBtnOK, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnOKClick(); }));
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addWidget(BitBtnUloz);
