@@ -52,29 +52,11 @@ T *Ovladac(const char *meno, T *ovladac)
     return ovladac;
 }
 
-// A handler bound to a control: a database failure becomes the window's error
-// box instead of escaping into the event loop.
-std::function<void()> SChybou(std::function<void()> obsluha)
-{
-    return [obsluha] {
-        try {
-            obsluha();
-        } catch (const TChybaSql &chyba) {
-            ChybaDatabazyPrisunu(chyba);
-        }
-    };
-}
-
 } // namespace
 
 void ChybovyBoxPrisunu(const QString &text)
 {
-    UkazSpravu(text, QStringLiteral("Prísun"), TIkona::Chyba);
-}
-
-void ChybaDatabazyPrisunu(const TChybaSql &chyba)
-{
-    ChybovyBoxPrisunu(QStringLiteral("Chyba: ") + chyba.Text());
+    UkazSpravu(text, TitulokPrisunu, TIkona::Chyba);
 }
 
 TFormNovyPrisun::TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
@@ -112,7 +94,7 @@ void TFormNovyPrisun::VytvorOvladace()
     DBLookupComboBoxUdalost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
     DBEditFarmaPrisunu = edit("DBEditFarmaPrisunu");
-    DBEditFarmaPrisunu->setMaxLength(6);
+    ViazNaStlpec(DBEditFarmaPrisunu, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
     SpeedButtonNajdiFarmu = Ovladac("SpeedButtonNajdiFarmu", new QToolButton(this));
     SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
     SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);  // a speed button: Enter and Tab pass it by
@@ -123,10 +105,10 @@ void TFormNovyPrisun::VytvorOvladace()
     LabelPocDni->setMinimumWidth(LabelPocDni->fontMetrics().horizontalAdvance(PocitadloDni(QStringLiteral("01"), QDate(9999, 1, 1), QDate(1900, 1, 1))));
     DBLookupComboBoxZvieraStat = combo("DBLookupComboBoxZvieraStat");
     DBEditZvieraCislo = edit("DBEditZvieraCislo");
-    DBEditZvieraCislo->setMaxLength(DlzkaCislaZvierata);
+    ViazNaStlpec(DBEditZvieraCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "JCNARV");
     DBLookupComboBoxPovodnyStat = combo("DBLookupComboBoxPovodnyStat", true);
     DBEditPovodneCislo = edit("DBEditPovodneCislo");
-    DBEditPovodneCislo->setMaxLength(DlzkaCislaZvierata);
+    ViazNaStlpec(DBEditPovodneCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "PovNARV");
     DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
     DBRadioGroupPohlavie = Ovladac("DBRadioGroupPohlavie",
                                    new TRadioHodnoty(QStringLiteral(" Pohlavie "), {"samec", "samica"}, {"2", "1"}, this));
@@ -160,10 +142,10 @@ void TFormNovyPrisun::VytvorOvladace()
     DBEditOtecCislo = edit("DBEditOtecCislo");
     DBLookupComboBoxMatkaStat = combo("DBLookupComboBoxMatkaStat", true);
     DBEditMatkaCislo = edit("DBEditMatkaCislo");
-    DBEditMatkaCislo->setMaxLength(DlzkaCislaZvierata);
+    ViazNaStlpec(DBEditMatkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "MaJCNARV");
     DBLookupComboBoxDonorkaStat = combo("DBLookupComboBoxDonorkaStat", true);
     DBEditDonorkaCislo = edit("DBEditDonorkaCislo");
-    DBEditDonorkaCislo->setMaxLength(DlzkaCislaZvierata);
+    ViazNaStlpec(DBEditDonorkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "DonorJCNARV");
     DBEditUsneCisloLave = edit("DBEditUsneCisloLave");
     DBEditUsneCisloPrave = edit("DBEditUsneCisloPrave");
     LabelMajitel = Ovladac("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
@@ -215,33 +197,36 @@ void TFormNovyPrisun::VytvorRozlozenie()
 
 void TFormNovyPrisun::PripojObsluhy()
 {
-    PriOdchode(DBLookupComboBoxUdalost, SChybou([this] { DBLookupComboBoxUdalostExit(); }));
-    PriOdchode(DateTimePickerDatumPrisunu, SChybou([this] { DateTimePickerDatumPrisunuExit(); }));
-    PriOdchode(DBEditFarmaPrisunu, SChybou([this] { DBEditFarmaPrisunuExit(); }));
-    PriOdchode(DBLookupComboBoxStatPrisunu, SChybou([this] { NastavZvStat(); }));
-    PriOdchode(DBEditZvieraCislo, SChybou([this] { DBEditZvieraCisloExit(); }));
-    PriOdchode(DateTimePickerDatumNarodenia, SChybou([this] { DateTimePickerDatumNarodeniaExit(); }));
+    PriOdchode(DBLookupComboBoxUdalost, TitulokPrisunu, [this] { DBLookupComboBoxUdalostExit(); });
+    PriOdchode(DateTimePickerDatumPrisunu, TitulokPrisunu, [this] { DateTimePickerDatumPrisunuExit(); });
+    PriOdchode(DBEditFarmaPrisunu, TitulokPrisunu, [this] { DBEditFarmaPrisunuExit(); });
+    PriOdchode(DBLookupComboBoxStatPrisunu, TitulokPrisunu, [this] { NastavZvStat(); });
+    PriOdchode(DBEditZvieraCislo, TitulokPrisunu, [this] { DBEditZvieraCisloExit(); });
+    PriOdchode(DateTimePickerDatumNarodenia, TitulokPrisunu, [this] { DateTimePickerDatumNarodeniaExit(); });
     for (int n = 1; n <= 4; ++n) {
-        PriOdchode(m_plemena[n - 1], SChybou([this, n] { DBLookupComboBoxPlemenoExit(n); }));
-        PriOdchode(m_podiely[n - 1], SChybou([this, n] { DBEditkrvExit(n); }));
+        PriOdchode(m_plemena[n - 1], TitulokPrisunu, [this, n] { DBLookupComboBoxPlemenoExit(n); });
+        PriOdchode(m_podiely[n - 1], TitulokPrisunu, [this, n] { DBEditkrvExit(n); });
     }
-    PriOdchode(EditOtecRegister, SChybou([this] { EditOtecRegisterExit(); }));
-    PriOdchode(DBEditOtecCislo, SChybou([this] { DBEditOtecCisloExit(); }));
-    PriOdchode(DBEditMatkaCislo, SChybou([this] { DBEditMatkaCisloExit(); }));
-    PriOdchode(DBEditDonorkaCislo, SChybou([this] { DBEditDonorkaCisloExit(); }));
+    PriOdchode(EditOtecRegister, TitulokPrisunu, [this] { EditOtecRegisterExit(); });
+    PriOdchode(DBEditOtecCislo, TitulokPrisunu, [this] { DBEditOtecCisloExit(); });
+    PriOdchode(DBEditMatkaCislo, TitulokPrisunu, [this] { DBEditMatkaCisloExit(); });
+    PriOdchode(DBEditDonorkaCislo, TitulokPrisunu, [this] { DBEditDonorkaCisloExit(); });
     DBLookupComboBoxZvieraStat->installEventFilter(this);
     DBLookupComboBoxPodielKrvi->installEventFilter(this);
 
     // Close-up of the event and dam combos and of the date pickers' calendars.
-    connect(DBLookupComboBoxUdalost, &QComboBox::activated, this, SChybou([this] { KontrolaMedziobdobia(); }));
-    connect(DBLookupComboBoxMatkaStat, &QComboBox::activated, this, SChybou([this] { KontrolaMedziobdobia(); }));
+    connect(DBLookupComboBoxUdalost, &QComboBox::activated, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
+    connect(DBLookupComboBoxMatkaStat, &QComboBox::activated, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
     for (TDatum *datum : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia})
-        connect(datum, &TDatum::VybranyZKalendara, this, SChybou([this] { KontrolaMedziobdobia(); }));
-    connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this, [this] { SpeedButtonNajdiFarmuClick(); });
-    connect(DBRadioGroupPohlavie, &TRadioHodnoty::Click, this, &TFormNovyPrisun::DBRadioGroupPohlavieClick);
-    connect(DBRadioGroupUzitZam, &TRadioHodnoty::Click, this, &TFormNovyPrisun::DBRadioGroupUzitZamClick);
+        connect(datum, &TDatum::VybranyZKalendara, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
+    connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { SpeedButtonNajdiFarmuClick(); }, TitulokPrisunu));
+    connect(DBRadioGroupPohlavie, &TRadioHodnoty::Click, this,
+            ChranenaObsluha([this] { DBRadioGroupPohlavieClick(); }, TitulokPrisunu));
+    connect(DBRadioGroupUzitZam, &TRadioHodnoty::Click, this,
+            ChranenaObsluha([this] { DBRadioGroupUzitZamClick(); }, TitulokPrisunu));
     VelkePismena(DBEditFarmaPrisunu);
-    connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNovyPrisun::BitBtnUlozClick);
+    connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, TitulokPrisunu));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this, &TFormNovyPrisun::FormClose);
 }
@@ -252,7 +237,7 @@ bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)
         if (objekt == DBLookupComboBoxZvieraStat)
             NastavZvStat();
         else if (objekt == DBLookupComboBoxPodielKrvi)
-            SChybou([this] { DBLookupComboBoxPodielKrviEnter(); })();
+            Chranene([this] { DBLookupComboBoxPodielKrviEnter(); }, TitulokPrisunu);
     }
     return QDialog::eventFilter(objekt, udalost);
 }
@@ -285,12 +270,10 @@ void TFormNovyPrisun::showEvent(QShowEvent *udalost)
 void TFormNovyPrisun::FormShow()
 {
     setWindowTitle(TitulokOkna());
-    try {
+    Chranene([this] {
         OtvorZoznamy();
         OtvorPrisuny();
-    } catch (const TChybaSql &chyba) {
-        ChybaDatabazyPrisunu(chyba);
-    }
+    }, TitulokPrisunu);
     GroupBoxPrisuny->setEnabled(false);  // the list is for viewing only
     VycistiFormular();
     DBLookupComboBoxUdalost->setFocus();

@@ -28,10 +28,9 @@ class TLookupCombo;
 class TRadioHodnoty;
 class TSpolocneUdaje;
 
-// The arrival window's error box; a database failure reads "Chyba: " and the
-// server's message.
+// The caption of the arrival windows' message boxes, and their error box.
+inline const QString TitulokPrisunu = QStringLiteral("Prísun");
 void ChybovyBoxPrisunu(const QString &text);
-void ChybaDatabazyPrisunu(const TChybaSql &chyba);
 
 // A new arrival of one animal on the current farm: a birth, a purchase, an
 // import, a cancelled departure or an event on a cow already on the farm.

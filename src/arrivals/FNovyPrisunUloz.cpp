@@ -122,30 +122,24 @@ void TFormNovyPrisun::BitBtnUlozClick()
     if (!udalost)
         kontext.Udalost.reset();
     const TPrisun precitany = m_prisun;
-    try {
-        const TKontrolaPrisunu kontrola = KontrolaPrisunu(m_dm, m_prisun, kontext);
-        ZobrazDoplnene(precitany);
-        StavZvierata = kontrola.StavZvierata;
-        MatkaVRegistri = kontrola.MatkaVRegistri.value_or(MatkaVRegistri);
-        DonorkaNaFarme = kontrola.DonorkaNaFarme.value_or(DonorkaNaFarme);
-        if (!Prijate(kontrola.Odmietnutie))
-            return;
-        UlozPrisun(m_dm, m_prisun, kontext, kontrola.StavZvierata);
-    } catch (const TChybaSql &c) {
-        ChybaDatabazyPrisunu(c);
+    // A failure leaves the handler for the error boundary, before the message of the save.
+    const TKontrolaPrisunu kontrola = KontrolaPrisunu(m_dm, m_prisun, kontext);
+    ZobrazDoplnene(precitany);
+    StavZvierata = kontrola.StavZvierata;
+    MatkaVRegistri = kontrola.MatkaVRegistri.value_or(MatkaVRegistri);
+    DonorkaNaFarme = kontrola.DonorkaNaFarme.value_or(DonorkaNaFarme);
+    if (!Prijate(kontrola.Odmietnutie))
         return;
-    }
+    UlozPrisun(m_dm, m_prisun, kontext, kontrola.StavZvierata);
     // Confirmed once committed: a failing commit must not follow a "saved".
     UkazSpravu(QStringLiteral("Prísun bol vložený."), QString(), TIkona::Informacia);
     // The arrival is saved; a failed refresh only leaves the list as it was.
     // The list takes in the new movement alone, not read again whole.
-    try {
+    Chranene([this] {
         // The register rows have no ids of their own: the last id is the movement's.
         ADOQueryPrisuny->ObnovRiadok({IdPoslednehoVlozenia(m_dm.ADOConnectionVuradeDE())}, true);
         DataSourcePrisunyDataChange();
-    } catch (const TChybaSql &c) {
-        ChybaDatabazyPrisunu(c);
-    }
+    }, TitulokPrisunu);
     const TPrisun ulozeny = m_prisun;
     VycistiZviera();
     PredvyplnDalsie(ulozeny);

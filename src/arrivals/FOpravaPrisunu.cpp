@@ -66,12 +66,14 @@ TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hl
 void TFormOpravaPrisunu::VytvorOvladace()
 {
     const auto combo = [this](const char *meno) { return Ovladac(meno, new TLookupCombo(this)); };
-    const auto edit = [this](const char *meno, int dlzka) {
+    // Without a length the edit takes its column's (ViazNaStlpec).
+    const auto edit = [this](const char *meno, int dlzka = 0) {
         auto *e = Ovladac(meno, new QLineEdit(this));
-        e->setMaxLength(dlzka);
+        if (dlzka > 0)
+            e->setMaxLength(dlzka);
         return e;
     };
-    const auto maska = [this, &edit](const char *meno, int dlzka) {
+    const auto maska = [this, &edit](const char *meno, int dlzka = 0) {
         QLineEdit *e = edit(meno, dlzka);
         PoziciaMaskEdit(e);
         return e;
@@ -84,7 +86,8 @@ void TFormOpravaPrisunu::VytvorOvladace()
     EditUdalost = edit("EditUdalost", 32767);
     EditUdalost->setReadOnly(true);
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
-    MaskEditFarmaPrisunu = maska("MaskEditFarmaPrisunu", 6);
+    MaskEditFarmaPrisunu = maska("MaskEditFarmaPrisunu");
+    ViazNaStlpec(MaskEditFarmaPrisunu, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
     SpeedButtonNajdiFarmu = Ovladac("SpeedButtonNajdiFarmu", new QToolButton(this));
     SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
     SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);
@@ -92,9 +95,11 @@ void TFormOpravaPrisunu::VytvorOvladace()
     LabelUzHlasene = Ovladac("LabelUzHlasene", new QLabel(this));
     LabelUzHlasene->setStyleSheet(QStringLiteral("color: red"));
     ComboBoxZvieraStat = combo("ComboBoxZvieraStat");
-    MaskEditZvieraCislo = maska("MaskEditZvieraCislo", DlzkaCislaZvierata);
+    MaskEditZvieraCislo = maska("MaskEditZvieraCislo");
+    ViazNaStlpec(MaskEditZvieraCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "JCNARV");
     ComboBoxPovodnyStat = combo("ComboBoxPovodnyStat");
-    EditPovodneCislo = edit("EditPovodneCislo", DlzkaCislaZvierata);
+    EditPovodneCislo = edit("EditPovodneCislo");
+    ViazNaStlpec(EditPovodneCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "PovNARV");
     DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
     RadioGroupPohlavie = Ovladac("RadioGroupPohlavie",
                                  new TRadioHodnoty(QStringLiteral("Pohlavie"), {"samec", "samica"}, {"2", "1"}, this));
@@ -114,10 +119,12 @@ void TFormOpravaPrisunu::VytvorOvladace()
     ComboBoxLinia->DeleteMaze = true;
     MaskEditRegister = maska("MaskEditRegister", 3);
     ComboBoxOtecStat = combo("ComboBoxOtecStat");
-    MaskEditOtecCislo = maska("MaskEditOtecCislo", DlzkaCislaZvierata);
+    MaskEditOtecCislo = maska("MaskEditOtecCislo");
+    ViazNaStlpec(MaskEditOtecCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "OtJCNARV");
     ComboBoxMatkaStat = combo("ComboBoxMatkaStat");
     ComboBoxMatkaStat->DeleteMaze = true;
-    MaskEditMatkaCislo = maska("MaskEditMatkaCislo", DlzkaCislaZvierata);
+    MaskEditMatkaCislo = maska("MaskEditMatkaCislo");
+    ViazNaStlpec(MaskEditMatkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "MaJCNARV");
     ComboBoxDonorkaStat = combo("ComboBoxDonorkaStat");
     ComboBoxDonorkaStat->DeleteMaze = true;
     MaskEditDonorkaCislo = maska("MaskEditDonorkaCislo", DlzkaCislaZvierata);
@@ -191,33 +198,30 @@ void TFormOpravaPrisunu::VytvorRozlozenie()
 
 void TFormOpravaPrisunu::PripojObsluhy()
 {
-    const auto chranene = [this](void (TFormOpravaPrisunu::*obsluha)()) {
-        return ChranenaObsluha([this, obsluha] { (this->*obsluha)(); });
-    };
-    PriOdchode(DateTimePickerDatumPrisunu, chranene(&TFormOpravaPrisunu::DateTimePickerDatumPrisunuExit));
-    PriOdchode(DateTimePickerDatumNarodenia, chranene(&TFormOpravaPrisunu::DateTimePickerDatumNarodeniaExit));
-    PriOdchode(MaskEditZvieraCislo, chranene(&TFormOpravaPrisunu::MaskEditZvieraCisloExit));
-    PriOdchode(MaskEditMatkaCislo, chranene(&TFormOpravaPrisunu::MaskEditMatkaCisloExit));
-    PriOdchode(MaskEditDonorkaCislo, chranene(&TFormOpravaPrisunu::MaskEditDonorkaCisloExit));
-    PriOdchode(MaskEditOtecCislo, ChranenaObsluha([this] {
+    PriOdchode(DateTimePickerDatumPrisunu, TitulokPrisunu, [this] { DateTimePickerDatumPrisunuExit(); });
+    PriOdchode(DateTimePickerDatumNarodenia, TitulokPrisunu, [this] { DateTimePickerDatumNarodeniaExit(); });
+    PriOdchode(MaskEditZvieraCislo, TitulokPrisunu, [this] { MaskEditZvieraCisloExit(); });
+    PriOdchode(MaskEditMatkaCislo, TitulokPrisunu, [this] { MaskEditMatkaCisloExit(); });
+    PriOdchode(MaskEditDonorkaCislo, TitulokPrisunu, [this] { MaskEditDonorkaCisloExit(); });
+    PriOdchode(MaskEditOtecCislo, TitulokPrisunu, [this] {
         QString stat = ComboBoxOtecStat->Kluc(), cislo = MaskEditOtecCislo->text();
         DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
         MaskEditOtecCislo->setText(cislo);
         ComboBoxOtecStat->NastavKluc(stat);
-    }));
-    PriOdchode(MaskEditRegister, ChranenaObsluha([this] { OpustRegisterOtca(MaskEditRegister); }));
-    PriOdchode(EditZvieraCislo, ChranenaObsluha([this] { EditZvieraCislo->setText(DoplnNuly(EditZvieraCislo->text())); }));
+    });
+    PriOdchode(MaskEditRegister, TitulokPrisunu, [this] { OpustRegisterOtca(MaskEditRegister); });
+    PriOdchode(EditZvieraCislo, TitulokPrisunu, [this] { EditZvieraCislo->setText(DoplnNuly(EditZvieraCislo->text())); });
     for (int n = 1; n <= 4; ++n) {
-        PriOdchode(m_plemena[n - 1], ChranenaObsluha([this, n] { m_podiely[n - 1]->setFocus(); }));
-        PriOdchode(m_podiely[n - 1], ChranenaObsluha([this, n] { PouziPravidloPodieluOpravy(OvladacePrisunu(), n); }));
+        PriOdchode(m_plemena[n - 1], TitulokPrisunu, [this, n] { m_podiely[n - 1]->setFocus(); });
+        PriOdchode(m_podiely[n - 1], TitulokPrisunu, [this, n] { PouziPravidloPodieluOpravy(OvladacePrisunu(), n); });
     }
     connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
-            ChranenaObsluha([this] { FormSFarmy.VyberDo(MaskEditFarmaPrisunu); }));
-    connect(RadioGroupPohlavie, &TRadioHodnoty::Click, this, chranene(&TFormOpravaPrisunu::RadioGroupPohlavieClick));
-    connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, chranene(&TFormOpravaPrisunu::RadioGroupUzitZamClick));
-    connect(BitBtnUloz, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnUlozClick));
-    connect(BitBtnZrusPrisun, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnZrusPrisunClick));
-    connect(BitBtnVyhladaj, &QPushButton::clicked, this, chranene(&TFormOpravaPrisunu::BitBtnVyhladajClick));
+            ChranenaObsluha([this] { FormSFarmy.VyberDo(MaskEditFarmaPrisunu); }, TitulokPrisunu));
+    connect(RadioGroupPohlavie, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupPohlavieClick(); }, TitulokPrisunu));
+    connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupUzitZamClick(); }, TitulokPrisunu));
+    connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, TitulokPrisunu));
+    connect(BitBtnZrusPrisun, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnZrusPrisunClick(); }, TitulokPrisunu));
+    connect(BitBtnVyhladaj, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVyhladajClick(); }, TitulokPrisunu));
     // The grid keeps its selection model while the list is reopened.
     connect(DBGridPrisuny->selectionModel(), &QItemSelectionModel::currentRowChanged, this, ChranenaObsluha([this] {
                 if (!BezZobrazenia)
@@ -317,7 +321,7 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     ADOQueryPohyb.bindValue(QStringLiteral(":id"), id);
     Otvor(ADOQueryPohyb);
     if (!ADOQueryPohyb.first())
-        throw TChybaSql(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+        throw TChybaUdajov(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
     const QSqlRecord r = ADOQueryPohyb.record();
     ADOQueryPohyb.finish();
     const auto text = [&r](const char *stlpec) { return r.value(QString::fromLatin1(stlpec)).toString(); };
@@ -602,35 +606,31 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
     if (!PotvrdHlasene())
         return;
     const TKontextPrisunu kontext = KontextPrisunu();
-    try {
-        TZviera &z = prisun.Zviera;
-        if (!JeKladneCislo(z.JCNARV)) {
-            Odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
-            return;
-        }
-        DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
-        const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
-        const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
-        if (zmena.Odmietnutie) {
-            OdmietniZmenu(zmena);
-            return;
-        }
-        std::optional<TOdmietnutie> odmietnutie;
-        if (prisun.DatUdal != oprava.DatUdal)
-            odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
-        if (!odmietnutie)
-            odmietnutie = KontrolaOpravyPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
-        if (!odmietnutie)
-            odmietnutie = KontrolaNeskorsichZmien(m_dm, prisun, kontext, oprava, zmena, zmenene);
-        if (odmietnutie) {
-            Odmietni(*odmietnutie);
-            return;
-        }
-        UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena, zmenene);
-    } catch (const TChybaSql &chyba) {
-        ChybaDatabazyPrisunu(chyba);
+    // A failure leaves the handler for the error boundary, before the message.
+    TZviera &z = prisun.Zviera;
+    if (!JeKladneCislo(z.JCNARV)) {
+        Odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
         return;
     }
+    DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
+    const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
+    const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
+    if (zmena.Odmietnutie) {
+        OdmietniZmenu(zmena);
+        return;
+    }
+    std::optional<TOdmietnutie> odmietnutie;
+    if (prisun.DatUdal != oprava.DatUdal)
+        odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
+    if (!odmietnutie)
+        odmietnutie = KontrolaOpravyPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
+    if (!odmietnutie)
+        odmietnutie = KontrolaNeskorsichZmien(m_dm, prisun, kontext, oprava, zmena, zmenene);
+    if (odmietnutie) {
+        Odmietni(*odmietnutie);
+        return;
+    }
+    UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena, zmenene);
     UkazSpravu(QStringLiteral("Prísun bol zmenený."), QString(), TIkona::Informacia);
     ObnovPoZmene(IdPohybu);
 }
@@ -648,17 +648,13 @@ void TFormOpravaPrisunu::BitBtnZrusPrisunClick()
                    TIkona::Informacia, TTlacidla::AnoNie, TOdpoved::Nie) != TOdpoved::Ano ||
         !PotvrdHlasene())
         return;
-    try {
-        const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
-        if (const std::optional<TOdmietnutie> odmietnutie = KontrolaZrusenia(m_dm, oprava, AktKod)) {
-            Odmietni(*odmietnutie);
-            return;
-        }
-        ZrusPrisun(m_dm, KontextPrisunu(), oprava);
-    } catch (const TChybaSql &chyba) {
-        ChybaDatabazyPrisunu(chyba);
+    // A failure leaves the handler for the error boundary, before the message.
+    const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
+    if (const std::optional<TOdmietnutie> odmietnutie = KontrolaZrusenia(m_dm, oprava, AktKod)) {
+        Odmietni(*odmietnutie);
         return;
     }
+    ZrusPrisun(m_dm, KontextPrisunu(), oprava);
     UkazSpravu(QStringLiteral("Prísun bol vymazaný."), QString(), TIkona::Informacia);
     ObnovPoZmene(IdPohybu);
 }

@@ -249,7 +249,7 @@ QSqlRecord ZamknutyPohyb(TDataModuleHlavny &dm, int idPohybu)
 {
     const std::optional<QSqlRecord> riadok = RiadokPohybu(dm.ADOConnectionVuradeDE(), idPohybu);
     if (!riadok)
-        throw TChybaSql(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+        throw TChybaUdajov(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
     return *riadok;
 }
 
@@ -444,7 +444,7 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
     if (teraz.Odmietnutie || teraz.Zviera.Stav != zmena.Zviera.Stav ||
         (prisun.DatUdal != oprava.DatUdal && KontrolaNeskorsichPohybov(dm, oprava, kod, QString())) ||
         KontrolaNeskorsichZmien(dm, prisun, kontext, oprava, zmena, zmenene))
-        throw TChybaSql(TextZvieraZapisujeIne);
+        throw TChybaUdajov(TextZvieraZapisujeIne);
     const QSqlRecord pred = ZamknutyPohyb(dm, oprava.IdPohybu);
     if (zmena.ZmenaZvierata && !udalostKravy)
         Vykonaj(dm.ADOCommandPom, PrikazZvierata("Farma_ID", QStringLiteral("0"), oprava.ZvStatPrisunu,
@@ -487,7 +487,7 @@ QList<TSqlText> ZrusPrisun(TDataModuleHlavny &dm, const TKontextPrisunu &kontext
     // The register is restored only while the animal is where the checks saw it.
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), {{oprava.ZvStatPrisunu, oprava.CisloPrisunu}});
     if (KontrolaZrusenia(dm, oprava, kontext.Kod()))
-        throw TChybaSql(TextZvieraZapisujeIne);
+        throw TChybaUdajov(TextZvieraZapisujeIne);
     const QSqlRecord pred = ZamknutyPohyb(dm, oprava.IdPohybu);
     TSqlText zmazanie("DELETE FROM pohyby WHERE id_pohybu = ");
     zmazanie << SqlCislo(oprava.IdPohybu);

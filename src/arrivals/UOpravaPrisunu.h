@@ -19,8 +19,8 @@ struct TOpravaPrisunu
     QDate DatUdal = NulovyDatum;
 };
 
-// The arrival by its movement id as recorded now. Throws TChybaSql, also
-// when it is no longer recorded.
+// The arrival by its movement id as recorded now. Throws TChybaSql;
+// TChybaUdajov when it is no longer recorded.
 TOpravaPrisunu PovodnyPrisun(TDataModuleHlavny &dm, int idPohybu);
 
 // The events reported on a cow already on the farm: abortion, stillbirth,
@@ -113,8 +113,8 @@ TSqlText PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu, const TZmeneneS
 // arrival writes it; the same animal's changed values only), the dam's
 // production type when it or the dam changed, the recorded cow's type
 // recomputed after an A1 moved to another cow, and the history. Returns the
-// statements run. Throws TChybaSql (nothing written), also when the movement
-// is no longer recorded, and with TextZvieraZapisujeIne when another
+// statements run. Throws TChybaSql (nothing written); TChybaUdajov when the
+// movement is no longer recorded, and with TextZvieraZapisujeIne when another
 // workstation's save changed the animals since the checks.
 QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                                   const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena,
@@ -124,6 +124,6 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, 
 // register: the animal leaves the farm, a cow's production type is
 // recomputed (A1), a sex correction is reversed, an abortion or stillbirth
 // leaves the register as it is; with the history. Returns the statements
-// run. Throws TChybaSql (nothing written), with TextZvieraZapisujeIne when
-// the checks of the deletion no longer hold.
+// run. Throws TChybaSql (nothing written); TChybaUdajov with
+// TextZvieraZapisujeIne when the checks of the deletion no longer hold.
 QList<TSqlText> ZrusPrisun(TDataModuleHlavny &dm, const TKontextPrisunu &kontext, const TOpravaPrisunu &oprava);

@@ -703,7 +703,7 @@ void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKont
     if (!najdena.VRegistri())
         return;
     if (najdena.Hodnota(QStringLiteral("pohlavie")).toString() == kontext.KodSamec)
-        throw TChybaSql(TextZvieraZapisujeIne);
+        throw TChybaUdajov(TextZvieraZapisujeIne);
     prikazy << PrikazZvierata("uzitzam", prisun.Zviera.UzitZam, matka->first, matka->second);
     dm.ADOCommandRegZv.CommandText = prikazy.last();
     dm.ADOCommandRegZv.Execute();
@@ -724,7 +724,7 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
         znacky.append(*matka);
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
     if (dm.NajdiZviera2(z.ZVStat, z.JCNARV).Stav != stavZvierata)
-        throw TChybaSql(TextZvieraZapisujeIne);
+        throw TChybaUdajov(TextZvieraZapisujeIne);
     for (const TSqlText &prikaz : prikazy) {
         dm.ADOCommandPrisun.CommandText = prikaz;
         dm.ADOCommandPrisun.Execute();

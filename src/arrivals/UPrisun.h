@@ -185,7 +185,7 @@ QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &ko
 std::optional<std::pair<QString, QString>> MatkaSUzitZam(const TPrisun &prisun, const TKontextPrisunu &kontext);
 // The dam's production type follows her calf's; run inside the save's
 // transaction, after the calf's rows and the lock of both. A dam that has
-// become a bull meanwhile throws TChybaSql with TextZvieraZapisujeIne.
+// become a bull meanwhile throws TChybaUdajov with TextZvieraZapisujeIne.
 // Adds the statement run to `prikazy`.
 void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
                        QList<TSqlText> &prikazy);

@@ -26,13 +26,13 @@ TFormPrvaFarma::TFormPrvaFarma(TDataModuleHlavny &dm, QWidget *parent) : QDialog
                             this);
     EditCisFarmy = new QLineEdit(this);
     EditCisFarmy->setObjectName(QStringLiteral("EditCisFarmy"));
-    EditCisFarmy->setMaxLength(6);
+    ViazNaStlpec(EditCisFarmy, m_dm.ADOConnectionVuradeDE(), "FarlLic", "CisFarmy");
     EditCisFarmy->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 ]*")), EditCisFarmy));
     VelkePismena(EditCisFarmy);
     EditNazov = new QLineEdit(this);
     EditNazov->setObjectName(QStringLiteral("EditNazov"));
-    EditNazov->setMaxLength(64);
+    ViazNaStlpec(EditNazov, m_dm.ADOConnectionVuradeDE(), "FarlLic", "Nazov");
 
     BitBtnUloz = new QPushButton(QStringLiteral("&Ulož"), this);
     BitBtnUloz->setObjectName(QStringLiteral("BitBtnUloz"));

@@ -13,3 +13,12 @@ public:
 private:
     QString m_text;
 };
+
+// An action that the data no longer allow, found by the program's own check
+// and not by a failing statement: a record that another workstation is
+// writing, a record gone meanwhile, a code missing from a code list.
+class TChybaUdajov : public TChyba
+{
+public:
+    using TChyba::TChyba;
+};

@@ -17,6 +17,8 @@
 
 #include "UDatum.h"
 #include "UFormaty.h"
+#include "UChyba.h"
+#include "USchema.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 
@@ -145,7 +147,7 @@ public:
     }
 
     std::function<bool()> Straz;
-    std::vector<std::function<void()>> Obsluhy;
+    std::vector<std::function<void()>> Obsluhy;  // each through Chranene
 
     bool eventFilter(QObject *, QEvent *udalost) override
     {
@@ -162,10 +164,11 @@ public:
         bool prijate = true;
         if (Straz && !Chranene([&] { prijate = Straz(); }))
             return false;
+        // Each handler was given with its caption, wrapped in the error boundary.
         for (const auto &obsluha : Obsluhy) {
             if (!prijate)
                 break;
-            Chranene(obsluha);
+            obsluha();
         }
         return false;
     }
@@ -196,9 +199,9 @@ TBezOdchodov::~TBezOdchodov()
     m_okno->setProperty(bezOdchodov, m_predtym);
 }
 
-void PriOdchode(QWidget *ovladac, std::function<void()> obsluha)
+void PriOdchode(QWidget *ovladac, const QString &titulok, std::function<void()> obsluha)
 {
-    TFilterOdchodu::Pre(ovladac).Obsluhy.push_back(std::move(obsluha));
+    TFilterOdchodu::Pre(ovladac).Obsluhy.push_back(ChranenaObsluha(std::move(obsluha), titulok));
 }
 
 void StrazOdchodu(QWidget *ovladac, std::function<bool()> kontrola)
@@ -276,6 +279,32 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
     PoziciaMaskEdit(e);
     return e;
+}
+
+void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, const char *stlpec)
+{
+    const QString t = QString::fromLatin1(tabulka);
+    const QString s = QString::fromLatin1(stlpec);
+    const TDefiniciaStlpca definicia = DefiniciaStlpca(db, t, s);
+    edit->setProperty(VlastnostStlpca, t + QLatin1Char('.') + s);
+    QString cislice;
+    switch (definicia.Druh) {
+    case TDefiniciaStlpca::TDruh::Text: edit->setMaxLength(definicia.Dlzka); break;
+    case TDefiniciaStlpca::TDruh::Datum: edit->setMaxLength(int(FormatZobraz.KratkyDatum.size())); break;
+    case TDefiniciaStlpca::TDruh::CeleCislo:
+        edit->setMaxLength(definicia.Dlzka);
+        cislice = QStringLiteral("[0-9]{0,%1}").arg(definicia.Dlzka);
+        break;
+    case TDefiniciaStlpca::TDruh::DesatinneCislo: {
+        const int cele = definicia.Dlzka - definicia.Desatinne;
+        edit->setMaxLength(definicia.Dlzka + 1);
+        cislice = QStringLiteral("[0-9]{0,%1}([.,][0-9]{0,%2})?").arg(cele).arg(definicia.Desatinne);
+        break;
+    }
+    case TDefiniciaStlpca::TDruh::Ine: throw TChyba(QStringLiteral("Pole nemožno viazať na stĺpec ") + t + QLatin1Char('.') + s);
+    }
+    if (!cislice.isEmpty())
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(cislice), edit));
 }
 
 void TRiadkyFormulara::Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace)

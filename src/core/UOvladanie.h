@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSqlDatabase;
 class QWidget;
 
 // A window's control with its object name, the name tests and the window's
@@ -31,6 +32,14 @@ TDatum *NovyDatum(QWidget *okno, const char *meno);
 // A masked edit of digits: its mask becomes a length and a validator, with
 // the caret rule.
 QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
+
+// An edit whose text is saved to tabulka.stlpec takes no more than the
+// column holds, as the database defines it (DefiniciaStlpca): a text's
+// characters; a number's digits (and its decimals), digits alone; a date as
+// dd.mm.yyyy. No window types a length of its own. The edit keeps
+// "tabulka.stlpec" in its property VlastnostStlpca. Throws TChybaSql, TChyba.
+inline constexpr char VlastnostStlpca[] = "stlpec";
+void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, const char *stlpec);
 
 // The rows of a form in a grid, one after another: the label in the first
 // column (none for an empty text) and the controls beside it. A form in
@@ -77,8 +86,9 @@ void PoziciaMaskEdit(QLineEdit *edit);
 // exit. While one exit handler of a window runs, no other exit handler of that
 // window starts, so a handler that shows a message or puts the focus back to
 // its field never fires a second one. A control's handlers run in the order
-// they were given.
-void PriOdchode(QWidget *ovladac, std::function<void()> obsluha);
+// they were given. Each handler runs through the error boundary (Chranene)
+// under the caption `titulok`.
+void PriOdchode(QWidget *ovladac, const QString &titulok, std::function<void()> obsluha);
 // The control's own check on leaving it, run before its exit handlers: when it
 // returns false (it refused and kept the focus) the handlers do not run.
 void StrazOdchodu(QWidget *ovladac, std::function<bool()> kontrola);

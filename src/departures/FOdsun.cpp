@@ -48,9 +48,11 @@ TFormOdsun::TFormOdsun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TFormPremi
 
 void TFormOdsun::VytvorOvladace()
 {
-    const auto edit = [this](const char *meno, int dlzka) {
+    // Without a length the edit takes its column's (ViazNaStlpec).
+    const auto edit = [this](const char *meno, int dlzka = 0) {
         auto *e = Pomenovany(meno, new QLineEdit(this));
-        e->setMaxLength(dlzka);
+        if (dlzka > 0)
+            e->setMaxLength(dlzka);
         return e;
     };
     const auto datum = [this](const char *meno) {
@@ -71,7 +73,8 @@ void TFormOdsun::VytvorOvladace()
     LabelDatumOdsunu = NovyPopis(this, "LabelDatumOdsunu", QStringLiteral("Dátum odsunu:"));
     DateTimePickerDatumOdsunu = datum("DateTimePickerDatumOdsunu");
     LabelFarmaKam = NovyPopis(this, "LabelFarmaKam", QStringLiteral("Farma kam / Exportná farma:"));
-    EditFarmaKam = edit("EditFarmaKam", 6);
+    EditFarmaKam = edit("EditFarmaKam");
+    ViazNaStlpec(EditFarmaKam, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
     VelkePismena(EditFarmaKam);
     SpeedButtonVyberFarmu = vyber("SpeedButtonVyberFarmu");
     LabelSkupina1 = NovyPopis(this, "LabelSkupina1", QStringLiteral("Poradie skupiny zvierat: "));
@@ -82,7 +85,8 @@ void TFormOdsun::VytvorOvladace()
     DBLookupComboBoxStatKam = Pomenovany("DBLookupComboBoxStatKam", new TLookupCombo(this));
     DBLookupComboBoxStatKam->DeleteMaze = true;
     LabelICO = NovyPopis(this, "LabelICO", QStringLiteral("IČO kam: "));
-    MaskEditICO = edit("MaskEditICO", 10);
+    MaskEditICO = edit("MaskEditICO");
+    ViazNaStlpec(MaskEditICO, m_dm.ADOConnectionVuradeDE(), "pohyby", "OVlastnik");
     MaskEditICO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), this));
     PoziciaMaskEdit(MaskEditICO);
     SpeedButtonVyberMaj = vyber("SpeedButtonVyberMaj");
@@ -136,10 +140,10 @@ void TFormOdsun::VytvorRozlozenie()
 
 void TFormOdsun::PripojObsluhy()
 {
-    PriOdchode(DBLookupComboBoxUdalost, [this] { Chranene([this] { DBLookupComboBoxUdalostExit(); }, titulokOdsun); });
-    PriOdchode(EditFarmaKam, [this] { EditFarmaKamExit(); });
-    PriOdchode(MaskEditICO, [this] { MaskEditICOExit(); });
-    PriOdchode(EditSkupina, [this] { EditSkupinaExit(); });
+    PriOdchode(DBLookupComboBoxUdalost, titulokOdsun, [this] { DBLookupComboBoxUdalostExit(); });
+    PriOdchode(EditFarmaKam, titulokOdsun, [this] { EditFarmaKamExit(); });
+    PriOdchode(MaskEditICO, titulokOdsun, [this] { MaskEditICOExit(); });
+    PriOdchode(EditSkupina, titulokOdsun, [this] { EditSkupinaExit(); });
     connect(SpeedButtonVyberFarmu, &QToolButton::clicked, this,
             ChranenaObsluha([this] { SpeedButtonVyberFarmuClick(); }, titulokOdsun));
     connect(SpeedButtonVyberMaj, &QToolButton::clicked, this,

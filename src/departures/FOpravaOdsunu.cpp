@@ -71,9 +71,8 @@ void TFormOpravaOdsunu::VytvorOvladace()
         t->setFocusPolicy(Qt::NoFocus);  // a speed button: Enter and Tab pass it by
         return t;
     };
-    const auto velke = [this](const char *meno, int dlzka, const QString &vzor) {
+    const auto velke = [this](const char *meno, const QString &vzor) {
         auto *e = Pomenovany(meno, new QLineEdit(this));
-        e->setMaxLength(dlzka);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(vzor), e));
         VelkePismena(e);
         PoziciaMaskEdit(e);
@@ -88,9 +87,11 @@ void TFormOpravaOdsunu::VytvorOvladace()
     LabelUsnaZnackaNARV = NovyPopis(this, "LabelUsnaZnackaNARV", QStringLiteral("Ušná značka NARV:"));
     ComboBoxZvStat = Pomenovany("ComboBoxZvStat", new TLookupCombo(this));
     MaskEditZvieraCislo = NoveCislice(this, "MaskEditZvieraCislo", DlzkaCislaZvierata);
+    ViazNaStlpec(MaskEditZvieraCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "JCNARV");
     LabelFarmaKam = NovyPopis(this, "LabelFarmaKam", QStringLiteral("Farma kam sa odsúva:"));
     // Three letters or digits, then three digits.
-    MaskEditFarmaKam = velke("MaskEditFarmaKam", 6, QStringLiteral("[A-Za-z0-9]{0,3}[0-9]{0,3}"));
+    MaskEditFarmaKam = velke("MaskEditFarmaKam", QStringLiteral("[A-Za-z0-9]{0,3}[0-9]{0,3}"));
+    ViazNaStlpec(MaskEditFarmaKam, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
     SpeedButtonVyberFarmu = vyber("SpeedButtonVyberFarmu");
     LabelSkupina1 = NovyPopis(this, "LabelSkupina1", QStringLiteral("Poradie skupiny zvierat: "));
     LabelSkupina2 = NovyPopis(this, "LabelSkupina2", QStringLiteral("(v rámci dňa  a farmy kam) "));
@@ -101,6 +102,7 @@ void TFormOpravaOdsunu::VytvorOvladace()
     ComboBoxStatkam->DeleteMaze = true;
     LabelICO = NovyPopis(this, "LabelICO", QStringLiteral("IČO nového majiteľa: "));
     MaskEditICO = NoveCislice(this, "MaskEditICO", 10);
+    ViazNaStlpec(MaskEditICO, m_dm.ADOConnectionVuradeDE(), "pohyby", "OVlastnik");
     SpeedButtonVyberMaj = vyber("SpeedButtonVyberMaj");
     Label1 = NovyPopis(this, "Label1", QStringLiteral("Dátum úhynu:"));
     DateTimePickerDatUh = datum("DateTimePickerDatUh");
@@ -126,7 +128,7 @@ void TFormOpravaOdsunu::VytvorOvladace()
     DateTimePickerDo = NovyDatum(this, "DateTimePickerDo");
     CheckBoxZapnuty = Pomenovany("CheckBoxZapnuty", new QCheckBox(QStringLiteral("Vypnutý filter"), this));
     GroupBoxVyhladaj = NovaSkupina(this, "GroupBoxVyhladaj", QStringLiteral("Vyhľadaj"));
-    MaskEditStat = velke("MaskEditStat", 2, QStringLiteral("[A-Za-z]{0,2}"));
+    MaskEditStat = velke("MaskEditStat", QStringLiteral("[A-Za-z]{0,2}"));
     MaskEditCislo = NoveCislice(this, "MaskEditCislo", DlzkaCislaZvierata);
     ButtonVyhladaj = NoveTlacidlo(this, "ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
     RadioGroupTriedenie = Pomenovany(
@@ -204,24 +206,25 @@ void TFormOpravaOdsunu::VytvorRozlozenie()
 
 void TFormOpravaOdsunu::PripojObsluhy()
 {
-    const auto chranene = [this](void (TFormOpravaOdsunu::*obsluha)()) {
-        return ChranenaObsluha([this, obsluha] { (this->*obsluha)(); }, TitulokOpravyOdsunu);
-    };
-    const auto priOdchode = [this](QWidget *ovladac, void (TFormOpravaOdsunu::*obsluha)()) {
-        PriOdchode(ovladac, [this, obsluha] { Chranene([this, obsluha] { (this->*obsluha)(); }, TitulokOpravyOdsunu); });
-    };
-    priOdchode(ComboBoxOUdalost, &TFormOpravaOdsunu::ComboBoxOUdalostExit);
-    priOdchode(MaskEditFarmaKam, &TFormOpravaOdsunu::MaskEditFarmaKamExit);
-    priOdchode(MaskEditZvieraCislo, &TFormOpravaOdsunu::MaskEditZvieraCisloExit);
-    priOdchode(EditSkupina, &TFormOpravaOdsunu::EditSkupinaExit);
-    priOdchode(MaskEditICO, &TFormOpravaOdsunu::MaskEditICOExit);
-    connect(SpeedButtonVyberFarmu, &QToolButton::clicked, this, chranene(&TFormOpravaOdsunu::SpeedButtonVyberFarmuClick));
-    connect(SpeedButtonVyberMaj, &QToolButton::clicked, this, chranene(&TFormOpravaOdsunu::SpeedButtonVyberMajClick));
-    connect(CheckBoxZapnuty, &QCheckBox::clicked, this, chranene(&TFormOpravaOdsunu::CheckBoxZapnutyClick));
-    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this, chranene(&TFormOpravaOdsunu::ObnovZoznam));
-    connect(ButtonVyhladaj, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::ButtonVyhladajClick));
-    connect(BitBtnUloz, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::BitBtnUlozClick));
-    connect(BitBtnVymazOdsun, &QPushButton::clicked, this, chranene(&TFormOpravaOdsunu::BitBtnVymazOdsunClick));
+    PriOdchode(ComboBoxOUdalost, TitulokOpravyOdsunu, [this] { ComboBoxOUdalostExit(); });
+    PriOdchode(MaskEditFarmaKam, TitulokOpravyOdsunu, [this] { MaskEditFarmaKamExit(); });
+    PriOdchode(MaskEditZvieraCislo, TitulokOpravyOdsunu, [this] { MaskEditZvieraCisloExit(); });
+    PriOdchode(EditSkupina, TitulokOpravyOdsunu, [this] { EditSkupinaExit(); });
+    PriOdchode(MaskEditICO, TitulokOpravyOdsunu, [this] { MaskEditICOExit(); });
+    connect(SpeedButtonVyberFarmu, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { SpeedButtonVyberFarmuClick(); }, TitulokOpravyOdsunu));
+    connect(SpeedButtonVyberMaj, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { SpeedButtonVyberMajClick(); }, TitulokOpravyOdsunu));
+    connect(CheckBoxZapnuty, &QCheckBox::clicked, this,
+            ChranenaObsluha([this] { CheckBoxZapnutyClick(); }, TitulokOpravyOdsunu));
+    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this,
+            ChranenaObsluha([this] { ObnovZoznam(); }, TitulokOpravyOdsunu));
+    connect(ButtonVyhladaj, &QPushButton::clicked, this,
+            ChranenaObsluha([this] { ButtonVyhladajClick(); }, TitulokOpravyOdsunu));
+    connect(BitBtnUloz, &QPushButton::clicked, this,
+            ChranenaObsluha([this] { BitBtnUlozClick(); }, TitulokOpravyOdsunu));
+    connect(BitBtnVymazOdsun, &QPushButton::clicked, this,
+            ChranenaObsluha([this] { BitBtnVymazOdsunClick(); }, TitulokOpravyOdsunu));
     // The grid keeps its selection model while the list is reopened.
     connect(DBGridOdsuny->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             ChranenaObsluha(

@@ -209,7 +209,7 @@ TPovodnyOdsun PovodnyOdsun(TDataModuleHlavny &dm, int idPohybu, const QString &c
     dotaz.bindValue(QStringLiteral(":id"), idPohybu);
     Otvor(dotaz);
     if (!dotaz.first())
-        throw TChybaSql(QStringLiteral("Odsun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+        throw TChybaUdajov(QStringLiteral("Odsun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
     const auto text = [&dotaz](const char *stlpec) { return dotaz.value(QString::fromLatin1(stlpec)).toString(); };
     TPovodnyOdsun p;
     p.IdPohybu = idPohybu;
@@ -336,7 +336,7 @@ QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &
     if (odsun.VlastnaFarmaID > 0) {
         prisun = PripravPrisun(dm, odsun, kontext);
         if (!prisun)
-            throw TChybaSql(QStringLiteral("V číselníku udalostí chýba prísun, ktorý odsun na vlastnú farmu zapisuje."));
+            throw TChybaUdajov(QStringLiteral("V číselníku udalostí chýba prísun, ktorý odsun na vlastnú farmu zapisuje."));
     }
     QList<TSqlText> prikazy;
     TTransakcia transakcia(dm.ADOConnectionVuradeDE());
@@ -347,7 +347,7 @@ QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &
         znacky.append({z.ZVStat, z.JCNARV});
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
     if (!ZvieraNaMieste(dm, povodny) || !MozeOdist(dm, povodny, z.ZVStat, z.JCNARV))
-        throw TChybaSql(TextZvieraZapisujeIne);
+        throw TChybaUdajov(TextZvieraZapisujeIne);
     const TZamknutyOdsun pred = Zamkni(dm, povodny);
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
     QList<TRegisterPred> registre{{povodne.ZVStat, povodne.JCNARV, RiadokZvierata(db, povodne.ZVStat, povodne.JCNARV)}};
@@ -408,7 +408,7 @@ QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, 
     // The animal is put back only while it is where the checks saw it.
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), {{z.ZVStat, z.JCNARV}});
     if (!ZvieraNaMieste(dm, povodny))
-        throw TChybaSql(TextZvieraZapisujeIne);
+        throw TChybaUdajov(TextZvieraZapisujeIne);
     const TZamknutyOdsun pred = Zamkni(dm, povodny);
     const QList<TRegisterPred> registre{
         {z.ZVStat, z.JCNARV, RiadokZvierata(dm.ADOConnectionVuradeDE(), z.ZVStat, z.JCNARV)}};

@@ -40,8 +40,8 @@ struct TPovodnyOdsun
 };
 
 // The departure by its movement id as recorded now, with its automatic
-// arrival from `cisFarmy` (the current farm's number). Throws TChybaSql, also
-// when it is no longer recorded.
+// arrival from `cisFarmy` (the current farm's number). Throws TChybaSql;
+// TChybaUdajov when it is no longer recorded.
 TPovodnyOdsun PovodnyOdsun(TDataModuleHlavny &dm, int idPohybu, const QString &cisFarmy);
 
 // The fields of a correction: the event fields and the animal.
@@ -76,8 +76,8 @@ TKontrolaOpravyOdsunu KontrolaOpravy(TDataModuleHlavny &dm, const TPolozkyOpravy
 // on the farm when another one leaves (or an 88 keeps it there), the
 // register of the departing animal, the departure row, the automatic arrival
 // created, rewritten or deleted, and the history. Returns the statements
-// run. Throws TChybaSql (nothing written), also when the departure or its
-// automatic arrival is no longer recorded, and with TextZvieraZapisujeIne
+// run. Throws TChybaSql (nothing written); TChybaUdajov when the departure or
+// its automatic arrival is no longer recorded, and with TextZvieraZapisujeIne
 // when another workstation's save changed the animals since the checks.
 QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &odsun, const TKontextOdsunu &kontext,
                                  const TPovodnyOdsun &povodny);
@@ -89,8 +89,8 @@ std::optional<TOdmietnutieOdsunu> KontrolaZruseniaOdsunu(TDataModuleHlavny &dm, 
 // Deletes the departure in one transaction with its automatic arrival, puts
 // the animal back on the farm with the owner it left with (not for an 88,
 // which never moved it), and writes the history. Returns the statements run.
-// Throws TChybaSql (nothing written), with TextZvieraZapisujeIne when the
-// animal is no longer where the departure left it.
+// Throws TChybaSql (nothing written); TChybaUdajov with TextZvieraZapisujeIne
+// when the animal is no longer where the departure left it.
 QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, const TPovodnyOdsun &povodny);
 
 // The orders of the departure list, newest first.

@@ -63,10 +63,10 @@ TVyberZvierat::TVyberZvierat(TDataModuleHlavny &dm, const TOvladaceVyberu &ovlad
 
     for (QLineEdit *hranica : {m_o.RadaMin, m_o.RadaMax}) {
         if (hranica)
-            PriOdchode(hranica, [hranica] { DoplnNuly(hranica); });
+            PriOdchode(hranica, QStringLiteral("Chyba"), [hranica] { DoplnNuly(hranica); });
     }
     if (m_o.RadaStat)
-        PriOdchode(m_o.RadaStat, [this] { StatRadyExit(); });
+        PriOdchode(m_o.RadaStat, QStringLiteral("Chyba"), [this] { StatRadyExit(); });
     if (m_o.PrisunOd && m_o.PrisunDo) {
         connect(m_o.PrisunOd, &TDatum::dateChanged, this, [this](QDate od) { m_o.PrisunDo->setMinimumDate(od); });
         connect(m_o.PrisunDo, &TDatum::dateChanged, this, [this](QDate po) { m_o.PrisunOd->setMaximumDate(po); });

@@ -162,10 +162,10 @@ void TFormPremiestnenie::VytvorRozlozenie()
 
 void TFormPremiestnenie::PripojObsluhy()
 {
-    PriOdchode(MaskEditFarmaKam, [this] { MaskEditFarmaKamExit(); });
-    PriOdchode(MaskEditObchodnik, [this] { MaskEditObchodnikExit(); });
-    PriOdchode(MaskEditICO, [this] { MaskEditICOExit(); });
-    PriOdchode(EditSkupina, [this] { EditSkupinaExit(); });
+    PriOdchode(MaskEditFarmaKam, titulokDokladu, [this] { MaskEditFarmaKamExit(); });
+    PriOdchode(MaskEditObchodnik, titulokDokladu, [this] { MaskEditObchodnikExit(); });
+    PriOdchode(MaskEditICO, titulokDokladu, [this] { MaskEditICOExit(); });
+    PriOdchode(EditSkupina, titulokDokladu, [this] { EditSkupinaExit(); });
     connect(ButtonFarmaKam, &QToolButton::clicked, this, ChranenaObsluha([this] { ButtonFarmaKamClick(); }));
     connect(ButtonFarmaObch, &QToolButton::clicked, this, ChranenaObsluha([this] { ButtonFarmaObchClick(); }));
     connect(BitBtnOK, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnOKClick(); }));
@@ -363,8 +363,10 @@ void TFormPremiestnenie::VytvorVystup()
             UkazSpravu(QStringLiteral(" Súbor \"%1\" pre farmu, kde sa zvieratá premiestňujú, je uložený v adresári \"%2\"")
                            .arg(subor.Nazov, adresar),
                        titulok, TIkona::Ziadna);
-        } catch (const TChyba &) {
-            UkazSpravu(QStringLiteral(" Súbor pre farmu, kde sa zvieratá premiestňujú, nie je možné vytvoriť ! "),
+        } catch (const TChyba &chyba) {
+            // The file is wanted anyway: the user reads why it could not be written.
+            UkazSpravu(QStringLiteral(" Súbor pre farmu, kde sa zvieratá premiestňujú, nie je možné vytvoriť ! ") +
+                           QLatin1Char('\n') + chyba.Text(),
                        titulok, TIkona::Ziadna);
         }
         if (!CheckBoxZostava->isChecked() && !CheckBoxElForma->isChecked())

@@ -677,7 +677,7 @@ TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, c
         const QSqlDatabase db = dm.ADOConnectionVuradeDE();
         ZamkniZvierata(db, znacky);
         if (FarmyVRegistri(dm) != staging)
-            throw TChybaSql(TextZvieraZapisujeIne);
+            throw TChybaUdajov(TextZvieraZapisujeIne);
         for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
             const TZvieraImportu &z = s.Zvierata[i];
             const std::optional<QSqlRecord> pred = RiadokZvierata(db, z.ZVStat, z.JCNARV);

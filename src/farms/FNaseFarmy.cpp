@@ -9,24 +9,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UFarma.h"
 #include "UNavigatorTabulky.h"
 #include "UOvladanie.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
-#include "UZdielanaTabulka.h"
 
 struct TFormNaseFarmy::TDetail
 {
     QLineEdit *TFormNaseFarmy::*edit;
-    const char *stlpec;
-    int dlzka;  // of the FarlLic column
+    const char *stlpec;  // of FarlLic
+    QString TDetailFarmy::*pole;
     const char *popis;
     const char *nadpis;  // heading above the edit's row, if any
     bool drzitel;        // the keeper's data, shown beside the farm's
@@ -34,48 +35,57 @@ struct TFormNaseFarmy::TDetail
 
 // The details of the shown farm, in tab order.
 const TFormNaseFarmy::TDetail TFormNaseFarmy::Detaily[] = {
-    {&TFormNaseFarmy::DBEditNazov, "Nazov", 64, "Názov", nullptr, false},
-    {&TFormNaseFarmy::DBEditUlica, "Ulica", 30, "Ulica", "Adresa", false},
-    {&TFormNaseFarmy::DBEditPCislo, "PCislo", 10, "Popis.číslo:", nullptr, false},
-    {&TFormNaseFarmy::DBEditPSC, "PSC", 5, "PSČ:", nullptr, false},
-    {&TFormNaseFarmy::DBEditObec, "Obec", 40, "Obec:", nullptr, false},
-    {&TFormNaseFarmy::DBEditDTitulPred, "DTitulPred", 10, "Titul pred: ", "Držiteľ farmy", true},
-    {&TFormNaseFarmy::DBEditDMeno, "DMeno", 12, "Meno:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDPriezvisko, "DPriezvisko", 30, "Priezvisko:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDTiltulZa, "DTiltulZa", 5, "Titul za:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDPSC, "DPSC", 5, "PSČ:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDUlica, "DUlica", 30, "Ulica:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDPCislo, "DPCislo", 10, "Popis.číslo:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDObec, "DObec", 40, "Obec:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDTelefon, "DTelefon", 15, "Telefón", nullptr, true},
-    {&TFormNaseFarmy::DBEditDFax, "DFax", 15, "Fax:", nullptr, true},
-    {&TFormNaseFarmy::DBEditDEmail, "DEmail", 30, "E Mail:", nullptr, true},
+    {&TFormNaseFarmy::DBEditNazov, "Nazov", &TDetailFarmy::Nazov, "Názov", nullptr, false},
+    {&TFormNaseFarmy::DBEditUlica, "Ulica", &TDetailFarmy::Ulica, "Ulica", "Adresa", false},
+    {&TFormNaseFarmy::DBEditPCislo, "PCislo", &TDetailFarmy::PCislo, "Popis.číslo:", nullptr, false},
+    {&TFormNaseFarmy::DBEditPSC, "PSC", &TDetailFarmy::PSC, "PSČ:", nullptr, false},
+    {&TFormNaseFarmy::DBEditObec, "Obec", &TDetailFarmy::Obec, "Obec:", nullptr, false},
+    {&TFormNaseFarmy::DBEditDTitulPred, "DTitulPred", &TDetailFarmy::DTitulPred, "Titul pred: ", "Držiteľ farmy", true},
+    {&TFormNaseFarmy::DBEditDMeno, "DMeno", &TDetailFarmy::DMeno, "Meno:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDPriezvisko, "DPriezvisko", &TDetailFarmy::DPriezvisko, "Priezvisko:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDTiltulZa, "DTiltulZa", &TDetailFarmy::DTiltulZa, "Titul za:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDPSC, "DPSC", &TDetailFarmy::DPSC, "PSČ:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDUlica, "DUlica", &TDetailFarmy::DUlica, "Ulica:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDPCislo, "DPCislo", &TDetailFarmy::DPCislo, "Popis.číslo:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDObec, "DObec", &TDetailFarmy::DObec, "Obec:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDTelefon, "DTelefon", &TDetailFarmy::DTelefon, "Telefón", nullptr, true},
+    {&TFormNaseFarmy::DBEditDFax, "DFax", &TDetailFarmy::DFax, "Fax:", nullptr, true},
+    {&TFormNaseFarmy::DBEditDEmail, "DEmail", &TDetailFarmy::DEmail, "E Mail:", nullptr, true},
 };
 
-// The assignments of the details save, in the order of its statement.
-struct TFormNaseFarmy::TPriradenie
+// The own farms' list. A row edited in the grid or in the details below it
+// is stored whole by the farm's one save, not column by column.
+class TFormNaseFarmy::TTabulkaFariem : public QSqlTableModel
 {
-    TSqlKus stlpec;
-    QLineEdit *TFormNaseFarmy::*edit;
-};
+public:
+    using QSqlTableModel::QSqlTableModel;
 
-const TFormNaseFarmy::TPriradenie TFormNaseFarmy::PriradeniaUlozenia[] = {
-    {"Nazov = ", &TFormNaseFarmy::DBEditNazov},
-    {"Ulica = ", &TFormNaseFarmy::DBEditUlica},
-    {"Obec  = ", &TFormNaseFarmy::DBEditObec},
-    {"PCislo = ", &TFormNaseFarmy::DBEditPCislo},
-    {"PSC = ", &TFormNaseFarmy::DBEditPSC},
-    {"DTitulPred = ", &TFormNaseFarmy::DBEditDTitulPred},
-    {"DMeno = ", &TFormNaseFarmy::DBEditDMeno},
-    {"DPriezvisko = ", &TFormNaseFarmy::DBEditDPriezvisko},
-    {"DTiltulZa = ", &TFormNaseFarmy::DBEditDTiltulZa},
-    {"DUlica = ", &TFormNaseFarmy::DBEditDUlica},
-    {"DObec = ", &TFormNaseFarmy::DBEditDObec},
-    {"DPCislo = ", &TFormNaseFarmy::DBEditDPCislo},
-    {"DPSC = ", &TFormNaseFarmy::DBEditDPSC},
-    {"DTelefon = ", &TFormNaseFarmy::DBEditDTelefon},
-    {"DFax = ", &TFormNaseFarmy::DBEditDFax},
-    {"DEmail = ", &TFormNaseFarmy::DBEditDEmail},
+    // The farm's details in the row as the list read them (record() gives the edited ones).
+    TDetailFarmy Precitany(int row) const
+    {
+        QSqlRecord zaznam = QSqlQueryModel::record();
+        for (int i = 0; i < zaznam.count(); ++i)
+            zaznam.setValue(i, QSqlQueryModel::data(index(row, i), Qt::EditRole));
+        return DetailFarmy(zaznam);
+    }
+
+protected:
+    bool updateRowInTable(int row, const QSqlRecord &values) override
+    {
+        QSqlRecord zaznam = QSqlQueryModel::record();
+        for (int i = 0; i < zaznam.count(); ++i)
+            zaznam.setValue(i, values.isGenerated(i) ? values.value(i)
+                                                     : QSqlQueryModel::data(index(row, i), Qt::EditRole));
+        std::optional<TOdmietnutieFarmy> odmietnutie;
+        try {
+            odmietnutie = UlozDetailFarmy(database(), Precitany(row), DetailFarmy(zaznam));
+        } catch (const TChyba &chyba) {
+            odmietnutie = TOdmietnutieFarmy{chyba.Text(), QString()};
+        }
+        if (odmietnutie)
+            setLastError(QSqlError(odmietnutie->Sprava, QString(), QSqlError::TransactionError));
+        return !odmietnutie;
+    }
 };
 
 namespace {
@@ -100,7 +110,7 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
 {
     setObjectName(QStringLiteral("FormNaseFarmy"));
 
-    ADOQueryFarLic2 = new TZdielanaTabulka(this, m_dm.ADOConnectionVuradeDE());
+    ADOQueryFarLic2 = new TTabulkaFariem(this, m_dm.ADOConnectionVuradeDE());
     ADOQueryFarLic2->setObjectName(QStringLiteral("ADOQueryFarLic2"));
     ADOQueryFarLic2->setTable(QStringLiteral("FarlLic"));
     ADOQueryFarLic2->setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -144,7 +154,7 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNaseFarmy::BitBtnUlozClick);
     BitBtnOK = new QPushButton(QStringLiteral("Ulož výber farmy"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-    connect(BitBtnOK, &QPushButton::clicked, this, &TFormNaseFarmy::BitBtnOKClick);
+    connect(BitBtnOK, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnOKClick(); }));
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addWidget(BitBtnUloz);
@@ -182,7 +192,7 @@ void TFormNaseFarmy::VytvorDetaily()
     for (const TDetail &detail : Detaily) {
         auto *edit = new QLineEdit(GroupBoxDetaily);
         edit->setObjectName(QStringLiteral("DBEdit") + QLatin1String(detail.stlpec));
-        edit->setMaxLength(detail.dlzka);
+        ViazNaStlpec(edit, m_dm.ADOConnectionVuradeDE(), "FarlLic", detail.stlpec);
         this->*detail.edit = edit;
         QFormLayout *strana = detail.drzitel ? drzitel : farma;
         if (detail.nadpis)
@@ -305,30 +315,27 @@ void TFormNaseFarmy::BitBtnUlozClick()
 // False after the error box when the change is refused.
 bool TFormNaseFarmy::UlozDetaily()
 {
-    if (DBNavigatorNFarmy->Riadok() < 0)
+    const int riadok = DBNavigatorNFarmy->Riadok();
+    if (riadok < 0)
         return true;
-    const int farmaId = Hodnota("Farma_ID").toInt();
-    TSqlText sql("UPDATE FarlLic SET ");
-    for (const TPriradenie &priradenie : PriradeniaUlozenia) {
-        if (&priradenie != PriradeniaUlozenia)
-            sql << ", ";
-        sql << priradenie.stlpec << SqlText((this->*priradenie.edit)->text());
-    }
-    sql << " WHERE farma_id = " << SqlCislo(farmaId);
-    if (!Chranene([&] {
-        TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
-        m_dm.ADOCommandPom.CommandText = sql;
-        m_dm.ADOCommandPom.Execute();
-        transakcia.Commit();
-    }))
+    const TDetailFarmy precitany = ADOQueryFarLic2->Precitany(riadok);
+    TDetailFarmy detail = precitany;
+    for (const TDetail &d : Detaily)
+        detail.*d.pole = (this->*d.edit)->text();
+    std::optional<TOdmietnutieFarmy> odmietnutie;
+    if (!Chranene([&] { odmietnutie = UlozDetailFarmy(m_dm.ADOConnectionVuradeDE(), precitany, detail); }))
         return false;
+    if (odmietnutie) {
+        UkazSpravu(odmietnutie->Sprava, windowTitle(), odmietnutie->Ikona);
+        return false;
+    }
     // Confirmed once the change is committed, not while it could still fail.
     UkazSpravu(QStringLiteral("Zmeny boli uložené."), windowTitle(), TIkona::Informacia);
     DBNavigatorNFarmy->Otvor();
     // The main window shows the current farm's name and hands it to the
     // other windows: a renamed current farm is renamed there too.
-    if (farmaId == m_hlavny.AktFarmaID) {
-        m_hlavny.AktNazovFarmy = Hodnota("Nazov").toString();
+    if (detail.FarmaId == m_hlavny.AktFarmaID) {
+        m_hlavny.AktNazovFarmy = detail.Nazov;
         m_hlavny.ZobrazAktFarmu();
     }
     return true;

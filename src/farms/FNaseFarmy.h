@@ -7,7 +7,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSqlTableModel;
 class QTableView;
 class TDataModuleHlavny;
 class TNavigatorTabulky;
@@ -70,7 +69,8 @@ private:
     QPushButton *BitBtnOK;
 
     // The farm query: every own farm in list mode, the chosen one in choice mode.
-    QSqlTableModel *ADOQueryFarLic2;
+    class TTabulkaFariem;
+    TTabulkaFariem *ADOQueryFarLic2;
 
     void ComboBoxNaseFarmyChange(int polozka);
     void BitBtnOKClick();
@@ -78,9 +78,7 @@ private:
 
     // The details' edits, described once for building, showing and saving them.
     struct TDetail;
-    struct TPriradenie;
     static const TDetail Detaily[];
-    static const TPriradenie PriradeniaUlozenia[];
 
     void VytvorDetaily();
     void NastavRezim(bool zoznam);

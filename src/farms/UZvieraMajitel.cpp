@@ -117,7 +117,7 @@ QList<std::pair<QString, QString>> ZamkniZoznam(TDataModuleHlavny &dm, const QSt
     const QSet<QString> poZamknuti = ponuka();
     for (const QString &polozka : zoznam)
         if (!poZamknuti.contains(polozka.toUpper()))
-            throw TChybaSql(TextZvieraZapisujeIne);
+            throw TChybaUdajov(TextZvieraZapisujeIne);
     return znacky;
 }
 

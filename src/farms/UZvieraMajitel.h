@@ -69,7 +69,7 @@ TSqlText PrikazRegistraMajitela(const TMajitel &m, const QString &stat, const QS
 // In the running transaction, locks the register rows of a batch list's
 // animals ("SK 000000000101"), so that another workstation's save of one of
 // them since the list was checked is waited for, then reads `ponuka` again:
-// an entry no longer in it throws TChybaSql with TextZvieraZapisujeIne.
+// an entry no longer in it throws TChybaUdajov with TextZvieraZapisujeIne.
 // Returns the entries as (state, number).
 QList<std::pair<QString, QString>> ZamkniZoznam(TDataModuleHlavny &dm, const QStringList &zoznam,
                                                const std::function<QSet<QString>()> &ponuka);

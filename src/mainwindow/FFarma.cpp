@@ -38,6 +38,7 @@ namespace {
 
 const QString filterZapnuty = QStringLiteral("Filter zapnutý");
 const QString filterVypnuty = QStringLiteral("Filter vypnutý");
+const QString titulokChyby = QStringLiteral("Chyba");
 
 const QList<TStlpecMriezky> stlpceZvierat = {
     {"ZVStat", "Zv štát"}, {"JCNARV", "Zviera číslo"}, {"Popis", "Pohlavie"}, {"OtLinia", "O Linia"},
@@ -98,19 +99,43 @@ QTableView *Mriezka(QWidget *rodic, const char *meno)
     return mriezka;
 }
 
-QString TextStlpca(const QSqlQuery &dotaz, const char *stlpec)
-{
-    return dotaz.value(QLatin1String(stlpec)).toString();
-}
-
 } // namespace
+
+struct TFrameFarma::TPoleDetailu
+{
+    QLineEdit *TFrameFarma::*edit;
+    const char *meno;
+    const char *stlpec;  // of FarlLic
+    QString TDetailFarmy::*pole;
+};
+
+const TFrameFarma::TPoleDetailu TFrameFarma::PolaDetailu[] = {
+    {&TFrameFarma::DBEditCisloFarmy, "DBEditCisloFarmy", "CisFarmy", &TDetailFarmy::CisFarmy},
+    {&TFrameFarma::DBEditNazov, "DBEditNazov", "Nazov", &TDetailFarmy::Nazov},
+    {&TFrameFarma::DBEditUlica, "DBEditUlica", "Ulica", &TDetailFarmy::Ulica},
+    {&TFrameFarma::DBEditPCislo, "DBEditPCislo", "PCislo", &TDetailFarmy::PCislo},
+    {&TFrameFarma::DBEditObec, "DBEditObec", "Obec", &TDetailFarmy::Obec},
+    {&TFrameFarma::DBEditPSC, "DBEditPSC", "PSC", &TDetailFarmy::PSC},
+    {&TFrameFarma::DBEditFirmaNazov, "DBEditFirmaNazov", "DFirma", &TDetailFarmy::DFirma},
+    {&TFrameFarma::DBEditICO, "DBEditICO", "DrICO", &TDetailFarmy::DrICO},
+    {&TFrameFarma::DBEditTitulPred, "DBEditTitulPred", "DTitulPred", &TDetailFarmy::DTitulPred},
+    {&TFrameFarma::DBEditMeno, "DBEditMeno", "DMeno", &TDetailFarmy::DMeno},
+    {&TFrameFarma::DBEditPriezvisko, "DBEditPriezvisko", "DPriezvisko", &TDetailFarmy::DPriezvisko},
+    {&TFrameFarma::DBEditTitulZa, "DBEditTitulZa", "DTiltulZa", &TDetailFarmy::DTiltulZa},
+    {&TFrameFarma::DBEditDUlica, "DBEditDUlica", "DUlica", &TDetailFarmy::DUlica},
+    {&TFrameFarma::DBEditDPCislo, "DBEditDPCislo", "DPCislo", &TDetailFarmy::DPCislo},
+    {&TFrameFarma::DBEditDPSC, "DBEditDPSC", "DPSC", &TDetailFarmy::DPSC},
+    {&TFrameFarma::DBEditDObec, "DBEditDObec", "DObec", &TDetailFarmy::DObec},
+    {&TFrameFarma::DBEditTelefon, "DBEditTelefon", "DTelefon", &TDetailFarmy::DTelefon},
+    {&TFrameFarma::DBEditFax, "DBEditFax", "DFax", &TDetailFarmy::DFax},
+    {&TFrameFarma::DBEditEMail, "DBEditEMail", "DEmail", &TDetailFarmy::DEmail},
+};
 
 TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataModuleZostavy &zostavy, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_hlavny(hlavny), m_zostavy(zostavy)
 {
     setObjectName(QStringLiteral("FrameFarma"));
     const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-    ADOQueryFarLic = QSqlQuery(db);
     ADOQueryKodUdal = QSqlQuery(db);
     ADOQueryZvierata = QSqlQuery(db);
     ADOQueryPohyby = QSqlQuery(db);
@@ -160,28 +185,16 @@ TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataMod
 void TFrameFarma::VytvorZakladneUdaje(QWidget *zalozka)
 {
     auto *detail = new QGroupBox(QStringLiteral(" Detail"), zalozka);
-    DBEditCisloFarmy = Edit(detail, "DBEditCisloFarmy");
+    const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
+    for (const TPoleDetailu &pole : PolaDetailu) {
+        this->*pole.edit = Edit(detail, pole.meno);
+        ViazNaStlpec(this->*pole.edit, db, "FarlLic", pole.stlpec);
+    }
     DBEditCisloFarmy->setReadOnly(true);
-    DBEditNazov = Edit(detail, "DBEditNazov", 50);
     DBEditNazov->setToolTip(QStringLiteral("názov aktuálnej farmy"));
-    DBEditUlica = Edit(detail, "DBEditUlica", 30);
-    DBEditPCislo = Edit(detail, "DBEditPCislo", 10);
-    DBEditObec = Edit(detail, "DBEditObec", 30);
-    DBEditPSC = Edit(detail, "DBEditPSC", 6);
-    DBEditFirmaNazov = Edit(detail, "DBEditFirmaNazov", 64);
-    DBEditICO = Edit(detail, "DBEditICO", 10);
-    DBEditTitulPred = Edit(detail, "DBEditTitulPred", 10);
-    DBEditMeno = Edit(detail, "DBEditMeno", 20);
-    DBEditPriezvisko = Edit(detail, "DBEditPriezvisko", 30);
-    DBEditTitulZa = Edit(detail, "DBEditTitulZa", 10);
-    EditDatNar = Edit(detail, "EditDatNar", 10);
-    DBEditDUlica = Edit(detail, "DBEditDUlica", 30);
-    DBEditDPCislo = Edit(detail, "DBEditDPCislo", 10);
-    DBEditDPSC = Edit(detail, "DBEditDPSC", 6);
-    DBEditDObec = Edit(detail, "DBEditDObec", 30);
-    DBEditTelefon = Edit(detail, "DBEditTelefon", 20);
-    DBEditFax = Edit(detail, "DBEditFax", 20);
-    DBEditEMail = Edit(detail, "DBEditEMail", 40);
+    EditDatNar = Edit(detail, "EditDatNar");
+    ViazNaStlpec(EditDatNar, db, "FarlLic", "DDatNar");
+    setTabOrder(DBEditTitulZa, EditDatNar);
     BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("Ulož zmeny detailov farmy"), detail));
 
     auto *f = new QGridLayout(detail);
@@ -212,7 +225,7 @@ void TFrameFarma::VytvorZakladneUdaje(QWidget *zalozka)
     f->setRowStretch(riadky.Riadok(), 1);
     (new QVBoxLayout(zalozka))->addWidget(detail);
 
-    PriOdchode(EditDatNar, [this] { Chranene([this] { EditDatNarExit(); }); });
+    PriOdchode(EditDatNar, titulokChyby, [this] { EditDatNarExit(); });
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }));
     PosunNaEnter(detail);
 }
@@ -262,7 +275,7 @@ void TFrameFarma::VytvorZvierata(QWidget *zalozka)
     connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupUzitZamClick(); }));
     connect(CheckBoxMajitel, &QCheckBox::clicked, this, ChranenaObsluha([this] { CheckBoxMajitelClick(); }));
     connect(BitBtn1, &QPushButton::clicked, this, ChranenaObsluha([this] { BiBtnVyZv(); }));
-    PriOdchode(EditRok, [this] { Chranene([this] { EditRokExit(); }); });
+    PriOdchode(EditRok, titulokChyby, [this] { EditRokExit(); });
     PosunNaEnter(rok);
 }
 
@@ -370,8 +383,8 @@ void TFrameFarma::VytvorRegister(QWidget *zalozka)
     connect(BitBtnVytvorVystup, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVytvorVystupClick(); }));
     connect(BitBtnKontrola, &QPushButton::clicked, this, ChranenaObsluha([this] { PodkladyPreKontrolu(false); }));
     connect(BitBtnKontrolaExcel, &QPushButton::clicked, this, ChranenaObsluha([this] { PodkladyPreKontrolu(true); }));
-    PriOdchode(EditStatZvierata, [this] { Chranene([this] { EditStatZvierataExit(); }); });
-    PriOdchode(EditCisloZvierata, [this] { Chranene([this] { EditCisloZvierataExit(); }); });
+    PriOdchode(EditStatZvierata, titulokChyby, [this] { EditStatZvierataExit(); });
+    PriOdchode(EditCisloZvierata, titulokChyby, [this] { EditCisloZvierataExit(); });
     PosunNaEnter(PanelCisloZvierata);
 }
 
@@ -433,33 +446,11 @@ void TFrameFarma::ZobrazZalozku(TZalozka zalozka)
 
 void TFrameFarma::OtvorFarmu()
 {
-    ADOQueryFarLic.prepare(QStringLiteral("SELECT * FROM FarlLic WHERE CisFarmy=:pCisFarmy"));
-    ADOQueryFarLic.bindValue(QStringLiteral(":pCisFarmy"), m_hlavny.AktCisFarmy);
-    Otvor(ADOQueryFarLic);
-    const bool je = ADOQueryFarLic.next();
-    const auto text = [&](const char *stlpec) { return je ? TextStlpca(ADOQueryFarLic, stlpec) : QString(); };
-    DBEditCisloFarmy->setText(text("CisFarmy"));
-    DBEditNazov->setText(text("Nazov"));
-    DBEditUlica->setText(text("Ulica"));
-    DBEditPCislo->setText(text("PCislo"));
-    DBEditObec->setText(text("Obec"));
-    DBEditPSC->setText(text("PSC"));
-    DBEditFirmaNazov->setText(text("DFirma"));
-    DBEditICO->setText(text("DrICO"));
-    DBEditTitulPred->setText(text("DTitulPred"));
-    DBEditMeno->setText(text("DMeno"));
-    DBEditPriezvisko->setText(text("DPriezvisko"));
-    DBEditTitulZa->setText(text("DTiltulZa"));
-    DBEditDUlica->setText(text("DUlica"));
-    DBEditDPCislo->setText(text("DPCislo"));
-    DBEditDPSC->setText(text("DPSC"));
-    DBEditDObec->setText(text("DObec"));
-    DBEditTelefon->setText(text("DTelefon"));
-    DBEditFax->setText(text("DFax"));
-    DBEditEMail->setText(text("DEmail"));
-    const QDate datNar = je ? ADOQueryFarLic.value(QStringLiteral("DDatNar")).toDate() : QDate();
-    EditDatNar->setText(datNar.isValid() && datNar != NulovyDatum ? FormatujDatum(datNar, FormatZobraz)
-                                                                  : QString(10, QLatin1Char(' ')));
+    m_detail = NacitajDetailFarmy(m_dm.ADOConnectionVuradeDE(), m_hlavny.AktCisFarmy).value_or(TDetailFarmy{});
+    for (const TPoleDetailu &pole : PolaDetailu)
+        (this->*pole.edit)->setText(m_detail.*pole.pole);
+    EditDatNar->setText(m_detail.DDatNar != NulovyDatum ? FormatujDatum(m_detail.DDatNar, FormatZobraz)
+                                                         : QString(10, QLatin1Char(' ')));
 }
 
 void TFrameFarma::NaplnVybery()
@@ -791,15 +782,6 @@ void TFrameFarma::PodkladyPreKontrolu(bool excel)
                QString(), TIkona::Informacia);
 }
 
-TDetailFarmy TFrameFarma::Detail() const
-{
-    return {DBEditNazov->text(),     DBEditUlica->text(),      DBEditObec->text(),   DBEditPCislo->text(),
-            DBEditPSC->text(),       DBEditFirmaNazov->text(), DBEditICO->text(),    DBEditTitulPred->text(),
-            DBEditMeno->text(),      DBEditPriezvisko->text(), DBEditTitulZa->text(), EditDatNar->text(),
-            DBEditDUlica->text(),    DBEditDObec->text(),      DBEditDPCislo->text(), DBEditDPSC->text(),
-            DBEditTelefon->text(),   DBEditFax->text(),        DBEditEMail->text()};
-}
-
 void TFrameFarma::EditDatNarExit()
 {
     if (!DatumNarodeniaDrzitela(EditDatNar->text())) {
@@ -810,17 +792,19 @@ void TFrameFarma::EditDatNarExit()
 
 void TFrameFarma::BitBtnUlozClick()
 {
-    const TDetailFarmy detail = Detail();
-    if (const auto odmietnutie = SkontrolujDetail(detail)) {
-        UkazSpravu(odmietnutie->Sprava, odmietnutie->Titulok, odmietnutie->Ikona);
-        if (odmietnutie->Fokus == TPoleFarmy::DatNar)
-            EditDatNar->setFocus();
+    const std::optional<QDate> datNar = DatumNarodeniaDrzitela(EditDatNar->text());
+    if (!datNar) {
+        EditDatNarExit();
         return;
     }
-    TTransakcia transakcia(m_dm.ADOConnectionVuradeDE());
-    m_dm.ADOCommandPom.CommandText = PrikazUlozeniaFarmy(detail, m_hlavny.AktFarmaID);
-    m_dm.ADOCommandPom.Execute();
-    transakcia.Commit();
+    TDetailFarmy detail = m_detail;
+    for (const TPoleDetailu &pole : PolaDetailu)
+        detail.*pole.pole = (this->*pole.edit)->text();
+    detail.DDatNar = *datNar;
+    if (const auto odmietnutie = UlozDetailFarmy(m_dm.ADOConnectionVuradeDE(), m_detail, detail)) {
+        UkazSpravu(odmietnutie->Sprava, odmietnutie->Titulok, odmietnutie->Ikona);
+        return;
+    }
     UkazSpravu(QStringLiteral("Zmeny boli uložené."), QString(), TIkona::Informacia);
     // The farm's new name shows in the heading and the title bar too.
     m_hlavny.ZmenAktFarmu(m_hlavny.AktCisFarmy);

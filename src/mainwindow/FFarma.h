@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QWidget>
 
+#include "UFarma.h"
 #include "UPohlady.h"
 #include "UStavStada.h"
 
@@ -90,7 +91,12 @@ private:
     // Basic data tab.
     void EditDatNarExit();
     void BitBtnUlozClick();
-    TDetailFarmy Detail() const;
+
+    // The basic data tab's edits, each with its FarlLic column and field of the farm's record.
+    struct TPoleDetailu;
+    static const TPoleDetailu PolaDetailu[];
+    // The farm's details as the tab shows them; the keeper's date of birth apart.
+    TDetailFarmy m_detail;
 
     TDataModuleHlavny &m_dm;
     TSpolocneUdaje &m_hlavny;
@@ -162,7 +168,6 @@ private:
 
     TFrameStavStada *FrameStavStada;
 
-    QSqlQuery ADOQueryFarLic;
     QSqlQuery ADOQueryKodUdal;
     // The lists as the printouts read them; the grids show their own copies.
     QSqlQuery ADOQueryZvierata;

@@ -98,8 +98,8 @@ void TFormHlavny::VytvorRozlozenie()
     BitBtnHladaj = new QPushButton(QStringLiteral("&Vyhľadaj"), panelHladaj);
     BitBtnHladaj->setObjectName(QStringLiteral("BitBtnHladaj"));
     connect(BitBtnHladaj, &QPushButton::clicked, this, &TFormHlavny::BitBtnHladajClick);
-    PriOdchode(EditHladajStat, [this] { EditHladajStatExit(); });
-    PriOdchode(EditHladajJCNARV, [this] { EditHladajJCNARVExit(); });
+    PriOdchode(EditHladajStat, QStringLiteral("Chyba"), [this] { EditHladajStatExit(); });
+    PriOdchode(EditHladajJCNARV, QStringLiteral("Chyba"), [this] { EditHladajJCNARVExit(); });
     auto *hladaj = new QGridLayout(panelHladaj);
     hladaj->addWidget(new QLabel(QStringLiteral("Zviera:"), panelHladaj), 0, 0, 1, 2);
     hladaj->addWidget(EditHladajStat, 1, 0);

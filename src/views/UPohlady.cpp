@@ -238,36 +238,6 @@ void PripravHistoriuRoka(const QSqlDatabase &db, TPrikaz &prikaz, QSqlQuery &dot
     dotaz.prepare(QStringLiteral("SELECT * FROM HistoriaPom ORDER BY Poradie"));
 }
 
-std::optional<QDate> DatumNarodeniaDrzitela(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return NulovyDatum;
-    return CitajDatum(text.trimmed(), FormatZobraz);
-}
-
-std::optional<TOdmietnutieFarmy> SkontrolujDetail(const TDetailFarmy &detail)
-{
-    if (!DatumNarodeniaDrzitela(detail.DatNar))
-        return TOdmietnutieFarmy{QStringLiteral("Zle zadaný dátum "), QString(), TIkona::Chyba, TPoleFarmy::DatNar};
-    return std::nullopt;
-}
-
-TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &d, int farmaId)
-{
-    const QDate datNar = DatumNarodeniaDrzitela(d.DatNar).value_or(NulovyDatum);
-    TSqlText sql("UPDATE FarlLic SET Nazov = ");
-    sql << SqlText(d.Nazov) << ", Ulica = " << SqlText(d.Ulica) << ", Obec = " << SqlText(d.Obec)
-        << ", PCislo = " << SqlText(d.PCislo) << ", PSC = " << SqlText(d.PSC) << ", DFirma = " << SqlText(d.DFirma)
-        << ", DrICO = " << SqlText(d.DrICO) << ", DTitulPred = " << SqlText(d.DTitulPred)
-        << ", DMeno = " << SqlText(d.DMeno) << ", DPriezvisko = " << SqlText(d.DPriezvisko)
-        << ", DTiltulZa = " << SqlText(d.DTiltulZa) << ", DDatNar = " << SqlDatum(datNar)
-        << ", DUlica = " << SqlText(d.DUlica) << ", DObec = " << SqlText(d.DObec)
-        << ", DPCislo = " << SqlText(d.DPCislo) << ", DPSC = " << SqlText(d.DPSC)
-        << ", DTelefon = " << SqlText(d.DTelefon) << ", DFax = " << SqlText(d.DFax)
-        << ", DEmail = " << SqlText(d.DEmail) << " WHERE farma_id = " << SqlCislo(farmaId);
-    return sql;
-}
-
 TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter)
 {
     TDotazZoznamu dotaz;

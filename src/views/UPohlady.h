@@ -6,14 +6,13 @@
 #include <QString>
 #include <optional>
 
-#include "UOdmietnutie.h"
 #include "USql.h"
 #include "UZoznam.h"
 
 // The farm view's and the animal view's lists without their widgets: the
-// queries, how each filter sets its parameters, the register's work table
-// and the save of a farm's basic data. Every filter keeps its own part of
-// the state, so changing one leaves the others as they were.
+// queries, how each filter sets its parameters and the register's work
+// table. Every filter keeps its own part of the state, so changing one
+// leaves the others as they were.
 
 // ---------------------------------------------------------------------
 // Animals of a farm.
@@ -105,28 +104,6 @@ void PripravPohybyRoka(QSqlQuery &dotaz, int farmaId, const QDate &dnes);
 // inspection pack, in words: the connection's work table HistoriaPom filled
 // through the command, and `dotaz` reading it newest first. Throws TChybaSql.
 void PripravHistoriuRoka(const QSqlDatabase &db, TPrikaz &prikaz, QSqlQuery &dotaz, int farmaId, const QDate &dnes);
-
-// ---------------------------------------------------------------------
-// Basic data of a farm.
-
-enum class TPoleFarmy { Ziadne, DatNar };
-using TOdmietnutieFarmy = TOdmietnutiePola<TPoleFarmy>;
-
-struct TDetailFarmy
-{
-    QString Nazov, Ulica, Obec, PCislo, PSC;
-    QString DFirma, DrICO, DTitulPred, DMeno, DPriezvisko, DTiltulZa;
-    QString DatNar;  // as typed, dd.mm.yyyy or blank
-    QString DUlica, DObec, DPCislo, DPSC, DTelefon, DFax, DEmail;
-};
-
-// The keeper's date of birth as typed: blank is the empty date; nothing for
-// a text that is no date.
-std::optional<QDate> DatumNarodeniaDrzitela(const QString &text);
-// The refusal of a save, nothing when it may go on.
-std::optional<TOdmietnutieFarmy> SkontrolujDetail(const TDetailFarmy &detail);
-// The UPDATE of the farm's row with every value as typed.
-TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &detail, int farmaId);
 
 // ---------------------------------------------------------------------
 // One animal.

@@ -227,7 +227,7 @@ private slots:
         QString chyba;
         try {
             UlozPrisun(*dm, prisun, kontext, kontrola.StavZvierata);
-        } catch (const TChybaSql &c) {
+        } catch (const TChyba &c) {
             chyba = c.Text();
         }
         QCOMPARE(inePracovisko.Dokonci(), QString());
@@ -265,7 +265,7 @@ private slots:
         // The register row written as a new one fails on its key after the
         // movement is written: the transaction takes the movement back too.
         const TObsah poUlozeni = ObsahTabuliek(db());
-        QVERIFY_THROWS_EXCEPTION(TChybaSql, UlozPrisun(*dm, prisun, kontext, TStavZvierata::MimoRegistra));
+        QVERIFY_THROWS_EXCEPTION(TChybaUdajov, UlozPrisun(*dm, prisun, kontext, TStavZvierata::MimoRegistra));
         POROVNAJ_OBSAH(ObsahTabuliek(db()), poUlozeni);
     }
 };

@@ -318,12 +318,12 @@ private slots:
         int odchodyCisla = 0;
         int odchodyDatumu = 0;
         // A refused number puts the focus back to its field, as a failed check does.
-        PriOdchode(cislo, [&] {
+        PriOdchode(cislo, QStringLiteral("Chyba"), [&] {
             ++odchodyCisla;
             if (cislo->text() != QLatin1String("ok"))
                 cislo->setFocus();
         });
-        PriOdchode(datum, [&] { ++odchodyDatumu; });
+        PriOdchode(datum, QStringLiteral("Chyba"), [&] { ++odchodyDatumu; });
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
 
@@ -388,7 +388,7 @@ private slots:
         l->addWidget(pole);
         l->addWidget(dalsie);
         int odchody = 0;
-        PriOdchode(pole, [&] {
+        PriOdchode(pole, QStringLiteral("Prísun"), [&] {
             ++odchody;
             akcia();
         });
@@ -401,6 +401,8 @@ private slots:
         }
         QCOMPARE(odchody, 2);
         QCOMPARE(spravy.Texty(), sprava.isEmpty() ? QStringList() : (QStringList{sprava, sprava}));
+        for (const TSprava &zaznam : spravy.Zaznam)
+            QCOMPARE(zaznam.Titulok, QStringLiteral("Prísun"));  // the handler's own caption
     }
 
     void bezOdchodovPocasAkcie()
@@ -413,11 +415,11 @@ private slots:
         l->addWidget(datum);
         int odchodyCisla = 0;
         int odchodyDatumu = 0;
-        PriOdchode(cislo, [&] {
+        PriOdchode(cislo, QStringLiteral("Chyba"), [&] {
             ++odchodyCisla;
             const TBezOdchodov vnorena(&okno);
         });
-        PriOdchode(datum, [&] { ++odchodyDatumu; });
+        PriOdchode(datum, QStringLiteral("Chyba"), [&] { ++odchodyDatumu; });
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
 

@@ -687,7 +687,18 @@ private slots:
         if (!adresarJeSubor)
             spravy->Odpovede << TOdpoved::Nie;
         Ovladac<QPushButton>("BitBtnVystup")->click();
-        QCOMPARE(spravy->Texty(), texty);
+        // The E file's message keeps its cause on a line of its own.
+        QStringList zobrazene = spravy->Texty();
+        for (QString &text : zobrazene) {
+            const qsizetype riadok = text.indexOf(QLatin1Char('\n'));
+            if (riadok < 0)
+                continue;
+            QVERIFY2(text.mid(riadok + 1).startsWith(QStringLiteral("Súbor ")) &&
+                         text.contains(QStringLiteral("E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml nie je možné zapísať: ")),
+                     qPrintable(text));
+            text.truncate(riadok);
+        }
+        QCOMPARE(zobrazene, texty);
         QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM presun").toInt(), 2);
         QCOMPARE(ZvieratVMriezke().size(), 2);
     }

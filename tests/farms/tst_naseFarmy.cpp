@@ -278,7 +278,9 @@ private slots:
                                      "Potvrdenie opravy"}));
         QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
 
-        // Leaving an edited row stores what was typed, and only that.
+        // Leaving an edited row stores what was typed; the rest of the row keeps
+        // its values (the farm's save writes the whole row, a missing value as
+        // an empty one).
         Navigator(okno)->Tlacidlo(TNavigatorTabulky::Posledny)->click();
         QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("B20002"));
         QTest::keyClicks(Detail(okno, "DBEditDMeno"), "Maria");
@@ -286,7 +288,7 @@ private slots:
         QCOMPARE(CisloFarmy(okno)->text(), QStringLiteral("A10001"));
         QCOMPARE(Detail(okno, "DBEditDMeno")->text(), QString());
         QCOMPARE(Farma(2, "DMeno"), QStringLiteral("Maria"));
-        QCOMPARE(Farma(2, "DFax"), QStringLiteral("<NULL>"));
+        QCOMPARE(Farma(2, "DFax"), QString());
 
         // Post stores the shown row and stays on it.
         Detail(okno, "DBEditPSC")->clear();
@@ -390,12 +392,14 @@ private slots:
             QCOMPARE(spravy->Zaznam[0].Predvolena, TOdpoved::Ano);
         }
         if (ulozene) {
-            // The save writes the text of every detail edit, an empty one as ''.
+            // The save writes the text of every detail edit, an empty one as '',
+            // and the keeper's missing date of birth as the missing date.
             for (const TDetail &detail : detaily) {
                 QString &hodnota = ocakavane[0][Stlpec(detail.edit)];
                 if (hodnota == QLatin1String("<NULL>"))
                     hodnota.clear();
             }
+            ocakavane[0]["DDatNar"] = "1899-12-30";
             ocakavane[0]["DMeno"] = napisane;
             ocakavane[0]["DFax"] = "0376";
         }

@@ -12,15 +12,20 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
+#include "FNaseFarmy.h"
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
 #include "StavPriSprave.h"
+#include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestMriezka.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
 #include "UDatum.h"
+#include "UFarma.h"
+#include "UNavigatorTabulky.h"
 #include "UPohlady.h"
 
 namespace {
@@ -51,6 +56,15 @@ const char *const doplnokFarmy[] = {
     " (15, 1, 1, 18, 'SK', '000000000501', '2024-04-04', 'B20002', 'SK', '1', '2022-02-02', '2024-04-04 09:30:00', 'späť')",
 };
 
+// The columns of a farm's details, which every save of them writes whole.
+const QStringList textyDetailuFarmy = {"Nazov",  "Ulica",       "PCislo",    "Obec",   "PSC",     "DFirma",
+                                       "DrICO",  "DTitulPred",  "DMeno",     "DPriezvisko", "DTiltulZa", "DUlica",
+                                       "DPCislo", "DObec",      "DPSC",      "DTelefon", "DFax",   "DEmail"};
+const QString riadokFarmy = QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID = 1");
+
+// The three ways of storing a farm's details.
+enum class TCestaDetailov { PohladFarmy, TlacidloMojichFariem, MriezkaMojichFariem };
+
 } // namespace
 
 class TestFarma : public TTestSDatabazou
@@ -72,6 +86,62 @@ class TestFarma : public TTestSDatabazou
         QVERIFY(F<QWidget>("GroupBoxFarma")->isVisible());
     }
     void Zalozka(int index) { F<QTabWidget>("PageControlFarma")->setCurrentIndex(index); }
+
+    // Farm A10001's details open in the window of the way.
+    std::unique_ptr<TFormNaseFarmy> naseFarmy;
+    void OtvorDetaily(TCestaDetailov cesta)
+    {
+        KROK(ZobrazFarmu());
+        if (cesta == TCestaDetailov::PohladFarmy)
+            return;
+        naseFarmy = std::make_unique<TFormNaseFarmy>(*dm, *okno->Hlavny());
+        QVERIFY(naseFarmy->PripravZoznam());
+        naseFarmy->show();
+        QCOMPARE(TestOkno::Ovladac<QLabel>(naseFarmy.get(), "DBTextCisFarmy")->text(), QStringLiteral("A10001"));
+    }
+    // Types over the edit of the column with keys, as a user does.
+    void NapisDetail(TCestaDetailov cesta, const QString &stlpec, const QString &text)
+    {
+        QLineEdit *edit = nullptr;
+        if (cesta == TCestaDetailov::PohladFarmy) {
+            const QMap<QString, const char *> edity = {
+                {"Nazov", "DBEditNazov"}, {"DTelefon", "DBEditTelefon"}, {"DMeno", "DBEditMeno"}};
+            edit = F<QLineEdit>(edity.value(stlpec));
+        } else {
+            edit = TestOkno::Ovladac<QLineEdit>(naseFarmy.get(), qPrintable("DBEdit" + stlpec));
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+    void UlozDetaily(TCestaDetailov cesta)
+    {
+        switch (cesta) {
+        case TCestaDetailov::PohladFarmy: QTest::keyClick(F<QPushButton>("BitBtnUloz"), Qt::Key_Space); break;
+        case TCestaDetailov::TlacidloMojichFariem:
+            QTest::keyClick(TestOkno::Ovladac<QPushButton>(naseFarmy.get(), "BitBtnUloz"), Qt::Key_Space);
+            break;
+        case TCestaDetailov::MriezkaMojichFariem:
+            TestOkno::Ovladac<TNavigatorTabulky>(naseFarmy.get(), "DBNavigatorNFarmy")
+                ->Tlacidlo(TNavigatorTabulky::Potvrd)
+                ->click();
+            break;
+        }
+    }
+    // Farm A10001's row as a save of its details writes it: the row read
+    // before, a missing text as an empty one, a missing date as the missing date.
+    TestDB::TRiadok UlozenyRiadok()
+    {
+        TestDB::TRiadok riadok = TestDB::RiadkyPodlaStlpcov(db(), riadokFarmy).value(0);
+        for (const QString &stlpec : textyDetailuFarmy) {
+            if (riadok[stlpec] == QLatin1String("<NULL>"))
+                riadok[stlpec].clear();
+        }
+        if (riadok["DDatNar"] == QLatin1String("<NULL>"))
+            riadok["DDatNar"] = "1899-12-30";
+        return riadok;
+    }
 
     // Types into a field and leaves it for the next control, as a user does.
     void Napis(QLineEdit *pole, const QString &text, QWidget *dalej)
@@ -110,6 +180,7 @@ private slots:
     }
     void cleanup()
     {
+        naseFarmy.reset();
         okno.reset();
         SkonciTest();
     }
@@ -537,6 +608,78 @@ private slots:
                  QStringLiteral("Agrofarma Horné Lúky"));
         QCOMPARE(F<QLineEdit>("EditDatNar")->text(), datNar.isEmpty() ? QString(10, ' ') : datNar);
         QCOMPARE(F<QGroupBox>("GroupBoxFarma")->title(), QStringLiteral("Farma A10001 Farma 'U Jána' \\ 1"));
+    }
+
+    // A name of 55 characters (the column holds 64) and a town of 40: after
+    // the phone is changed and saved, both are stored whole, and so is the
+    // rest of the row.
+    void celyNazovPoZmeneTelefonu()
+    {
+        const QString nazov = QStringLiteral("Polnohospodarske druzstvo Dolny Haj a Horne Luky, spol.");
+        const QString obec = QStringLiteral("Dolna Streda nad Vahom pri Seredi-Sladke");
+        QCOMPARE(nazov.size(), 55);
+        VYKONAJ_SQL(db(), QStringLiteral("UPDATE FarlLic SET Nazov = '%1', Obec = '%2' WHERE Farma_ID = 1").arg(nazov, obec));
+        KROK(ZobrazFarmu());
+        QCOMPARE(F<QTabWidget>("PageControlFarma")->tabText(F<QTabWidget>("PageControlFarma")->currentIndex()),
+                 QStringLiteral("Základné údaje"));
+        QCOMPARE(F<QLineEdit>("DBEditNazov")->text(), nazov);
+        QCOMPARE(F<QLineEdit>("DBEditObec")->text(), obec);
+        TestDB::TRiadok ocakavany = UlozenyRiadok();
+        ocakavany["DTelefon"] = "0905 123 456";
+        KROK(NapisDetail(TCestaDetailov::PohladFarmy, "DTelefon", "0905 123 456"));
+        KROK(UlozDetaily(TCestaDetailov::PohladFarmy));
+        QCOMPARE(spravy->Texty(), QStringList{"Zmeny boli uložené."});
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), riadokFarmy)), TestDB::Text({ocakavany}));
+        QCOMPARE(F<QLineEdit>("DBEditNazov")->text(), nazov);
+    }
+
+    // The farm view, the own farms' button and their grid store the same
+    // typed details as the same whole row.
+    void trojeUlozeniaDetailovRovnakyRiadok_data()
+    {
+        QTest::addColumn<TCestaDetailov>("cesta");
+        QTest::newRow("pohľad farmy") << TCestaDetailov::PohladFarmy;
+        QTest::newRow("tlačidlo mojich fariem") << TCestaDetailov::TlacidloMojichFariem;
+        QTest::newRow("mriežka mojich fariem") << TCestaDetailov::MriezkaMojichFariem;
+    }
+    void trojeUlozeniaDetailovRovnakyRiadok()
+    {
+        QFETCH(TCestaDetailov, cesta);
+        const QString nazov = QStringLiteral("Farma s dlhym nazvom, ktory presahuje starych padesiat znakov");
+        TestDB::TRiadok ocakavany = UlozenyRiadok();
+        ocakavany["Nazov"] = nazov;
+        ocakavany["DTelefon"] = "037 555 666";
+        ocakavany["DMeno"] = "Jozef";
+        KROK(OtvorDetaily(cesta));
+        KROK(NapisDetail(cesta, "Nazov", nazov));
+        KROK(NapisDetail(cesta, "DTelefon", "037 555 666"));
+        KROK(NapisDetail(cesta, "DMeno", "Jozef"));
+        KROK(UlozDetaily(cesta));
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), riadokFarmy)), TestDB::Text({ocakavany}));
+    }
+
+    // Another workstation changes the farm's row while its details are typed
+    // here, and still holds it when the save starts: the save waits for it,
+    // finds the row changed and refuses in Slovak; nothing typed here is written.
+    void detailyZmeneneInymPracoviskom_data() { trojeUlozeniaDetailovRovnakyRiadok_data(); }
+    void detailyZmeneneInymPracoviskom()
+    {
+        QFETCH(TCestaDetailov, cesta);
+        KROK(OtvorDetaily(cesta));
+        KROK(NapisDetail(cesta, "DTelefon", "037 555 666"));
+        KROK(NapisDetail(cesta, "DMeno", "Jozef"));
+        TestDB::TRiadok ocakavany = TestDB::RiadkyPodlaStlpcov(db(), riadokFarmy).value(0);
+        ocakavany["DEmail"] = "ine@farma.sk";
+        {
+            TSubeznyZapis ine({"UPDATE FarlLic SET DEmail = 'ine@farma.sk' WHERE Farma_ID = 1"});
+            KROK(UlozDetaily(cesta));
+            QCOMPARE(ine.Dokonci(), QString());
+        }
+        QCOMPARE(spravy->Zaznam.size(), 1);
+        QVERIFY2(spravy->Zaznam[0].Text.endsWith(TextFarmaZmenenaInde), qPrintable(spravy->Zaznam[0].Text));
+        QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), riadokFarmy)), TestDB::Text({ocakavany}));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT @@in_transaction").toInt(), 0);
     }
 
     // A date that is none: the error box and the focus back; the save

@@ -1,0 +1,154 @@
+// Every edit of the program whose text is saved to a column takes what the
+// column holds, as the database defines it: the program's windows are all
+// built, and each bound edit's limit is compared with its column, read here
+// from information_schema on the test's own.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QValidator>
+
+#include "FHlavny.h"
+#include "FPrvaFarma.h"
+#include "TestDB.h"
+#include "TestSDatabazou.h"
+#include "UOvladanie.h"
+
+namespace {
+
+// The edits that save to a column, by their window: none may lose its binding.
+struct TViazanePole
+{
+    const char *okno;
+    const char *edit;
+    const char *stlpec;
+};
+const TViazanePole viazanePolia[] = {
+    {"FormPrvaFarma", "EditCisFarmy", "FarlLic.CisFarmy"},
+    {"FormPrvaFarma", "EditNazov", "FarlLic.Nazov"},
+    {"FrameFarma", "DBEditCisloFarmy", "FarlLic.CisFarmy"},
+    {"FrameFarma", "DBEditNazov", "FarlLic.Nazov"},
+    {"FrameFarma", "DBEditUlica", "FarlLic.Ulica"},
+    {"FrameFarma", "DBEditPCislo", "FarlLic.PCislo"},
+    {"FrameFarma", "DBEditObec", "FarlLic.Obec"},
+    {"FrameFarma", "DBEditPSC", "FarlLic.PSC"},
+    {"FrameFarma", "DBEditFirmaNazov", "FarlLic.DFirma"},
+    {"FrameFarma", "DBEditICO", "FarlLic.DrICO"},
+    {"FrameFarma", "DBEditTitulPred", "FarlLic.DTitulPred"},
+    {"FrameFarma", "DBEditMeno", "FarlLic.DMeno"},
+    {"FrameFarma", "DBEditPriezvisko", "FarlLic.DPriezvisko"},
+    {"FrameFarma", "DBEditTitulZa", "FarlLic.DTiltulZa"},
+    {"FrameFarma", "EditDatNar", "FarlLic.DDatNar"},
+    {"FrameFarma", "DBEditDUlica", "FarlLic.DUlica"},
+    {"FrameFarma", "DBEditDPCislo", "FarlLic.DPCislo"},
+    {"FrameFarma", "DBEditDPSC", "FarlLic.DPSC"},
+    {"FrameFarma", "DBEditDObec", "FarlLic.DObec"},
+    {"FrameFarma", "DBEditTelefon", "FarlLic.DTelefon"},
+    {"FrameFarma", "DBEditFax", "FarlLic.DFax"},
+    {"FrameFarma", "DBEditEMail", "FarlLic.DEmail"},
+    {"FormNaseFarmy", "DBEditNazov", "FarlLic.Nazov"},
+    {"FormNaseFarmy", "DBEditUlica", "FarlLic.Ulica"},
+    {"FormNaseFarmy", "DBEditPCislo", "FarlLic.PCislo"},
+    {"FormNaseFarmy", "DBEditPSC", "FarlLic.PSC"},
+    {"FormNaseFarmy", "DBEditObec", "FarlLic.Obec"},
+    {"FormNaseFarmy", "DBEditDTitulPred", "FarlLic.DTitulPred"},
+    {"FormNaseFarmy", "DBEditDMeno", "FarlLic.DMeno"},
+    {"FormNaseFarmy", "DBEditDPriezvisko", "FarlLic.DPriezvisko"},
+    {"FormNaseFarmy", "DBEditDTiltulZa", "FarlLic.DTiltulZa"},
+    {"FormNaseFarmy", "DBEditDPSC", "FarlLic.DPSC"},
+    {"FormNaseFarmy", "DBEditDUlica", "FarlLic.DUlica"},
+    {"FormNaseFarmy", "DBEditDPCislo", "FarlLic.DPCislo"},
+    {"FormNaseFarmy", "DBEditDObec", "FarlLic.DObec"},
+    {"FormNaseFarmy", "DBEditDTelefon", "FarlLic.DTelefon"},
+    {"FormNaseFarmy", "DBEditDFax", "FarlLic.DFax"},
+    {"FormNaseFarmy", "DBEditDEmail", "FarlLic.DEmail"},
+    {"FormNovyPrisun", "DBEditFarmaPrisunu", "pohyby.POCisFarmy"},
+    {"FormNovyPrisun", "DBEditZvieraCislo", "pohyby.JCNARV"},
+    {"FormNovyPrisun", "DBEditPovodneCislo", "pohyby.PovNARV"},
+    {"FormNovyPrisun", "DBEditMatkaCislo", "pohyby.MaJCNARV"},
+    {"FormNovyPrisun", "DBEditDonorkaCislo", "pohyby.DonorJCNARV"},
+    {"FormOpravaPrisunu", "MaskEditFarmaPrisunu", "pohyby.POCisFarmy"},
+    {"FormOpravaPrisunu", "MaskEditZvieraCislo", "pohyby.JCNARV"},
+    {"FormOpravaPrisunu", "EditPovodneCislo", "pohyby.PovNARV"},
+    {"FormOpravaPrisunu", "MaskEditOtecCislo", "pohyby.OtJCNARV"},
+    {"FormOpravaPrisunu", "MaskEditMatkaCislo", "pohyby.MaJCNARV"},
+    {"FormOdsun", "EditFarmaKam", "pohyby.POCisFarmy"},
+    {"FormOdsun", "MaskEditICO", "pohyby.OVlastnik"},
+    {"FormOpravaOdsunu", "MaskEditZvieraCislo", "pohyby.JCNARV"},
+    {"FormOpravaOdsunu", "MaskEditFarmaKam", "pohyby.POCisFarmy"},
+    {"FormOpravaOdsunu", "MaskEditICO", "pohyby.OVlastnik"},
+};
+
+QWidget *Okno(const char *meno)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (w->objectName() == QLatin1String(meno))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestDlzkyPoli : public TTestSDatabazou
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PripravDatabazu(); }
+    void init() { ZacniTest(); }
+    void cleanup() { SkonciTest(); }
+
+    void poliaViazaneNaStlpce()
+    {
+        TFormHlavny hlavne(*dm);
+        TFormPrvaFarma prvaFarma(*dm);
+        for (const TViazanePole &pole : viazanePolia) {
+            QWidget *okno = Okno(pole.okno);
+            QVERIFY2(okno, pole.okno);
+            auto *edit = okno->findChild<QLineEdit *>(QLatin1String(pole.edit));
+            QVERIFY2(edit, pole.edit);
+            QCOMPARE(edit->property(VlastnostStlpca).toString(), QLatin1String(pole.stlpec));
+        }
+
+        // Each bound edit of every window holds what its column holds.
+        int viazanych = 0;
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *edit = qobject_cast<QLineEdit *>(w);
+            const QString stlpec = edit ? edit->property(VlastnostStlpca).toString() : QString();
+            if (stlpec.isEmpty())
+                continue;
+            ++viazanych;
+            const QStringList meno = stlpec.split(QLatin1Char('.'));
+            const TestDB::TRiadok definicia =
+                TestDB::RiadkyPodlaStlpcov(db(), QStringLiteral("SELECT DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, "
+                                                                "NUMERIC_PRECISION FROM information_schema.COLUMNS "
+                                                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '%1' "
+                                                                "AND COLUMN_NAME = '%2'")
+                                                     .arg(meno[0], meno[1]))
+                    .value(0);
+            const QString typ = definicia["DATA_TYPE"];
+            const QString kde = edit->window()->objectName() + QLatin1Char(' ') + edit->objectName() + QLatin1Char(' ') + stlpec;
+            if (typ == QLatin1String("date")) {
+                QCOMPARE(edit->maxLength(), 10);
+            } else if (typ.endsWith(QLatin1String("int"))) {
+                QVERIFY2(edit->maxLength() == definicia["NUMERIC_PRECISION"].toInt(), qPrintable(kde));
+                int pozicia = 0;
+                QString pismeno = QStringLiteral("a");
+                QVERIFY2(edit->validator() && edit->validator()->validate(pismeno, pozicia) == QValidator::Invalid,
+                         qPrintable(kde));
+            } else {
+                QVERIFY2(edit->maxLength() == definicia["CHARACTER_MAXIMUM_LENGTH"].toInt(),
+                         qPrintable(kde + QStringLiteral(": %1").arg(edit->maxLength())));
+            }
+        }
+        QCOMPARE(viazanych, int(std::size(viazanePolia)));
+
+        // What is typed past the column's end is refused, not cut when saved.
+        auto *nazov = Okno("FormNaseFarmy")->findChild<QLineEdit *>(QStringLiteral("DBEditNazov"));
+        QTest::keyClicks(nazov, QString(70, QLatin1Char('x')));
+        QCOMPARE(nazov->text(), QString(64, QLatin1Char('x')));
+    }
+};
+
+QTEST_MAIN(TestDlzkyPoli)
+#include "tst_dlzkyPoli.moc"
