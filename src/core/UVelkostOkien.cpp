@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
@@ -130,7 +131,37 @@ private:
     static constexpr int najmenejRiadkov = 8;
 };
 
+// A code list's combo shows its code and as much of the name as its field
+// holds (its open list shows every entry whole): the whole entry chosen is
+// in its tooltip.
+class TCeleZoznamyKodov final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::Polish)
+            return false;
+        auto *zoznam = qobject_cast<QComboBox *>(objekt);
+        if (zoznam && zoznam->toolTip().isEmpty() && !zoznam->property(ukazujeText).toBool()) {
+            zoznam->setProperty(ukazujeText, true);
+            connect(zoznam, &QComboBox::currentTextChanged, zoznam, &QWidget::setToolTip);
+            zoznam->setToolTip(zoznam->currentText());
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *ukazujeText = "vuradedeTooltipKodu";
+};
+
 } // namespace
+
+void CeleZoznamyKodov()
+{
+    qApp->installEventFilter(new TCeleZoznamyKodov(qApp));
+}
 
 void VyskaZoznamovNaOsemRiadkov()
 {

@@ -17,3 +17,6 @@ void SirkaPoliPodlaDlzky();
 // whatever room its window's layout leaves it. Call once after the
 // application exists.
 void VyskaZoznamovNaOsemRiadkov();
+// Every combo shows its whole current entry in its tooltip, also where its
+// field is narrower than the entry. Call once after the application exists.
+void CeleZoznamyKodov();

@@ -24,6 +24,7 @@ void PripravProgram()
     QApplication::setWindowIcon(IkonaProgramu());
     SirkaPoliPodlaDlzky();
     VyskaZoznamovNaOsemRiadkov();
+    CeleZoznamyKodov();
 }
 
 int SpustiVuradeDE(const TNastavenia &nastavenia, const QString &cestaIni, int pauzaUvodu)

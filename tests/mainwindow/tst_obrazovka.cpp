@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -204,6 +205,23 @@ private slots:
         for (const QString &chyba : std::as_const(privelke))
             qWarning("%s", qPrintable(chyba));
         QVERIFY2(privelke.isEmpty(), "the windows above do not fit");
+    }
+
+    // A code list's combo narrower than its entries: the entry chosen by
+    // keys is whole in its tooltip.
+    void zoznamKodovCely()
+    {
+        QDialog okno;
+        auto *zoznam = new QComboBox(&okno);
+        zoznam->addItems({QStringLiteral("AA - aberdeen angus"), QStringLiteral("HC - holštajnský červenostrakatý"),
+                          QStringLiteral("HO - holštajnský")});
+        zoznam->setFixedWidth(80);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(zoznam->toolTip(), QStringLiteral("AA - aberdeen angus"));
+        zoznam->setFocus();
+        QTest::keyClick(zoznam, Qt::Key_Down);
+        QCOMPARE(zoznam->toolTip(), QStringLiteral("HC - holštajnský červenostrakatý"));
     }
 
     // The farm view and the animal view take the background picture's place:
