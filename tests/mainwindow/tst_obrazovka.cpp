@@ -22,6 +22,7 @@
 #include "FOPrograme.h"
 #include "FPrvaFarma.h"
 #include "FUvodny.h"
+#include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
 #include "UIkony.h"
@@ -70,6 +71,9 @@ QStringList NedostatkyOkna(QWidget *okno)
         const auto *zoznam = qobject_cast<const QAbstractItemView *>(ovladac);
         if (zoznam && !qobject_cast<const QHeaderView *>(zoznam) && ViditelneRiadky(zoznam) < najmenejRiadkov)
             nedostatky << QStringLiteral("%1.%2 (%3) ukazuje %4 riadky").arg(okno->objectName(), ovladac->objectName(), QString::fromLatin1(ovladac->metaObject()->className())).arg(ViditelneRiadky(zoznam));
+        const auto *mriezka = qobject_cast<const QTableView *>(ovladac);
+        if (mriezka && mriezka->model() && !TestMriezka::OrezaneTitulky(*mriezka).isEmpty())
+            nedostatky << QStringLiteral("%1.%2 oreže %3").arg(okno->objectName(), ovladac->objectName(), TestMriezka::OrezaneTitulky(*mriezka).join(QStringLiteral(", ")));
     }
     return nedostatky;
 }
@@ -175,7 +179,8 @@ private slots:
     // The main window (it opens maximised) and every window it opens, as
     // shown, can be laid out within a 1366 × 768 screen, and no dialog opens
     // larger; in its default size every window's lists show at least eight
-    // rows and none of its controls reaches beyond its edge.
+    // rows, no grid cuts a caption, and none of its controls reaches beyond
+    // its edge.
     void oknaSaZmestia()
     {
         TFormHlavny::KoniecBezZalohy = true;
