@@ -38,13 +38,6 @@ const QStringList titulkyStlpcov = {
     "Ušná značka-štát", "Ušná značka-číslo NARV", "Dátum prísunu", "Kód", "Popis udalosti", "Farm-odkiaľ",
     "Štát-odkiaľ", "Dátum narodenia", "Pohlavie"};
 
-const char *const sqlMedziobdobie =
-    "select * from pohyby where id_pohybu=(select max(p.id_pohybu) from  Pohyby p\n"
-    "where ((p.udal_id <3 AND  p.MaStat = :pStatM and p.MaJCNARV = :pCisM)\n"
-    "       OR ((p.udal_id=30 or p.udal_id=33) AND  p.ZvStat = :pStatM2 and p.JCNARV = :pCisM2))\n"
-    "       and (SELECT count(*) from pohyby h where p.ZvStat=h.zvstat and p.JCNARV=h.JCNARV AND\n"
-    "       p.DatUdal=h.DatUdal AND ((p.udal_id<3 AND h.udal_id=26) OR (p.udal_id>3 AND h.udal_id=31)))=0)";
-
 template <typename T>
 T *Ovladac(const char *meno, T *ovladac)
 {
@@ -249,8 +242,7 @@ void TFormNovyPrisun::PripravDotazy()
         dotaz = QSqlQuery(db);
         dotaz.prepare(sql);
     };
-    priprav(ADOQueryUdalosti, "SELECT *\nFROM kodudal\nWHERE typ='P'\nand Kod <> '21' and Kod <> '22'");
-    priprav(ADOQueryMedziobdobie, QString::fromUtf8(sqlMedziobdobie));
+    priprav(ADOQueryUdalosti, SqlUdalostiPrisunu);
     m_zoznamy.Priprav(db);
 }
 

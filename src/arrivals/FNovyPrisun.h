@@ -183,5 +183,4 @@ private:
 
     QSqlQuery ADOQueryUdalosti;
     TZoznamyPrisunu m_zoznamy;
-    QSqlQuery ADOQueryMedziobdobie;
 };

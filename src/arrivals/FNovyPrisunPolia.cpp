@@ -234,17 +234,10 @@ void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
 // cancelled to the arrival date; none when there is no such event.
 std::optional<int> TFormNovyPrisun::DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo)
 {
-    ADOQueryMedziobdobie.bindValue(QStringLiteral(":pStatM"), stat);
-    ADOQueryMedziobdobie.bindValue(QStringLiteral(":pCisM"), cislo);
-    ADOQueryMedziobdobie.bindValue(QStringLiteral(":pStatM2"), stat);
-    ADOQueryMedziobdobie.bindValue(QStringLiteral(":pCisM2"), cislo);
-    Otvor(ADOQueryMedziobdobie);
-    if (!ADOQueryMedziobdobie.first())
+    const std::optional<QDate> otelenie = PosledneOtelenie(m_dm.ADOConnectionVuradeDE(), stat, cislo);
+    if (!otelenie)
         return std::nullopt;
-    const QDate datum = ADOQueryMedziobdobie.value(QStringLiteral("DatUdal")).toDate();
-    if (!datum.isValid())
-        return std::nullopt;
-    return CeleDni(DateTimePickerDatumPrisunu->date(), datum);
+    return CeleDni(DateTimePickerDatumPrisunu->date(), *otelenie);
 }
 
 void TFormNovyPrisun::KontrolaMedziobdobia()
@@ -252,28 +245,17 @@ void TFormNovyPrisun::KontrolaMedziobdobia()
     const int udalost = ZvolenaUdalost();
     if (udalost == 0)
         return;
-    const QString text270 = QStringLiteral("Obdobie, ktoré uplynulo medzi práve hláseným a iným otelením u zvolenej "
-                                           "matky, je menej ako 270 dní ! (Uplynulo %1 dní.)");
+    const auto upozorni = [this, udalost](QComboBox *stat, QLineEdit *cislo) {
+        if (stat->currentText().isEmpty() || cislo->text().isEmpty())
+            return;
+        if (const std::optional<QString> upozornenie =
+                UpozornenieMedziobdobia(udalost, DniOdPoslednehoOtelenia(stat->currentText(), cislo->text())))
+            Informacia(*upozornenie);
+    };
     if (udalost == 1 || udalost == 2) {
-        if (DBLookupComboBoxMatkaStat->currentText().isEmpty() || DBEditMatkaCislo->text().isEmpty())
-            return;
-        const std::optional<int> dni =
-            DniOdPoslednehoOtelenia(DBLookupComboBoxMatkaStat->currentText(), DBEditMatkaCislo->text());
-        if (dni && *dni > 0 && *dni < 270)
-            Informacia(text270.arg(*dni));
+        upozorni(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
     } else if (udalost == 33 || udalost == 30) {
-        if (DBLookupComboBoxZvieraStat->currentText().isEmpty() || DBEditZvieraCislo->text().isEmpty())
-            return;
-        const std::optional<int> dni =
-            DniOdPoslednehoOtelenia(DBLookupComboBoxZvieraStat->currentText(), DBEditZvieraCislo->text());
-        if (!dni)
-            return;
-        if (udalost == 33 && *dni < 210)
-            Informacia(QStringLiteral("Obdobie, ktoré uplynulo medzi práve hláseným zmetaním a iným otelením u "
-                                      "zvolenej matky, je menej ako 210 dní ! (Uplynulo %1 dní.)")
-                           .arg(*dni));
-        else if (udalost == 30 && *dni < 270)
-            Informacia(text270.arg(*dni));
+        upozorni(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
     } else if (udalost == 32 && OpustenyDatumPrisunu && OpustenyDatumNarodenia) {
         OznamVekMatky(textVekMatky);
     }

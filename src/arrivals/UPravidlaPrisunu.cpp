@@ -253,3 +253,20 @@ bool JeSkupina(const QString &skupina, const char *skupiny)
 {
     return skupina.size() == 1 && QByteArray(skupiny).contains(skupina.at(0).toLatin1());
 }
+
+std::optional<QString> UpozornenieMedziobdobia(int udalost, std::optional<int> dni)
+{
+    if (!dni)
+        return std::nullopt;
+    const QString text270 = QStringLiteral("Obdobie, ktoré uplynulo medzi práve hláseným a iným otelením u zvolenej "
+                                           "matky, je menej ako 270 dní ! (Uplynulo %1 dní.)");
+    if ((udalost == 1 || udalost == 2) && *dni > 0 && *dni < 270)
+        return text270.arg(*dni);
+    if (udalost == 30 && *dni < 270)
+        return text270.arg(*dni);
+    if (udalost == 33 && *dni < 210)
+        return QStringLiteral("Obdobie, ktoré uplynulo medzi práve hláseným zmetaním a iným otelením u "
+                              "zvolenej matky, je menej ako 210 dní ! (Uplynulo %1 dní.)")
+            .arg(*dni);
+    return std::nullopt;
+}

@@ -121,3 +121,9 @@ bool JeSkupina(const QString &skupina, const char *skupiny);
 
 // Whether a production type is given ("1" dairy cow, "2" suckler cow).
 bool JeUzitZam(const QString &uzitZam);
+
+// The warning of a calving interval too short: `udalost` the event chosen,
+// `dni` whole days from the cow's last calving (PosledneOtelenie) to the
+// arrival. Calvings (1, 2) and a calving record (30) want 270 days, an
+// abortion (33) 210; none when the interval is long enough or unknown.
+std::optional<QString> UpozornenieMedziobdobia(int udalost, std::optional<int> dni);

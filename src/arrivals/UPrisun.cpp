@@ -748,3 +748,28 @@ TDotazZoznamu ZoznamPrisunov(const QString &stlpce, int farmaId)
     dotaz.Hodnoty = {{QStringLiteral(":Farma"), farmaId}};
     return dotaz;
 }
+
+std::optional<QDate> PosledneOtelenie(const QSqlDatabase &db, const QString &stat, const QString &cislo)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral(
+        "select * from pohyby where id_pohybu=(select max(p.id_pohybu) from  Pohyby p\n"
+        "where ((p.udal_id <3 AND  p.MaStat = :pStatM and p.MaJCNARV = :pCisM)\n"
+        "       OR ((p.udal_id=30 or p.udal_id=33) AND  p.ZvStat = :pStatM2 and p.JCNARV = :pCisM2))\n"
+        "       and (SELECT count(*) from pohyby h where p.ZvStat=h.zvstat and p.JCNARV=h.JCNARV AND\n"
+        "       p.DatUdal=h.DatUdal AND ((p.udal_id<3 AND h.udal_id=26) OR (p.udal_id>3 AND h.udal_id=31)))=0)"));
+    dotaz.bindValue(QStringLiteral(":pStatM"), stat);
+    dotaz.bindValue(QStringLiteral(":pCisM"), cislo);
+    dotaz.bindValue(QStringLiteral(":pStatM2"), stat);
+    dotaz.bindValue(QStringLiteral(":pCisM2"), cislo);
+    Otvor(dotaz);
+    if (!dotaz.first())
+        return std::nullopt;
+    const QDate datum = dotaz.value(QStringLiteral("DatUdal")).toDate();
+    if (!datum.isValid())
+        return std::nullopt;
+    return datum;
+}
+
+const QString SqlUdalostiPrisunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='P'\nand Kod <> '21' and Kod <> '22'");
+const QString SqlUdalostiOpravyPrisunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='P'");

@@ -199,3 +199,13 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
 // The farm's arrivals as both arrival windows list them, newest recorded
 // first; `stlpce` are the window's columns.
 TDotazZoznamu ZoznamPrisunov(const QString &stlpce, int farmaId);
+
+// The day of the cow's last calving (events 1, 2 naming her as the dam) or
+// own abortion or calving record (30, 33) that no later event of the same day
+// cancelled (26, 31); none when there is no such event. Throws TChybaSql.
+std::optional<QDate> PosledneOtelenie(const QSqlDatabase &db, const QString &stat, const QString &cislo);
+
+// The event lists of the arrival windows: every arrival event for a
+// correction, without the owner's own records 21 and 22 for a new arrival.
+extern const QString SqlUdalostiPrisunu;
+extern const QString SqlUdalostiOpravyPrisunu;

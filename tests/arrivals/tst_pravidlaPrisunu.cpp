@@ -278,6 +278,38 @@ private slots:
         QCOMPARE(RozsahSkladby(plemena[0], plemena[1], plemena[2]), std::make_pair(od, po));
     }
 
+    // The calving interval's warning at its bounds: 270 days after a calving
+    // for a calving (1, 2) or a calving record (30), 210 for an abortion (33);
+    // twins (0 days) and an unknown interval warn of nothing.
+    void medziobdobie_data()
+    {
+        QTest::addColumn<int>("udalost");
+        QTest::addColumn<int>("dni");      // -1: no earlier calving
+        QTest::addColumn<QString>("text"); // empty: no warning
+        const QString t270 = "Obdobie, ktoré uplynulo medzi práve hláseným a iným otelením u zvolenej matky, je menej "
+                             "ako 270 dní ! (Uplynulo %1 dní.)";
+        const QString t210 = "Obdobie, ktoré uplynulo medzi práve hláseným zmetaním a iným otelením u zvolenej matky, "
+                             "je menej ako 210 dní ! (Uplynulo %1 dní.)";
+        QTest::newRow("pôrod 269") << 1 << 269 << t270.arg(269);
+        QTest::newRow("pôrod 270") << 2 << 270 << "";
+        QTest::newRow("dvojčatá") << 1 << 0 << "";
+        QTest::newRow("bez otelenia") << 1 << -1 << "";
+        QTest::newRow("záznam 269") << 30 << 269 << t270.arg(269);
+        QTest::newRow("záznam 0") << 30 << 0 << t270.arg(0);
+        QTest::newRow("zmetanie 209") << 33 << 209 << t210.arg(209);
+        QTest::newRow("zmetanie 210") << 33 << 210 << "";
+        QTest::newRow("iná udalosť") << 82 << 10 << "";
+    }
+    void medziobdobie()
+    {
+        QFETCH(int, udalost);
+        QFETCH(int, dni);
+        QFETCH(QString, text);
+        const std::optional<QString> upozornenie =
+            UpozornenieMedziobdobia(udalost, dni < 0 ? std::nullopt : std::optional<int>(dni));
+        QCOMPARE(upozornenie.value_or(QString()), text);
+    }
+
     void kladneCislo_data()
     {
         QTest::addColumn<QString>("text");
