@@ -22,6 +22,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UPracoviska.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -238,12 +239,8 @@ void TFormOpravaPrisunu::PripravDotazy()
         dotaz = QSqlQuery(db);
         dotaz.prepare(sql);
     };
-    priprav(ADOQueryPUdalosti, "SELECT *\nFROM kodudal\nWHERE typ='P'");
+    priprav(ADOQueryPUdalosti, SqlUdalostiOpravyPrisunu);
     m_zoznamy.Priprav(db);
-    priprav(ADOQueryFarLic3, "SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID");
-    priprav(ADOQueryPohyb, "SELECT p.*, k.Kod, k.PreEdit, k.Popis, k.Poznamka AS PoznamkaUdalosti\n"
-                           "FROM pohyby p, kodudal k\n"
-                           "WHERE p.udal_id = k.udal_id AND p.id_pohybu = :id");
 }
 
 void TFormOpravaPrisunu::ZobrazPre(int farmaId)
@@ -268,9 +265,7 @@ void TFormOpravaPrisunu::FormShow()
     DateTimePickerDatumNarodenia->setMaximumDate(zajtra);
     OtvorZoznamy();
     IdPohybu = 0;
-    ADOQueryFarLic3.bindValue(QStringLiteral(":FarmaID"), FarmaID);
-    Otvor(ADOQueryFarLic3);
-    HlasDo = ADOQueryFarLic3.first() ? ADOQueryFarLic3.value(QStringLiteral("HlasDo")) : QVariant();
+    HlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaID);
     BezZobrazenia = true;
     OtvorPrisuny();
     BezZobrazenia = false;
@@ -318,12 +313,10 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     const int id = ADOQueryPrisuny->index(aktualny.row(), stlpcovMriezky).data().toInt();
     if (id == IdPohybu)
         return;
-    ADOQueryPohyb.bindValue(QStringLiteral(":id"), id);
-    Otvor(ADOQueryPohyb);
-    if (!ADOQueryPohyb.first())
+    const std::optional<QSqlRecord> pohyb = PohybNaOpravu(m_dm.ADOConnectionVuradeDE(), id);
+    if (!pohyb)
         throw TChybaUdajov(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
-    const QSqlRecord r = ADOQueryPohyb.record();
-    ADOQueryPohyb.finish();
+    const QSqlRecord &r = *pohyb;
     const auto text = [&r](const char *stlpec) { return r.value(QString::fromLatin1(stlpec)).toString(); };
     DatumEvid = r.value(QStringLiteral("DatumEvid")).toDateTime();
     LabelUzHlasene->setText(UzHlasene(HlasDo, DatumEvid)

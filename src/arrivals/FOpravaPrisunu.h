@@ -145,6 +145,4 @@ private:
 
     QSqlQuery ADOQueryPUdalosti;
     TZoznamyPrisunu m_zoznamy;
-    QSqlQuery ADOQueryFarLic3;
-    QSqlQuery ADOQueryPohyb;
 };

@@ -773,3 +773,16 @@ std::optional<QDate> PosledneOtelenie(const QSqlDatabase &db, const QString &sta
 
 const QString SqlUdalostiPrisunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='P'\nand Kod <> '21' and Kod <> '22'");
 const QString SqlUdalostiOpravyPrisunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='P'");
+
+std::optional<QSqlRecord> PohybNaOpravu(const QSqlDatabase &db, int idPohybu)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral("SELECT p.*, k.Kod, k.PreEdit, k.Popis, k.Poznamka AS PoznamkaUdalosti\n"
+                                 "FROM pohyby p, kodudal k\n"
+                                 "WHERE p.udal_id = k.udal_id AND p.id_pohybu = :id"));
+    dotaz.bindValue(QStringLiteral(":id"), idPohybu);
+    Otvor(dotaz);
+    if (!dotaz.first())
+        return std::nullopt;
+    return dotaz.record();
+}

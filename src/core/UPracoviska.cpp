@@ -119,3 +119,12 @@ void UlozAktualnuFarmu(const QSqlDatabase &db, int farmaId, const QString &cisFa
                                         << SqlCislo(farmaId) << ", " << SqlText(cisFarmy) << ")";
     Otvor(dotaz, sql.Sql());
 }
+
+QVariant HlasenaDo(const QSqlDatabase &db, int farmaId)
+{
+    QSqlQuery dotaz(db);
+    dotaz.prepare(QStringLiteral("SELECT HlasDo FROM FarlLic WHERE Farma_ID = :FarmaID"));
+    dotaz.bindValue(QStringLiteral(":FarmaID"), farmaId);
+    Otvor(dotaz);
+    return dotaz.first() ? dotaz.value(0) : QVariant();
+}

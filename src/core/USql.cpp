@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(logSql, "vuradede.sql")
 
@@ -139,7 +140,7 @@ void Otvor(QSqlQuery &dotaz)
             const QVariantList hodnoty = dotaz.boundValues();
             for (int i = 0; i < hodnoty.size(); ++i)
                 znova.bindValue(i, hodnoty[i]);
-            dotaz = znova;
+            dotaz = std::move(znova);
             if (dotaz.exec())
                 return;
         }

@@ -23,6 +23,7 @@
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
+#include "UPracoviska.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -54,8 +55,6 @@ TFormOpravaOdsunu::TFormOpravaOdsunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlav
     ADOQueryOUdalosti.prepare(SqlUdalostiOdsunu);
     ADOQueryStat = QSqlQuery(db);
     ADOQueryStat.prepare(SqlStatovOpravyOdsunu);
-    ADOQueryFarLic4 = QSqlQuery(db);
-    ADOQueryFarLic4.prepare(SqlFarmyOdsunu);
 }
 
 void TFormOpravaOdsunu::VytvorOvladace()
@@ -267,10 +266,7 @@ void TFormOpravaOdsunu::FormShow()
     CheckBoxZapnuty->setChecked(false);
     CheckBoxZapnuty->setText(QStringLiteral("Vypnutý filter"));
     RadioGroupTriedenie->NastavHodnotu(QStringLiteral("2"));
-    ADOQueryFarLic4.bindValue(QStringLiteral(":FarmaID"), m_farmaId);
-    Otvor(ADOQueryFarLic4);
-    m_hlasDo = ADOQueryFarLic4.first() ? ADOQueryFarLic4.value(QStringLiteral("HlasDo")) : QVariant();
-    ADOQueryFarLic4.finish();
+    m_hlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), m_farmaId);
     ObnovZoznam();
 }
 

@@ -133,5 +133,4 @@ private:
     TZoznam *ADOQueryOdsuny;
     QSqlQuery ADOQueryOUdalosti;
     QSqlQuery ADOQueryStat;
-    QSqlQuery ADOQueryFarLic4;
 };

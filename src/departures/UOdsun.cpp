@@ -422,7 +422,6 @@ const QString SqlUdalostiOdsunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE 
 const QString SqlStatovOdsunu =
     QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat WHERE KodSt<>'SK'");
 const QString SqlStatovOpravyOdsunu = QStringLiteral("SELECT *, CONCAT(kodst,' - ',nazst) AS kodnazov\nFROM tabstat");
-const QString SqlFarmyOdsunu = QStringLiteral("SELECT * FROM FarlLic WHERE Farma_ID = :FarmaID");
 
 void PripravPoslednePohyby(TPrikaz &prikaz, int farmaId)
 {

@@ -184,8 +184,6 @@ TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &odsun, 
 extern const QString SqlUdalostiOdsunu;
 extern const QString SqlStatovOdsunu;
 extern const QString SqlStatovOpravyOdsunu;
-// The own farm's row (its reported period); parameter :FarmaID.
-extern const QString SqlFarmyOdsunu;
 // The connection's work table pohybymax, which the departure offer reads:
 // each animal's last movement day on the farm. Throws TChybaSql.
 void PripravPoslednePohyby(TPrikaz &prikaz, int farmaId);
