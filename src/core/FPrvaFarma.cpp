@@ -10,6 +10,7 @@
 
 #include "DMHlavny.h"
 #include "UOvladanie.h"
+#include "UPracoviska.h"
 #include "USpravy.h"
 
 namespace {
@@ -73,11 +74,7 @@ void TFormPrvaFarma::BitBtnUlozClick()
         EditNazov->setFocus();
         return;
     }
-    if (!Chranene([&] {
-        m_dm.ADOCommandPom.CommandText = TSqlText("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES (")
-                                         << SqlText(CisloFarmy()) << ", " << SqlText(nazov) << ")";
-        m_dm.ADOCommandPom.Execute();
-    }))
+    if (!Chranene([&] { ZalozPrvuFarmu(m_dm.ADOCommandPom, CisloFarmy(), nazov); }))
         return;
     accept();
 }

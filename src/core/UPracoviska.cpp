@@ -128,3 +128,10 @@ QVariant HlasenaDo(const QSqlDatabase &db, int farmaId)
     Otvor(dotaz);
     return dotaz.first() ? dotaz.value(0) : QVariant();
 }
+
+void ZalozPrvuFarmu(TPrikaz &prikaz, const QString &cisFarmy, const QString &nazov)
+{
+    prikaz.CommandText = TSqlText("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES (")
+                         << SqlText(cisFarmy) << ", " << SqlText(nazov) << ")";
+    prikaz.Execute();
+}

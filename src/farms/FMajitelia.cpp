@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UFarma.h"
 #include "UIco.h"
 #include "UNavigatorTabulky.h"
 #include "USpolocne.h"
@@ -142,11 +143,8 @@ bool TFormMajitelia::PotvrdVymazanie(int riadok)
     int zvierat = 0;
     if (!majitel.isNull(QStringLiteral("Vlastnik_ID"))) {
         if (!Chranene([&] {
-            QSqlQuery pocet(m_dm.ADOConnectionVuradeDE());
-            Otvor(pocet, (TSqlText("SELECT COUNT(*) FROM RegZv WHERE Vlastnik_ID = ")
-                          << SqlCislo(majitel.value(QStringLiteral("Vlastnik_ID")).toInt()))
-                             .Sql());
-            zvierat = pocet.next() ? pocet.value(0).toInt() : 0;
+            zvierat = PocetZvieratMajitela(m_dm.ADOConnectionVuradeDE(),
+                                           majitel.value(QStringLiteral("Vlastnik_ID")).toInt());
         }))
             return false;
     }

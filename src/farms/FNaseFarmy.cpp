@@ -238,12 +238,8 @@ bool TFormNaseFarmy::PripravVyber()
     ComboBoxNFarmy->clear();
     if (!Chranene([&] {
         // A farm without a name is still listed by its number.
-        QSqlQuery farmy(m_dm.ADOConnectionVuradeDE());
-        Otvor(farmy, QStringLiteral("SELECT *,CONCAT(CisFarmy,' ',IFNULL(Nazov,'')) AS \n"
-                                    "farma, farma_ID  FROM farllic"));
-        while (farmy.next())
-            ComboBoxNFarmy->addItem(farmy.value(QStringLiteral("farma")).toString(),
-                                    farmy.value(QStringLiteral("farma_ID")).toInt());
+        for (const auto &[farma, id] : ZoznamVlastnychFariem(m_dm.ADOConnectionVuradeDE()))
+            ComboBoxNFarmy->addItem(farma, id);
     }))
         return false;
     if (ComboBoxNFarmy->count() == 0) {

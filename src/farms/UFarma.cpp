@@ -98,3 +98,21 @@ std::optional<TOdmietnutieFarmy> UlozDetailFarmy(const QSqlDatabase &db, const T
     transakcia.Commit();
     return std::nullopt;
 }
+
+QList<QPair<QString, int>> ZoznamVlastnychFariem(const QSqlDatabase &db)
+{
+    QSqlQuery farmy(db);
+    Otvor(farmy, QStringLiteral("SELECT *,CONCAT(CisFarmy,' ',IFNULL(Nazov,'')) AS \n"
+                                "farma, farma_ID  FROM farllic"));
+    QList<QPair<QString, int>> zoznam;
+    while (farmy.next())
+        zoznam.append({farmy.value(QStringLiteral("farma")).toString(), farmy.value(QStringLiteral("farma_ID")).toInt()});
+    return zoznam;
+}
+
+int PocetZvieratMajitela(const QSqlDatabase &db, int vlastnikId)
+{
+    QSqlQuery pocet(db);
+    Otvor(pocet, (TSqlText("SELECT COUNT(*) FROM RegZv WHERE Vlastnik_ID = ") << SqlCislo(vlastnikId)).Sql());
+    return pocet.next() ? pocet.value(0).toInt() : 0;
+}

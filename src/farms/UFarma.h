@@ -6,6 +6,8 @@
 // through UlozDetailFarmy, which refuses the save when another workstation
 // changed the row since it was read.
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -52,3 +54,9 @@ TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &detail);
 // written. Nothing when stored. Throws TChybaSql (rolled back).
 std::optional<TOdmietnutieFarmy> UlozDetailFarmy(const QSqlDatabase &db, const TDetailFarmy &precitany,
                                                  const TDetailFarmy &novy);
+
+// The own farms as the own farms' picker lists them: "number name" (a farm
+// without a name by its number) and the farm's id. Throws TChybaSql.
+QList<QPair<QString, int>> ZoznamVlastnychFariem(const QSqlDatabase &db);
+// The number of animals of the register that have the owner. Throws TChybaSql.
+int PocetZvieratMajitela(const QSqlDatabase &db, int vlastnikId);

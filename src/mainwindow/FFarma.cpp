@@ -455,14 +455,14 @@ void TFrameFarma::OtvorFarmu()
 
 void TFrameFarma::NaplnVybery()
 {
-    Otvor(ADOQueryKodUdal, QStringLiteral("SELECT udal_ID,Popis FROM KodUdal where typ<>'X' ORDER BY Typ DESC, Kod"));
+    Otvor(ADOQueryKodUdal, SqlKodovPohladu);
     ComboBoxKodUdal->clear();
     while (ADOQueryKodUdal.next())
         ComboBoxKodUdal->addItem(ADOQueryKodUdal.value(1).toString(), ADOQueryKodUdal.value(0));
     ComboBoxKodUdal->setCurrentIndex(-1);
     EditCisloFarmy->clear();
     QSqlQuery staty(m_dm.ADOConnectionVuradeDE());
-    Otvor(staty, QStringLiteral("SELECT CONCAT(KodSt,' - ',NazST) AS KodNazov FROM TABSTAT ORDER BY KodSt"));
+    Otvor(staty, SqlStatovPohladu);
     ComboBoxStat->clear();
     while (staty.next())
         ComboBoxStat->addItem(staty.value(0).toString());

@@ -261,6 +261,10 @@ TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, co
     return dotaz;
 }
 
+const QString SqlKodovPohladu =
+    QStringLiteral("SELECT udal_ID,Popis FROM KodUdal where typ<>'X' ORDER BY Typ DESC, Kod");
+const QString SqlStatovPohladu = QStringLiteral("SELECT CONCAT(KodSt,' - ',NazST) AS KodNazov FROM TABSTAT ORDER BY KodSt");
+
 std::optional<QSqlRecord> ZvieraRegistra(const QSqlDatabase &db, const QString &stat, const QString &cislo)
 {
     QSqlQuery dotaz(db);

@@ -118,6 +118,9 @@ struct TFilterPohybovZvierata
 
 // The animal's movements on every own farm, oldest first.
 TDotazZoznamu DotazPohybovZvierata(const QString &stat, const QString &cislo, const TFilterPohybovZvierata &filter);
+// The farm view's lists: the event codes ("Druh pohybu") and the states.
+extern const QString SqlKodovPohladu;
+extern const QString SqlStatovPohladu;
 // The animal's register row; none when it is no longer in the register.
 std::optional<QSqlRecord> ZvieraRegistra(const QSqlDatabase &db, const QString &stat, const QString &cislo);
 // The breeds for the animal view's lists: code and "code - name".
