@@ -4,6 +4,7 @@
 #include "FNovyPrisun.h"
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include "DMHlavny.h"
 #include "UHistoria.h"
@@ -138,6 +139,8 @@ void TFormNovyPrisun::BitBtnUlozClick()
     Chranene([this] {
         // The register rows have no ids of their own: the last id is the movement's.
         ADOQueryPrisuny->ObnovRiadok({IdPoslednehoVlozenia(m_dm.ADOConnectionVuradeDE())}, true);
+        // A saved row's values may be longer than those the columns were sized for.
+        DBGridPrisuny->resizeColumnsToContents();
         DataSourcePrisunyDataChange();
     }, TitulokPrisunu);
     const TPrisun ulozeny = m_prisun;

@@ -1,5 +1,6 @@
 #include "FOpravaPrisunu.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -276,6 +277,13 @@ void TFormOpravaPrisunu::OtvorZoznamy()
 {
     Otvor(ADOQueryPUdalosti);
     m_udalosti = NacitajUdalosti(ADOQueryPUdalosti);
+    // The event's text is as wide as the longest description, as the new arrival's list is.
+    int najsirsia = 0;
+    for (bool je = ADOQueryPUdalosti.first(); je; je = ADOQueryPUdalosti.next())
+        najsirsia = std::max(najsirsia, EditUdalost->fontMetrics().horizontalAdvance(
+                                            ADOQueryPUdalosti.value(QStringLiteral("Popis")).toString()));
+    const QMargins okraje = EditUdalost->textMargins() + EditUdalost->contentsMargins();
+    EditUdalost->setMinimumWidth(najsirsia + okraje.left() + okraje.right() + 12);
     JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
     LabelMajitel->setEnabled(JeMajitel);
 }

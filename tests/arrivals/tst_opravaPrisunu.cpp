@@ -326,6 +326,10 @@ private slots:
             Combo("DBLookupComboBoxMajitel")->Kluc(),
             Radio("RadioGroupUzitZam")->isEnabled() ? Radio("RadioGroupUzitZam")->Hodnota() : QString()};
         QCOMPARE(skutocne.join('|'), hodnoty);
+        // The event's whole description fits its field.
+        QLineEdit *udalost = Edit("EditUdalost");
+        QVERIFY2(udalost->width() > udalost->fontMetrics().horizontalAdvance(udalost->text()),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(udalost->width()).arg(udalost->text())));
         const auto zap = [](QWidget *w) { return QString(w->isEnabled() ? "1" : "0"); };
         auto *uzit = Radio("RadioGroupUzitZam");
         const QString stav = "pohlavie=" + zap(Radio("RadioGroupPohlavie")) + " udaje=" + zap(Combo("ComboBoxPlemeno1")) +
