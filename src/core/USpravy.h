@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <functional>
 
-// Every message box and file dialog of the program, and a written file shown
-// to the user, goes through this seam:
+class QDialog;
+
+// Every message box and file dialog of the program, every window that asks
+// for a choice (a picker, a report's set-up), and a written file shown to the
+// user, goes through this seam:
 // the program shows real Qt dialogs, tests install a scripted stand-in that
 // records each message and answers questions from a queue.
 
@@ -38,6 +41,9 @@ public:
     virtual TOdpoved Ukaz(const TSprava &sprava) = 0;
     // The chosen file's path, or empty when the dialog was cancelled.
     virtual QString VyberSubor(const TSuborovyDialog &dialog) = 0;
+    // Runs a window that asks for a choice (a picker, a report's set-up) to its
+    // end and returns its QDialog result; without windows it is rejected.
+    virtual int SpustiOkno(QDialog &okno);
     // Shows a file the program wrote (the desktop's viewer opens it); without
     // windows nothing is shown.
     virtual void UkazSubor(const QString &) {}

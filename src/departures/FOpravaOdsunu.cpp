@@ -421,10 +421,9 @@ void TFormOpravaOdsunu::SpeedButtonVyberFarmuClick()
 
 void TFormOpravaOdsunu::SpeedButtonVyberMajClick()
 {
-    FormMajitelia.NastavVyber(true);
-    FormMajitelia.exec();
-    if (!FormMajitelia.VybraneICO().isEmpty())
-        MaskEditICO->setText(FormMajitelia.VybraneICO());
+    const QString ico = FormMajitelia.Vyber();
+    if (!ico.isEmpty())
+        MaskEditICO->setText(ico);
     MaskEditICO->setFocus();
 }
 

@@ -96,6 +96,12 @@ void TFormMajitelia::NastavVyber(bool vyber)
     DBGridMajitelia->setEditTriggers(vyber ? QAbstractItemView::NoEditTriggers : upravaBunky);
 }
 
+QString TFormMajitelia::Vyber()
+{
+    NastavVyber(true);
+    return Spravy().SpustiOkno(*this) == QDialog::Accepted ? m_ico : QString();
+}
+
 void TFormMajitelia::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -198,8 +198,7 @@ void TFormSFarmy::DBGridSFarmyDblClick()
 bool TFormSFarmy::VyberDo(QLineEdit *cislo)
 {
     NastavVyber(true);
-    exec();
-    const bool vybrana = !m_cislo.isEmpty();
+    const bool vybrana = Spravy().SpustiOkno(*this) == QDialog::Accepted && !m_cislo.isEmpty();
     if (vybrana)
         cislo->setText(m_cislo);
     cislo->setFocus();

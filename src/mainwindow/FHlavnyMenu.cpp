@@ -232,11 +232,7 @@ void TFormHlavny::ImportzXML1Click()
     ProgressBarImport.setAutoReset(false);
     ProgressBarImport.reset();
     TOknaImportu okna;
-    okna.VyberMajitela = [this] {
-        m_dialogy->FormMajitelia.NastavVyber(true);
-        m_dialogy->FormMajitelia.exec();
-        return m_dialogy->FormMajitelia.VybraneICO();
-    };
+    okna.VyberMajitela = [this] { return m_dialogy->FormMajitelia.Vyber(); };
     okna.Postup = [&ProgressBarImport](qint64 pozicia, qint64 maximum) {
         if (maximum == 0) {
             ProgressBarImport.reset();

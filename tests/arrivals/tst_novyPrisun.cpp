@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 
+#include "OdpovedeOknam.h"
 #include "OknoNovehoPrisunu.h"
 #include "TestKlavesnica.h"
 #include "TestMriezka.h"
@@ -643,16 +644,16 @@ private slots:
         POROVNAJ_OBSAH(Obsah(), pred);
     }
 
-    // Last: the modal picker leaves the offscreen window without focus events.
+    // Last: the picker leaves the offscreen window without focus events.
     void vyberFarmySlovenska()
     {
         KROK(Zvol("00"));
         QString vybrana;
-        QTimer::singleShot(0, this, [&] {
-            auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());
+        spravy->Okna << OdpovedOknu([&](QDialog &okno) {
+            auto *vyber = qobject_cast<TFormSFarmy *>(&okno);
             QVERIFY(vyber);
             TestOkno::Ovladac<QTableView>(vyber, "DBGridSFarmy")->selectRow(0);
-            TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber")->click();
+            QTest::mouseClick(TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber"), Qt::LeftButton);
             vybrana = vyber->VybraneCislo();
         });
         QTest::mouseClick(Ovladac<QToolButton>("SpeedButtonNajdiFarmu"), Qt::LeftButton);
