@@ -10,7 +10,7 @@
 #include "FSFarmy.h"
 #include "UDefinicie.h"
 #include "UOpravaPrisunu.h"
-#include "UOvladacePrisunu.h"
+#include "FPoliaPrisunu.h"
 #include "UPrisun.h"
 
 class TDatum;
@@ -64,34 +64,9 @@ private:
     QVariant HlasDo;
 
     QLineEdit *EditUdalost;
-    TDatum *DateTimePickerDatumPrisunu;
-    QLineEdit *MaskEditFarmaPrisunu;
-    QToolButton *SpeedButtonNajdiFarmu;
-    TLookupCombo *ComboBoxStatPrisunu;
+    // The animal's fields, shared with the new-arrival window.
+    TPoliaPrisunu m_polia;
     QLabel *LabelUzHlasene;
-    TLookupCombo *ComboBoxZvieraStat;
-    QLineEdit *MaskEditZvieraCislo;
-    TLookupCombo *ComboBoxPovodnyStat;
-    QLineEdit *EditPovodneCislo;
-    TDatum *DateTimePickerDatumNarodenia;
-    TRadioHodnoty *RadioGroupPohlavie;
-    std::array<TLookupCombo *, 5> m_plemena{};
-    std::array<QLineEdit *, 4> m_podiely{};
-    TLookupCombo *ComboBoxPodielKrvi;
-    TLookupCombo *ComboBoxLinia;
-    QLineEdit *MaskEditRegister;
-    TLookupCombo *ComboBoxOtecStat;
-    QLineEdit *MaskEditOtecCislo;
-    TLookupCombo *ComboBoxMatkaStat;
-    QLineEdit *MaskEditMatkaCislo;
-    TLookupCombo *ComboBoxDonorkaStat;
-    QLineEdit *MaskEditDonorkaCislo;
-    TLookupCombo *ComboBoxFarba;
-    QLineEdit *EditUsneCisloLave;
-    QLineEdit *EditUsneCisloPrave;
-    QLabel *LabelMajitel;
-    TLookupCombo *DBLookupComboBoxMajitel;
-    TRadioHodnoty *RadioGroupUzitZam;
     QPushButton *BitBtnUloz;
     QPushButton *BitBtnZrusPrisun;
     QPushButton *BitBtnKoniec;
@@ -115,11 +90,10 @@ private:
     void OtvorPrisuny();
     void ZobrazPrisun();
     void NastavEdit();
-    TOvladacePrisunu OvladacePrisunu() const;
     TKontextPrisunu KontextPrisunu() const;
     void Odmietni(const TOdmietnutie &odmietnutie);
-    // The identity check's refusal with the message that comes before it.
-    void OdmietniZmenu(const TZmenaZvierata &zmena);
+    // A refusal with the plain message that comes before it (TZmenaZvierata).
+    void OdmietniZmenu(const QString &predOdmietnutim, const TOdmietnutie &odmietnutie);
     bool PotvrdHlasene();
 
     // Field handlers.
