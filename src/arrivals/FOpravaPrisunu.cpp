@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QSqlRecord>
@@ -76,7 +75,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
     BitBtnUloz = Ovladac("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
     BitBtnZrusPrisun = Ovladac("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
     BitBtnKoniec = Ovladac("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
-    // The ear tag searched for in the list, as long as the list's ear tags.
+    // The ear tag searched for holds what the list's ear-tag columns hold.
     EditZvieraStat = Ovladac("EditZvieraStat", new QLineEdit(this));
     ViazNaStlpec(EditZvieraStat, db, "pohyby", "ZVStat");
     VelkePismena(EditZvieraStat);
