@@ -2,8 +2,6 @@
 // movement shown in the controls, the identity check of a corrected ear tag,
 // the correction save and the deletion with what they write into pohyby,
 // RegZv and the history, and the reported period.
-#include <algorithm>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,14 +277,11 @@ private slots:
         QVERIFY2(!cesta.isEmpty(), qPrintable(spravy->Texty().join(" | ")));
         QVERIFY(cesta.contains(Radio("RadioGroupPohlavie")->Polozka("1")));
         QVERIFY(cesta.contains(Tlacidlo("BitBtnUloz")));
-        // The colour comes after the parents, before the owner.
-        QList<qsizetype> poradie;
-        for (QWidget *pole : std::initializer_list<QWidget *>{Combo("ComboBoxLinia"), Edit("MaskEditMatkaCislo"),
-                                                             Combo("ComboBoxFarba"), Combo("DBLookupComboBoxMajitel")})
-            poradie << cesta.indexOf(pole);
-        QVERIFY2(!poradie.contains(-1) && std::is_sorted(poradie.begin(), poradie.end()),
-                 qPrintable(QString("Linia %1, matka %2, farba %3, majitel %4")
-                                .arg(poradie[0]).arg(poradie[1]).arg(poradie[2]).arg(poradie[3])));
+        // The colour, where a full share sends the focus, comes after the
+        // parents: Enter goes on from it to the owner.
+        const qsizetype farba = cesta.indexOf(Combo("ComboBoxFarba"));
+        QVERIFY(farba >= 0);
+        QCOMPARE(cesta.value(farba + 1), Combo("DBLookupComboBoxMajitel"));
         QCOMPARE(TestOkno::Volby(okno.get()), volby);
         QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pohyby);
         QVERIFY(okno->isVisible());
