@@ -14,18 +14,15 @@
 #include "UPrisun.h"
 #include "USql.h"
 
-class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableView;
-class QToolButton;
 class TChybaSql;
 class TDataModuleHlavny;
 class TLookupCombo;
-class TRadioHodnoty;
 class TSpolocneUdaje;
 
 // The caption of the arrival windows' message boxes, and their error box.

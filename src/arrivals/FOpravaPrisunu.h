@@ -13,16 +13,12 @@
 #include "FPoliaPrisunu.h"
 #include "UPrisun.h"
 
-class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableView;
-class QToolButton;
-class TLookupCombo;
-class TRadioHodnoty;
 class TSpolocneUdaje;
 
 // The arrivals already recorded on the current farm: the list, the selected
