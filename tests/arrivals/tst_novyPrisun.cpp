@@ -437,6 +437,11 @@ private slots:
                                                "Nekorektne uvedené označenie farmy !", "Nekorektne uvedené číslo NARV !",
                                                "Nekorektne uvedené číslo NARV !"}));
         QVERIFY(spravy->Zaznam[0].Titulok == "Prísun" && spravy->Zaznam[0].Ikona == TIkona::Chyba);
+        // Digits alone, as many as the register's column holds: a letter is not taken.
+        Edit("EditOtecRegister")->setFocus();
+        Edit("EditOtecRegister")->clear();
+        QTest::keyClicks(Edit("EditOtecRegister"), "12A345678");
+        QCOMPARE(Edit("EditOtecRegister")->text(), QStringLiteral("12345"));
     }
 
     // An import needs a foreign state of origin, which becomes the animal's

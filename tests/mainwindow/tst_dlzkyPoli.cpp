@@ -66,11 +66,29 @@ const TViazanePole viazanePolia[] = {
     {"FormNovyPrisun", "DBEditPovodneCislo", "pohyby.PovNARV"},
     {"FormNovyPrisun", "DBEditMatkaCislo", "pohyby.MaJCNARV"},
     {"FormNovyPrisun", "DBEditDonorkaCislo", "pohyby.DonorJCNARV"},
+    {"FormNovyPrisun", "DBEditkrv1", "pohyby.Pk1"},
+    {"FormNovyPrisun", "DBEditkrv2", "pohyby.Pk2"},
+    {"FormNovyPrisun", "DBEditkrv3", "pohyby.Pk3"},
+    {"FormNovyPrisun", "DBEditkrv4", "pohyby.Pk4"},
+    {"FormNovyPrisun", "EditOtecRegister", "pohyby.Otregister"},
+    {"FormNovyPrisun", "DBEditOtecCislo", "pohyby.OtJCNARV"},
+    {"FormNovyPrisun", "DBEditUsneCisloLave", "pohyby.LUC"},
+    {"FormNovyPrisun", "DBEditUsneCisloPrave", "pohyby.PUC"},
     {"FormOpravaPrisunu", "MaskEditFarmaPrisunu", "pohyby.POCisFarmy"},
     {"FormOpravaPrisunu", "MaskEditZvieraCislo", "pohyby.JCNARV"},
     {"FormOpravaPrisunu", "EditPovodneCislo", "pohyby.PovNARV"},
     {"FormOpravaPrisunu", "MaskEditOtecCislo", "pohyby.OtJCNARV"},
     {"FormOpravaPrisunu", "MaskEditMatkaCislo", "pohyby.MaJCNARV"},
+    {"FormOpravaPrisunu", "MaskEditDonorkaCislo", "pohyby.DonorJCNARV"},
+    {"FormOpravaPrisunu", "EditK1", "pohyby.Pk1"},
+    {"FormOpravaPrisunu", "Editk2", "pohyby.Pk2"},
+    {"FormOpravaPrisunu", "Editk3", "pohyby.Pk3"},
+    {"FormOpravaPrisunu", "Editk4", "pohyby.Pk4"},
+    {"FormOpravaPrisunu", "MaskEditRegister", "pohyby.Otregister"},
+    {"FormOpravaPrisunu", "EditUsneCisloLave", "pohyby.LUC"},
+    {"FormOpravaPrisunu", "EditUsneCisloPrave", "pohyby.PUC"},
+    {"FormOpravaPrisunu", "EditZvieraStat", "pohyby.ZVStat"},
+    {"FormOpravaPrisunu", "EditZvieraCislo", "pohyby.JCNARV"},
     {"FormOdsun", "EditFarmaKam", "pohyby.POCisFarmy"},
     {"FormOdsun", "MaskEditICO", "pohyby.OVlastnik"},
     {"FormOpravaOdsunu", "MaskEditZvieraCislo", "pohyby.JCNARV"},
@@ -121,7 +139,8 @@ private slots:
             const QStringList meno = stlpec.split(QLatin1Char('.'));
             const TestDB::TRiadok definicia =
                 TestDB::RiadkyPodlaStlpcov(db(), QStringLiteral("SELECT DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, "
-                                                                "NUMERIC_PRECISION FROM information_schema.COLUMNS "
+                                                                "NUMERIC_PRECISION, NUMERIC_SCALE "
+                                                                "FROM information_schema.COLUMNS "
                                                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '%1' "
                                                                 "AND COLUMN_NAME = '%2'")
                                                      .arg(meno[0], meno[1]))
@@ -136,6 +155,22 @@ private slots:
                 QString pismeno = QStringLiteral("a");
                 QVERIFY2(edit->validator() && edit->validator()->validate(pismeno, pozicia) == QValidator::Invalid,
                          qPrintable(kde));
+            } else if (typ == QLatin1String("float") || typ == QLatin1String("decimal")) {
+                // The digits with the decimal comma; a number too long, of too
+                // many decimals or with a letter is refused.
+                const int cislic = definicia["NUMERIC_PRECISION"].toInt();
+                const int desatinnych = definicia["NUMERIC_SCALE"].toInt();
+                QVERIFY2(edit->maxLength() == cislic + 1, qPrintable(kde));
+                const auto platne = [edit](QString text) {
+                    int pozicia = 0;
+                    return edit->validator() && edit->validator()->validate(text, pozicia) != QValidator::Invalid;
+                };
+                const QString cele(cislic - desatinnych, QLatin1Char('9'));
+                const QString desatinne(desatinnych, QLatin1Char('9'));
+                QVERIFY2(platne(cele + QLatin1Char(',') + desatinne), qPrintable(kde));
+                QVERIFY2(!platne(cele + QLatin1Char('9')), qPrintable(kde));
+                QVERIFY2(!platne(cele + QLatin1Char(',') + desatinne + QLatin1Char('9')), qPrintable(kde));
+                QVERIFY2(!platne(QStringLiteral("1a")), qPrintable(kde));
             } else {
                 QVERIFY2(edit->maxLength() == definicia["CHARACTER_MAXIMUM_LENGTH"].toInt(),
                          qPrintable(kde + QStringLiteral(": %1").arg(edit->maxLength())));
