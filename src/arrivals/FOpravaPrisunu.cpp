@@ -23,7 +23,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
+#include "UFarma.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -230,7 +230,7 @@ void TFormOpravaPrisunu::PripojObsluhy()
                     ZobrazPrisun();
             }));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::finished, this, &TFormOpravaPrisunu::FormClose);
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { FormClose(); }, TitulokPrisunu));
 }
 
 void TFormOpravaPrisunu::PripravDotazy()
