@@ -582,6 +582,8 @@ namespace {
 // One import on its way through its steps: read, stage, ask, write.
 struct TPriebehImportu
 {
+    TPriebehImportu(TDataModuleHlavny &dm, const TOknaImportu &okna) : dm(dm), okna(okna) {}
+
     TDataModuleHlavny &dm;
     const TOknaImportu &okna;
     TSuborImportu s;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "TestSDatabazou.h"
 #include "SubeznyZapis.h"
 #include "UIco.h"
+#include "UMajitelia.h"
 #include "UNavigatorTabulky.h"
 #include "UZdielanaTabulka.h"
 #include "ZaznamHlavneho.h"
@@ -335,6 +337,38 @@ private slots:
         Stlac(TNavigatorTabulky::Potvrd);
         QVERIFY(spravy->Zaznam.isEmpty());
         ocakavane[1]["Obec"] = "Nitra";
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(ocakavane));
+    }
+
+    // The owner's save itself: the whole record written, its NULLs kept and
+    // the company number padded; a row deleted meanwhile is refused and not
+    // written again.
+    void ulozenieMajitela_data()
+    {
+        QTest::addColumn<bool>("vymazany");
+        QTest::newRow("zapísaný") << false;
+        QTest::newRow("medzitým vymazaný") << true;
+    }
+    void ulozenieMajitela()
+    {
+        QFETCH(bool, vymazany);
+        QSqlQuery riadok(db());
+        QVERIFY(riadok.exec("SELECT * FROM vlastnik WHERE Vlastnik_ID = 3") && riadok.next());
+        const TUdajeMajitela precitany = ::Majitel(riadok.record());
+        riadok.finish();
+        TUdajeMajitela novy = precitany;
+        novy.ICO_RC = QStringLiteral("4567");
+        novy.Obec = QStringLiteral("Nitra");
+        QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov);
+        if (vymazany) {
+            TestDB::Vykonaj(db(), "DELETE FROM vlastnik WHERE Vlastnik_ID = 3");
+            ocakavane.removeLast();
+        } else {
+            ocakavane.last()["ICO_RC"] = "00004567";
+            ocakavane.last()["Obec"] = "Nitra";
+        }
+        const std::optional<QString> odmietnutie = UlozMajitela(dm->ADOConnectionVuradeDE(), precitany, novy);
+        QCOMPARE(odmietnutie, vymazany ? std::optional(TZdielanaTabulka::TextZmenenyInde) : std::nullopt);
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(ocakavane));
     }
 
