@@ -145,7 +145,7 @@ void TFormNovyPrisun::PripojObsluhy()
             ChranenaObsluha([this] { DBRadioGroupUzitZamClick(); }, TitulokPrisunu));
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, TitulokPrisunu));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::finished, this, &TFormNovyPrisun::FormClose);
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { FormClose(); }, TitulokPrisunu));
 }
 
 bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)

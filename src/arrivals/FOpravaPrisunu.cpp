@@ -22,7 +22,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
+#include "UFarma.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -157,7 +157,7 @@ void TFormOpravaPrisunu::PripojObsluhy()
                     ZobrazPrisun();
             }));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::finished, this, &TFormOpravaPrisunu::FormClose);
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { FormClose(); }, TitulokPrisunu));
 }
 
 void TFormOpravaPrisunu::PripravDotazy()

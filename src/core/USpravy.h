@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <functional>
 
 class QDialog;
@@ -81,9 +82,15 @@ void NastavObnovuSpojenia(std::function<void()> obnova);
 // action that only read runs once more, and one that was writing is
 // reported as not saved. Returns whether the action ran to its end.
 bool Chranene(const std::function<void()> &akcia, const QString &titulok = QStringLiteral("Chyba"));
-// A slot for connect() that runs its handler through Chranene.
+// A slot for connect() that runs its handler through Chranene: every slot of
+// a window is connected through it (tools/sloty_bez_hranice checks that). The
+// handler takes the signal's leading arguments it names, or none.
 template <typename F>
 auto ChranenaObsluha(F obsluha, const QString &titulok = QStringLiteral("Chyba"))
 {
-    return [obsluha, titulok] { Chranene(obsluha, titulok); };
+    return [obsluha, titulok](auto &&...argumenty)
+        requires std::invocable<const F &, decltype(argumenty)...>
+    {
+        Chranene([&] { obsluha(argumenty...); }, titulok);
+    };
 }

@@ -23,7 +23,7 @@
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
+#include "UFarma.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"

@@ -46,8 +46,6 @@ private:
 
     void BitBtnVyberClick();
     void DBGridMajiteliaDblClick();
-    // A company number of 1 to 7 characters is stored padded to 8.
-    void ADOQueryMajiteliaBeforePost(QSqlRecord &zaznam);
 
     bool PotvrdVymazanie(int riadok);
 

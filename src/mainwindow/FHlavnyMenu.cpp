@@ -145,7 +145,7 @@ void TFormHlavny::VytvorMenu()
         kopia->setObjectName(QStringLiteral("ToolButton") + prikaz->objectName());
         kopia->setToolTip(hint);
         kopia->setEnabled(prikaz->isEnabled());
-        connect(prikaz, &QAction::changed, kopia, [prikaz, kopia] { kopia->setEnabled(prikaz->isEnabled()); });
+        connect(prikaz, &QAction::enabledChanged, kopia, &QAction::setEnabled);
         connect(kopia, &QAction::triggered, prikaz, &QAction::trigger);
     };
     tlacidlo(NovyPrisun, QStringLiteral("Nový prísun"), QStringLiteral("P+"), "#3f8f3a");
