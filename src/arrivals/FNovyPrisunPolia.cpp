@@ -159,7 +159,7 @@ std::optional<TNajdeneZviera> TFormNovyPrisun::StavMatky()
     const QString cislo = DBEditMatkaCislo->text();
     if (cislo.isEmpty())
         return std::nullopt;
-    return m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
+    return NajdiZviera2(m_dm, DBLookupComboBoxMatkaStat->Kluc(), cislo);
 }
 
 void TFormNovyPrisun::DBEditMatkaCisloExit()

@@ -486,7 +486,7 @@ void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
     ComboBoxMatkaStat->NastavKluc(stat);
     if (cislo.isEmpty())
         return;
-    const TNajdeneZviera matka = m_dm.NajdiZviera2(stat, cislo);
+    const TNajdeneZviera matka = NajdiZviera2(m_dm, stat, cislo);
     if (JeSkupina(AktSkupina, "147") && !PotvrdMatku(m_dm, matka, titulokOpravy))
         MaskEditMatkaCislo->setFocus();
     if (const std::optional<TOdmietnutie> odmietnutie = KontrolaPohlaviaMatky(matka, KontextPrisunu()))
