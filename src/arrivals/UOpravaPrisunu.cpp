@@ -6,8 +6,8 @@
 #include "UFormaty.h"
 #include "UHistoria.h"
 #include "UPracoviska.h"
-#include "URegister.h"
 #include "UPravidlaPrisunu.h"
+#include "URegister.h"
 
 namespace {
 
