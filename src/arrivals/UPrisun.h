@@ -6,9 +6,7 @@
 // and map a refusal's field to their own control.
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 
 #include "DMHlavny.h"

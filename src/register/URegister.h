@@ -1,11 +1,12 @@
 #pragma once
 
 // The register of animals (`RegZv`, one row an animal) without widgets: where
-// an animal is, its values in the order the statements write them, the
-// statements of its row, the lock of the rows a save writes, and whether a
-// movement was recorded after another. Arrivals, departures, their
-// corrections and the import write the register through these; nothing here
-// knows which of them calls. It stands on the core alone.
+// an animal is, its ear tag as the register keys it, its values in the order
+// the statements write them, the statements of its row, the lock of the rows
+// a save writes, and whether a movement was recorded after another or is
+// already reported. Arrivals, departures, their corrections and the import
+// write the register through these; nothing here knows which of them calls.
+// It stands on the core alone.
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
