@@ -148,7 +148,7 @@ std::optional<TNajdeneZviera> TFormNovyPrisun::StavMatky()
     const QString cislo = m_polia.MatkaCislo->text();
     if (cislo.isEmpty())
         return std::nullopt;
-    return m_dm.NajdiZviera2(m_polia.MatkaStat->Kluc(), cislo);
+    return NajdiZviera2(m_dm, m_polia.MatkaStat->Kluc(), cislo);
 }
 
 void TFormNovyPrisun::DBEditMatkaCisloExit()

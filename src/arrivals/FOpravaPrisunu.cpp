@@ -400,7 +400,7 @@ void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
     m_polia.MatkaStat->NastavKluc(stat);
     if (cislo.isEmpty())
         return;
-    const TNajdeneZviera matka = m_dm.NajdiZviera2(stat, cislo);
+    const TNajdeneZviera matka = NajdiZviera2(m_dm, stat, cislo);
     if (JeSkupina(AktSkupina, "147") && !PotvrdMatku(m_dm, matka, titulokOpravy))
         m_polia.MatkaCislo->setFocus();
     if (const std::optional<TOdmietnutie> odmietnutie = KontrolaPohlaviaMatky(matka, KontextPrisunu()))

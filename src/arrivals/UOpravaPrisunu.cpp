@@ -7,6 +7,7 @@
 #include "UHistoria.h"
 #include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
+#include "URegister.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ bool ZapisujeUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TK
     const TZviera &z = prisun.Zviera;
     return (zmena.ZmenaZvierata || ObsahujeStlpec(zmenene, {"UzitZam", "MaStat", "MaJCNARV"})) &&
            (JeSkupina(kontext.Skupina(), "14") || kontext.Kod() == QLatin1String("22")) && JeUzitZam(z.UzitZam) &&
-           !z.MaJCNARV.trimmed().isEmpty() && dm.NajdiZviera2(z.MaStat, z.MaJCNARV).VRegistri();
+           !z.MaJCNARV.trimmed().isEmpty() && NajdiZviera2(dm, z.MaStat, z.MaJCNARV).VRegistri();
 }
 
 // What a later movement of an animal may have changed in its register row.
@@ -221,12 +222,7 @@ QString NeskorsiaZmena(TDataModuleHlavny &dm, const QString &stat, const QString
 bool RegisterMaHodnotu(TDataModuleHlavny &dm, const QString &stat, const QString &cislo,
                        const TStlpecPrisunu *stlpec, const TPrisun &prisun)
 {
-    TSqlText sql("SELECT 1 FROM RegZv WHERE zvstat = ");
-    sql << SqlText(stat) << " AND jcnarv = " << SqlText(cislo) << " AND " << *stlpec->Register
-        << stlpec->Hodnota(prisun);
-    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-    Otvor(dotaz, sql.Sql());
-    return dotaz.next();
+    return MaZvieraHodnotu(dm.ADOConnectionVuradeDE(), stat, cislo, *stlpec->Register, stlpec->Hodnota(prisun));
 }
 
 TOdmietnutie ChybaNeskorsejZmeny(const QString &udaj, const QString &pohyb, TPolePrisunu pole)
@@ -268,12 +264,6 @@ bool JeUdalostKravy(const QString &kod)
     return kod == QLatin1String("08") || kod == QLatin1String("09") || kod == QLatin1String("A1");
 }
 
-bool UzHlasene(const QVariant &hlasDo, const QDateTime &datumEvid)
-{
-    const QDateTime koniec = hlasDo.toDateTime();
-    return koniec.isValid() && datumEvid.isValid() && datumEvid < koniec;
-}
-
 TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava,
                                      const TKontextPrisunu &kontext, const QString &stat, const QString &cislo)
 {
@@ -290,7 +280,7 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
         vysledok.Odmietnutie = Hlasenie(QStringLiteral("Pri tomto kóde prísunu nemôžete meniť číslo zvieraťa !"));
         return vysledok;
     }
-    vysledok.Zviera = dm.NajdiZviera2(oprava.ZvStatPrisunu, oprava.CisloPrisunu);
+    vysledok.Zviera = NajdiZviera2(dm, oprava.ZvStatPrisunu, oprava.CisloPrisunu);
     if (!vysledok.ZmenaZvierata)
         return vysledok;
     if (vysledok.Zviera.Stav != TStavZvierata::NaAktualnejFarme) {
@@ -300,7 +290,7 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
     }
     if ((vysledok.Odmietnutie = KontrolaNeskorsichPohybov(dm, oprava, kod, QString())))
         return vysledok;
-    vysledok.Zviera = dm.NajdiZviera2(stat, cislo);
+    vysledok.Zviera = NajdiZviera2(dm, stat, cislo);
     const bool udalostKravy = JeUdalostKravy(kod);
     switch (vysledok.Zviera.Stav) {
     case TStavZvierata::MimoRegistra:
@@ -334,16 +324,8 @@ TZmenaZvierata KontrolaZmenyZvierata(TDataModuleHlavny &dm, const TOpravaPrisunu
 std::optional<TOdmietnutie> KontrolaNeskorsichPohybov(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava,
                                                       const QString &kod, const QString &titulok)
 {
-    if (JeUdalostKravy(kod))
-        return std::nullopt;
-    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QStringLiteral("SELECT 1 FROM pohyby WHERE ZVStat = :stat AND JCNARV = :cislo AND "
-                                 "id_pohybu > :id LIMIT 1"));
-    dotaz.bindValue(QStringLiteral(":stat"), oprava.ZvStatPrisunu);
-    dotaz.bindValue(QStringLiteral(":cislo"), oprava.CisloPrisunu);
-    dotaz.bindValue(QStringLiteral(":id"), oprava.IdPohybu);
-    Otvor(dotaz);
-    if (!dotaz.first())
+    if (JeUdalostKravy(kod) ||
+        !JeNeskorsiPohyb(dm.ADOConnectionVuradeDE(), oprava.ZvStatPrisunu, oprava.CisloPrisunu, oprava.IdPohybu))
         return std::nullopt;
     return TOdmietnutie{QStringLiteral("Zviera má po tomto prísune zapísaný ďalší pohyb. Prísun nemôžete zrušiť, "
                                        "zmeniť jeho dátum ani zviera, kým neopravíte neskorší pohyb !"),
@@ -352,7 +334,7 @@ std::optional<TOdmietnutie> KontrolaNeskorsichPohybov(TDataModuleHlavny &dm, con
 
 std::optional<TOdmietnutie> KontrolaZrusenia(TDataModuleHlavny &dm, const TOpravaPrisunu &oprava, const QString &kod)
 {
-    if (dm.NajdiZviera2(oprava.ZvStatPrisunu, oprava.CisloPrisunu).Stav != TStavZvierata::NaAktualnejFarme)
+    if (NajdiZviera2(dm, oprava.ZvStatPrisunu, oprava.CisloPrisunu).Stav != TStavZvierata::NaAktualnejFarme)
         return TOdmietnutie{QStringLiteral("Zviera už nie je na farme. Nemôžete vymazať jeho prísun !"),
                             TitulokZmenyPrisunov, TIkona::Chyba, TPolePrisunu::Ziadne};
     return KontrolaNeskorsichPohybov(dm, oprava, kod, TitulokZmenyPrisunov);
@@ -506,14 +488,10 @@ QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TKontrolaUlozenia
         for (const TSqlText &prikaz : PrikazyRegistra(prisun, kontext, zmena.Zviera.Stav, true, true))
             Vykonaj(dm.ADOCommandRegZv, prikaz, prikazy);
     } else if (const TZmeneneStlpce stlpce = StlpceRegistra(prisun, kontext, zmenene); !stlpce.isEmpty()) {
-        TSqlText sql("UPDATE regzv SET ");
-        for (qsizetype i = 0; i < stlpce.size(); ++i) {
-            if (i > 0)
-                sql << ", ";
-            sql << *stlpce[i]->Register << stlpce[i]->Hodnota(prisun);
-        }
-        sql << " WHERE zvstat = " << SqlText(z.ZVStat) << " AND " << "   jcnarv = " << SqlText(z.JCNARV);
-        Vykonaj(dm.ADOCommandRegZv, sql, prikazy);
+        QList<std::pair<TSqlKus, TSqlHodnota>> hodnoty;
+        for (const TStlpecPrisunu *s : stlpce)
+            hodnoty.append({*s->Register, s->Hodnota(prisun)});
+        Vykonaj(dm.ADOCommandRegZv, PrikazStlpcovZvierata(hodnoty, z.ZVStat, z.JCNARV), prikazy);
     }
     if (ZapisujeUzitZamMatky(dm, prisun, kontext, zmena, zmenene))
         ZapisUzitZamMatky(dm, prisun, kontext, prikazy);

@@ -28,11 +28,6 @@ TOpravaPrisunu PovodnyPrisun(TDataModuleHlavny &dm, int idPohybu);
 // change of production type.
 bool JeUdalostKravy(const QString &kod);
 
-// Whether a movement recorded at this time falls into the period the farm
-// has already reported: `hlasDo` is the end of the last confirmed report,
-// itself outside it (none when null).
-bool UzHlasene(const QVariant &hlasDo, const QDateTime &datumEvid);
-
 // What the identity check found for the ear tag in the controls.
 struct TZmenaZvierata
 {

@@ -75,12 +75,6 @@ bool ExistujeRusenyOdsun(TDataModuleHlavny &dm, const TPrisun &prisun, const TKo
     return odsun.first();
 }
 
-// The flags ET and Import of the register.
-QString Priznak(bool nastaveny)
-{
-    return nastaveny ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 bool JeEmbryotransfer(const TKontextPrisunu &kontext)
 {
     return kontext.Skupina() == QLatin1String("4");
@@ -103,38 +97,6 @@ TOdmietnutie SpravaPrisunu(const QString &text, TPolePrisunu fokus)
     return {text, QString(), TIkona::Ziadna, fokus};
 }
 
-void SqlTexty(TSqlText &sql, std::initializer_list<QString> hodnoty)
-{
-    for (const QString &hodnota : hodnoty)
-        sql << "   " << SqlText(hodnota) << ", ";
-}
-
-// The same values go into the movement and into a new register row.
-void SqlHodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam)
-{
-    if (sDatNar)
-        sql << "   " << SqlDatum(z.DatNar) << ", ";
-    sql << "   " << SqlText(z.Pohlavie) << ", ";
-    for (int i = 0; i < 4; ++i)
-        sql << "   " << SqlText(Plemena(z)[i]) << ", " << "   " << SqlDesatinne(Podiely(z)[i]) << ", ";
-    SqlTexty(sql, {z.PL5, z.KodFarby, z.KodPKrvi});
-    if (sUzitZam)
-        sql << predUzitZam << SqlText(z.UzitZam) << ", ";
-    SqlTexty(sql, {z.OtStat, z.OtJCNARV, z.OtLinia});
-    sql << "   " << SqlCislo(z.OtRegister) << ", ";
-}
-
-void SqlPohlavieAPlemena(TSqlText &sql, const TZviera &z)
-{
-    // The columns of the breeds and shares 1 to 4.
-    static constexpr TSqlKus plemena[] = {"   pl1 = ", "   pl2 = ", "   pl3 = ", "   pl4 = "};
-    static constexpr TSqlKus podiely[] = {"   pk1 = ", "   pk2 = ", "   pk3 = ", "   pk4 = "};
-    sql << "   pohlavie = " << SqlText(z.Pohlavie) << ", ";
-    for (int i = 0; i < 4; ++i)
-        sql << plemena[i] << SqlText(Plemena(z)[i]) << ", " << podiely[i] << SqlDesatinne(Podiely(z)[i]) << ", ";
-    sql << "   pl5 = " << SqlText(z.PL5) << ", " << "   kodfarby = " << SqlText(z.KodFarby) << ", ";
-}
-
 bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext)
 {
     const QString kod = kontext.Kod();
@@ -151,29 +113,6 @@ TKontextPrisunu KontextFarmy(int farmaId, const TSpolocneUdaje &hlavny)
     kontext.KodSamica = hlavny.KodSamica;
     kontext.KodSamec = hlavny.KodSamec;
     return kontext;
-}
-
-QDate DatumZRegistra(const QVariant &hodnota)
-{
-    const QDate datum = hodnota.toDate();
-    return datum.isValid() ? datum : NulovyDatum;
-}
-
-std::array<QString, 5> Plemena(const TZviera &z)
-{
-    return {z.PL1, z.PL2, z.PL3, z.PL4, z.PL5};
-}
-
-std::array<double, 4> Podiely(const TZviera &z)
-{
-    return {z.Pk1, z.Pk2, z.Pk3, z.Pk4};
-}
-
-void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat)
-{
-    cislo = DoplnNuly(cislo);
-    if (!cislo.isEmpty() && stat.isEmpty())
-        stat = domaciStat;
 }
 
 std::optional<TOdmietnutie> KontrolaCislaZnacky(const QString &cislo, TPolePrisunu pole)
@@ -209,7 +148,7 @@ std::optional<TOdmietnutie> KontrolaStatuPrisunu(const QString &stat, const TKon
 std::optional<TOdmietnutie> KontrolaDonorky(TDataModuleHlavny &dm, const QString &stat, const QString &cislo,
                                             const TKontextPrisunu &kontext, bool &naFarme)
 {
-    const std::optional<QSqlRecord> donorka = dm.NajdiZviera(stat, cislo);
+    const std::optional<QSqlRecord> donorka = NajdiZviera(dm, stat, cislo);
     naFarme = donorka.has_value();
     if (!donorka || donorka->value(QStringLiteral("pohlavie")).toString() != kontext.KodSamec)
         return std::nullopt;
@@ -245,7 +184,7 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
     TZviera &z = prisun.Zviera;
     const QString kod = kontext.Kod();
     const QString skupina = kontext.Skupina();
-    TStavPrisunu stav{dm.NajdiZviera2(z.ZVStat, z.JCNARV), std::nullopt, false};
+    TStavPrisunu stav{NajdiZviera2(dm, z.ZVStat, z.JCNARV), std::nullopt, false};
     const TNajdeneZviera &zviera = stav.Zviera;
     const bool udalostNaFarme = JeSkupina(skupina, "67");
     switch (zviera.Stav) {
@@ -417,7 +356,7 @@ TChybaKontroly KontrolaMatkyVRegistri(TDataModuleHlavny &dm, const TZviera &z, c
 {
     if (z.MaJCNARV.isEmpty())
         return std::nullopt;
-    const TNajdeneZviera matka = dm.NajdiZviera2(z.MaStat, z.MaJCNARV);
+    const TNajdeneZviera matka = NajdiZviera2(dm, z.MaStat, z.MaJCNARV);
     vysledok.MatkaVRegistri = matka.VRegistri();
     return KontrolaPohlaviaMatky(matka, kontext);
 }
@@ -561,14 +500,6 @@ TKontrolaPrisunu KontrolaOpravyPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, c
     return vysledok;
 }
 
-TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo)
-{
-    TSqlText sql("UPDATE regzv SET    ");
-    sql << stlpec << " = " << SqlText(hodnota) << " " << "WHERE zvstat = " << SqlText(stat) << " AND "
-        << "   jcnarv = " << SqlText(cislo);
-    return sql;
-}
-
 TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
 {
     const TZviera &z = prisun.Zviera;
@@ -599,66 +530,25 @@ TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext)
     return sql;
 }
 
-TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sDatNar)
-{
-    const TZviera &z = prisun.Zviera;
-    const QString kod = kontext.Kod();
-    const bool sUzitZam = kod == QLatin1String("89") && JeUzitZam(z.UzitZam);
-    TSqlText sql("INSERT INTO RegZv (farma_id, vlastnik_id, zvstat, jcnarv, luc, puc, povZVstat, povjcnarv, ");
-    if (sDatNar)
-        sql << "datnar, ";
-    sql << "   pohlavie, pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, kodpkrvi, ";
-    if (sUzitZam)
-        sql << " uzitzam, ";
-    sql << "   otstat, otjcnarv, otlinia, otregister, ";
-    sql << "   mastat, majcnarv, donorstat, donorjcnarv, ET, Import) ";
-    sql << "VALUES (";
-    sql << SqlCislo(kontext.FarmaID) << ", " << "    " << SqlCislo(z.Vlastnik_ID) << ", ";
-    SqlTexty(sql, {z.ZVStat, z.JCNARV, z.LUC, z.PUC, z.PovZVStat, z.PovJCNARV});
-    SqlHodnotyZvierata(sql, z, sDatNar, sUzitZam, "   ");
-    SqlTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV, Priznak(JeEmbryotransfer(kontext))});
-    sql << "   " << SqlText(Priznak(JeImport(kontext))) << ")";
-    return sql;
-}
-
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou, bool sDatNar)
-{
-    const TZviera &z = prisun.Zviera;
-    const QString kod = kontext.Kod();
-    TSqlText sql("UPDATE regzv SET ");
-    if (sFarmou)
-        sql << "   Farma_ID = " << SqlCislo(kontext.FarmaID) << ", ";
-    sql << "   Vlastnik_id = " << SqlCislo(z.Vlastnik_ID) << ", ";
-    sql << "   zvstat = " << SqlText(z.ZVStat) << ", " << "   jcnarv = " << SqlText(z.JCNARV) << ", "
-        << "   luc = " << SqlText(z.LUC) << ", " << "   puc = " << SqlText(z.PUC) << ", "
-        << "   povzvstat = " << SqlText(z.PovZVStat) << ", " << "   povjcnarv = " << SqlText(z.PovJCNARV) << ", ";
-    if (sDatNar)
-        sql << "   datnar = " << SqlDatum(z.DatNar) << ", ";
-    if (kod == QLatin1String("97") && prisun.POCisFarmy.startsWith(QLatin1Char('K')))
-        sql << "   datuh = " << SqlDatum(NulovyDatum) << ", ";
-    SqlPohlavieAPlemena(sql, z);
-    sql << "   kodpkrvi = " << SqlText(z.KodPKrvi) << ", ";
-    if (kod == QLatin1String("89") && JeUzitZam(z.UzitZam))
-        sql << "   uzitzam = " << SqlText(z.UzitZam) << ", ";
-    sql << "   otstat = " << SqlText(z.OtStat) << ", " << "   otjcnarv = " << SqlText(z.OtJCNARV) << ", "
-        << "   otlinia = " << SqlText(z.OtLinia) << ", " << "   otregister =  " << SqlCislo(z.OtRegister) << ", ";
-    sql << "   mastat = " << SqlText(z.MaStat) << ", " << "   majcnarv = " << SqlText(z.MaJCNARV) << ", "
-        << "   donorstat = " << SqlText(z.DonorStat) << ", " << "   donorjcnarv = " << SqlText(z.DonorJCNARV) << ", ";
-    sql << "   ET = " << SqlText(Priznak(JeEmbryotransfer(kontext))) << ", " << "   Import = "
-        << SqlText(Priznak(JeImport(kontext))) << " " << "WHERE zvstat = " << SqlText(z.ZVStat) << " AND "
-        << "   jcnarv = " << SqlText(z.JCNARV);
-    return sql;
-}
-
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
                                 bool sFarmou, bool sDatNar)
 {
     const TZviera &z = prisun.Zviera;
     const QString skupina = kontext.Skupina();
+    const QString kod = kontext.Kod();
+    TZapisRegistra zapis;
+    zapis.FarmaID = kontext.FarmaID;
+    zapis.SFarmou = sFarmou;
+    zapis.SDatNar = sDatNar;
+    zapis.SUzitZam = kod == QLatin1String("89") && JeUzitZam(z.UzitZam);
+    // A cancelled departure to a rendering plant brings the animal back alive.
+    zapis.BezUhynu = kod == QLatin1String("97") && prisun.POCisFarmy.startsWith(QLatin1Char('K'));
+    zapis.Embryotransfer = JeEmbryotransfer(kontext);
+    zapis.Import = JeImport(kontext);
     if (stavZvierata == TStavZvierata::MimoRegistra)
-        return {PrikazVlozeniaZvierata(prisun, kontext, sDatNar)};
+        return {PrikazVlozeniaZvierata(z, zapis)};
     if (skupina < QLatin1String("6") || skupina > QLatin1String("7"))
-        return {PrikazObnoveniaZvierata(prisun, kontext, sFarmou, sDatNar)};
+        return {PrikazObnoveniaZvierata(z, zapis)};
     if (skupina == QLatin1String("7") && JeUzitZam(z.UzitZam))
         return {PrikazZvierata("uzitzam", z.UzitZam, z.ZVStat, z.JCNARV)};
     // The register keeps the corrected sex: a second correction the same
@@ -685,7 +575,7 @@ void ZapisUzitZamMatky(TDataModuleHlavny &dm, const TPrisun &prisun, const TKont
         return;
     // She is looked up inside the transaction, after the calf's rows and
     // her own lock: a bull now is another workstation's save meanwhile.
-    const TNajdeneZviera najdena = dm.NajdiZviera2(matka->first, matka->second);
+    const TNajdeneZviera najdena = NajdiZviera2(dm, matka->first, matka->second);
     if (!najdena.VRegistri())
         return;
     if (najdena.Hodnota(QStringLiteral("pohlavie")).toString() == kontext.KodSamec)
@@ -709,7 +599,7 @@ QList<TSqlText> UlozPrisun(TDataModuleHlavny &dm, const TPrisun &prisun, const T
     if (const auto matka = MatkaSUzitZam(prisun, kontext))
         znacky.append(*matka);
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
-    if (dm.NajdiZviera2(z.ZVStat, z.JCNARV).Stav != stavZvierata)
+    if (NajdiZviera2(dm, z.ZVStat, z.JCNARV).Stav != stavZvierata)
         throw TChybaUdajov(TextZvieraZapisujeIne);
     for (const TSqlText &prikaz : prikazy) {
         dm.ADOCommandPrisun.CommandText = prikaz;

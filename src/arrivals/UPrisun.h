@@ -6,14 +6,13 @@
 // and map a refusal's field to their own control.
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 
 #include "DMHlavny.h"
 #include "UOdmietnutie.h"
 #include "UDefinicie.h"
+#include "URegister.h"
 #include "USpravy.h"
 #include "UZoznam.h"
 #include "USpolocne.h"
@@ -84,13 +83,6 @@ struct TKontextPrisunu
 // window adds the event, the typed register number, the breeds and the question.
 TKontextPrisunu KontextFarmy(int farmaId, const TSpolocneUdaje &hlavny);
 
-// A date of the register; a missing one is the day that stands for none.
-QDate DatumZRegistra(const QVariant &hodnota);
-
-// Breeds 1 to 5 and shares 1 to 4 of an animal, in order.
-std::array<QString, 5> Plemena(const TZviera &zviera);
-std::array<double, 4> Podiely(const TZviera &zviera);
-
 // The animal's register state as the arrival finds it.
 struct TStavPrisunu
 {
@@ -110,9 +102,6 @@ TStavPrisunu KontrolaStavuZvierata(TDataModuleHlavny &dm, TPrisun &prisun, const
 // when the user agrees; a refusal when the user declines.
 std::optional<TOdmietnutie> PohlaviePodlaUdalosti(QString &pohlavie, const TKontextPrisunu &kontext);
 
-// An ear tag typed: the number padded with zeros, the home state given to a
-// number without one.
-void DoplnZnacku(QString &stat, QString &cislo, const QString &domaciStat);
 
 // The checks that leaving a field runs too; each refuses with the field's own message.
 //
@@ -149,35 +138,18 @@ TKontrolaPrisunu KontrolaPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const T
 TKontrolaPrisunu KontrolaOpravyPrisunu(TDataModuleHlavny &dm, TPrisun &prisun, const TKontextPrisunu &kontext,
                                        TStavZvierata stavZvierata);
 
-// Pieces of the movement statements: text values, each "   'value', ";
-// the animal's values from the birth date (unless left out) to the sire's
-// register number, in the column order of a movement row.
-void SqlTexty(TSqlText &sql, std::initializer_list<QString> hodnoty);
-void SqlHodnotyZvierata(TSqlText &sql, const TZviera &z, bool sDatNar, bool sUzitZam, TSqlKus predUzitZam);
-
-// Assignments of an UPDATE: sex, breeds and shares 1 to 4, breed 5, colour.
-void SqlPohlavieAPlemena(TSqlText &sql, const TZviera &z);
 // Whether the movement keeps the production type: when one is given for a
 // birth (the dam's), a cow event or a calved cow's registration.
 bool PohybSUzitZam(const TZviera &z, const TKontextPrisunu &kontext);
 
 // The statements of a save.
 TSqlText PrikazPohybu(const TPrisun &prisun, const TKontextPrisunu &kontext);
-// The register row of a new animal; `sDatNar` writes its birth date (a new
+// What an arrival writes into the register by the animal's state: a new
+// row, the full update, a cow's production type or the corrected sex.
+// `sFarmou` puts the animal on the current farm (a correction of an animal
+// still the same leaves its farm); `sDatNar` writes its birth date (a new
 // arrival straight to a slaughterhouse records none, a correction writes the
 // one shown).
-TSqlText PrikazVlozeniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sDatNar);
-// The full update of the register row; `sFarmou` puts the animal on the
-// current farm (a correction of an animal still the same leaves its farm),
-// `sDatNar` as above.
-TSqlText PrikazObnoveniaZvierata(const TPrisun &prisun, const TKontextPrisunu &kontext, bool sFarmou, bool sDatNar);
-// One column of an animal's register row: a cow's production type, or the
-// sex that a correction puts right.
-TSqlText PrikazZvierata(TSqlKus stlpec, const QString &hodnota, const QString &stat, const QString &cislo);
-
-// What an arrival writes into the register by the animal's state: a new
-// row, the full update (`sFarmou` and `sDatNar` as above), a cow's
-// production type or the corrected sex.
 QList<TSqlText> PrikazyRegistra(const TPrisun &prisun, const TKontextPrisunu &kontext, TStavZvierata stavZvierata,
                                 bool sFarmou, bool sDatNar);
 // The dam whose production type follows her calf's (births), when the save

@@ -93,7 +93,6 @@ TDataModuleHlavny::~TDataModuleHlavny()
 
 void TDataModuleHlavny::Uvolni()
 {
-    m_dotazZviera = QSqlQuery();
     m_dotazCislaFarmy = QSqlQuery();
     m_dotazFarmy = QSqlQuery();
     m_dotazMajitela = QSqlQuery();
@@ -220,8 +219,6 @@ void TDataModuleHlavny::OtvorZdielaneDotazy()
         QSqlQuery kontrola(db);
         Otvor(kontrola, QString::fromLatin1(sqlTabuliekStartu));
 
-        m_dotazZviera = QSqlQuery(db);
-        m_dotazZviera.prepare(QStringLiteral("SELECT * FROM RegZv WHERE ZVStat=:pStat AND JCNARV=:pCislo"));
         m_dotazCislaFarmy = QSqlQuery(db);
         m_dotazCislaFarmy.prepare(QStringLiteral("SELECT CisFarmy FROM FarlLic WHERE Farma_ID=:pFarma"));
         m_dotazFarmy = QSqlQuery(db);
@@ -263,51 +260,11 @@ bool TDataModuleHlavny::JeVlastnaFarma()
     return dotaz.next() && dotaz.value(0).toInt() > 0;
 }
 
-std::optional<QSqlRecord> TDataModuleHlavny::NajdiZviera(const QString &stat, const QString &cislo)
+std::optional<int> TDataModuleHlavny::AktualnaFarma() const
 {
-    const TNajdeneZviera zviera = NajdiZviera2(stat, cislo);
-    if (zviera.Stav == TStavZvierata::NaAktualnejFarme || zviera.Stav == TStavZvierata::NaInejFarme)
-        return zviera.Riadok;
-    return std::nullopt;
-}
-
-TNajdeneZviera TDataModuleHlavny::NajdiZviera2(const QString &stat, const QString &cislo)
-{
-    m_dotazZviera.bindValue(QStringLiteral(":pStat"), stat);
-    m_dotazZviera.bindValue(QStringLiteral(":pCislo"), cislo);
-    const std::optional<QSqlRecord> riadok = PrvyRiadok(m_dotazZviera);
-    return riadok ? ZvieraZRiadku(*riadok) : TNajdeneZviera{};
-}
-
-TNajdeneZviera TDataModuleHlavny::ZvieraZRiadku(const QSqlRecord &riadok) const
-{
-    TNajdeneZviera zviera{TStavZvierata::NaInejFarme, riadok};
-    const QVariant farma = riadok.value(QStringLiteral("Farma_ID"));
-    // An unrecorded farm is neither farm 0 nor the current farm, not even
-    // while no farm is current.
-    if (farma.isNull())
-        return zviera;
-    if (farma.toString() == QLatin1String("0"))
-        zviera.Stav = TStavZvierata::MimoFariem;
-    else if (m_spolocne && farma.toInt() == m_spolocne->AktFarmaID)
-        zviera.Stav = TStavZvierata::NaAktualnejFarme;
-    return zviera;
-}
-
-QHash<QString, TNajdeneZviera> TDataModuleHlavny::NajdiZvierata(const QList<std::pair<QString, QString>> &znacky)
-{
-    QHash<QString, TNajdeneZviera> zvierata;
-    QSqlQuery dotaz(ADOConnectionVuradeDE());
-    for (const TSqlText &sql : PrikazyZvierat(znacky, "SELECT * FROM RegZv WHERE ZVStat=", ")")) {
-        Otvor(dotaz, sql.Sql());
-        while (dotaz.next()) {
-            const QSqlRecord riadok = dotaz.record();
-            zvierata.insert(riadok.value(QStringLiteral("ZVStat")).toString() +
-                                riadok.value(QStringLiteral("JCNARV")).toString(),
-                            ZvieraZRiadku(riadok));
-        }
-    }
-    return zvierata;
+    if (!m_spolocne)
+        return std::nullopt;
+    return m_spolocne->AktFarmaID;
 }
 
 std::optional<QString> TDataModuleHlavny::CisloFarmy(const QVariant &farmaId)

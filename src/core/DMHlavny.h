@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -9,7 +7,6 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "UNastavenia.h"
 #include "USql.h"
@@ -25,26 +22,6 @@ public:
     using TChyba::TChyba;
 };
 
-// Where the register keeps an animal, compared with the current farm.
-enum class TStavZvierata {
-    MimoRegistra = 0,      // not in the register
-    MimoFariem = 1,        // in the register on no own farm (farm 0)
-    NaAktualnejFarme = 2,  // on the current farm
-    NaInejFarme = 3,       // on another own farm, or on a farm not recorded at all
-};
-
-// An animal looked up in the register: its state and, unless it is not in
-// the register, its row.
-struct TNajdeneZviera
-{
-    TStavZvierata Stav = TStavZvierata::MimoRegistra;
-    std::optional<QSqlRecord> Riadok;
-
-    bool VRegistri() const { return Stav != TStavZvierata::MimoRegistra; }
-    // A column of the row; empty when the animal is not in the register.
-    QVariant Hodnota(const QString &stlpec) const { return Riadok ? Riadok->value(stlpec) : QVariant(); }
-};
-
 // An own farm of the installation.
 struct TVlastnaFarma
 {
@@ -54,7 +31,7 @@ struct TVlastnaFarma
 };
 
 // The main data module: the one database connection, the shared queries and
-// command objects, the animal look-ups and the program's version.
+// command objects, the own farms' and owners' look-ups and the program's version.
 class TDataModuleHlavny : public QObject
 {
     Q_OBJECT
@@ -69,8 +46,11 @@ public:
     // Reads the version from the ini file (a failure shows its message box).
     void DataModuleCreate(const QString &cestaIni);
 
-    // The main window's shared state; NajdiZviera2 compares with its current farm.
+    // The main window's shared state, whose current farm the register's
+    // look-ups compare with.
     void NastavSpolocne(const TSpolocneUdaje *spolocne) { m_spolocne = spolocne; }
+    // The main window's current farm; nothing before it shares its state.
+    std::optional<int> AktualnaFarma() const;
 
     QSqlDatabase ADOConnectionVuradeDE() const;
     // Connects again after the connection was lost: the private server is
@@ -88,14 +68,6 @@ public:
 
     // Whether the installation keeps at least one own farm.
     bool JeVlastnaFarma();
-
-    // The animal's register row when it is on an own farm (current or another).
-    std::optional<QSqlRecord> NajdiZviera(const QString &stat, const QString &cislo);
-    // The animal's register state and row. Throws TChybaSql.
-    TNajdeneZviera NajdiZviera2(const QString &stat, const QString &cislo);
-    // The register state and row of many animals at once (state, number),
-    // by state + number; an animal not in the register is missing. Throws TChybaSql.
-    QHash<QString, TNajdeneZviera> NajdiZvierata(const QList<std::pair<QString, QString>> &znacky);
 
     // The own farm's number by its id; nothing for an id no own farm has.
     std::optional<QString> CisloFarmy(const QVariant &farmaId);
@@ -136,13 +108,11 @@ private:
     void PripravSpojenie();
     void Uvolni();
     void OtvorZdielaneDotazy();
-    TNajdeneZviera ZvieraZRiadku(const QSqlRecord &riadok) const;
 
     TNastavenia m_nastavenia;
     std::unique_ptr<TSukromnyServer> m_server;
     const TSpolocneUdaje *m_spolocne = nullptr;
-    // Prepared look-ups of one register row, one own farm and one owner.
-    QSqlQuery m_dotazZviera;
+    // Prepared look-ups of one own farm and one owner.
     QSqlQuery m_dotazCislaFarmy;
     QSqlQuery m_dotazFarmy;
     QSqlQuery m_dotazMajitela;

@@ -1,9 +1,7 @@
 #include "UPracoviska.h"
 
-#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
 
 #include "USql.h"
 
@@ -15,26 +13,6 @@ const char *const tabulkyPracoviska[] = {"pohybypom",     "pohyby03por01", "pohy
 
 
 } // namespace
-
-QList<TSqlText> PrikazyZvierat(const QList<std::pair<QString, QString>> &znacky, TSqlKus vyber, TSqlKus koniec)
-{
-    constexpr qsizetype naRaz = 1000;
-    QMap<QString, QStringList> cislaPodlaStatu;
-    for (const auto &[stat, cislo] : znacky)
-        cislaPodlaStatu[stat] << cislo;
-    QList<TSqlText> prikazy;
-    for (auto it = cislaPodlaStatu.cbegin(); it != cislaPodlaStatu.cend(); ++it) {
-        for (qsizetype od = 0; od < it.value().size(); od += naRaz) {
-            TSqlText sql(vyber);
-            sql << SqlText(it.key()) << " AND JCNARV IN (";
-            const QStringList cisla = it.value().mid(od, naRaz);
-            for (qsizetype i = 0; i < cisla.size(); ++i)
-                sql << (i ? TSqlKus(", ") : TSqlKus("")) << SqlText(cisla[i]);
-            prikazy << (sql << koniec);
-        }
-    }
-    return prikazy;
-}
 
 bool JeKoliziaPracovisk(const QSqlError &chyba)
 {
@@ -83,21 +61,6 @@ void PripravPracovisko(const QSqlDatabase &db)
                      "IF(p.Pouzivatel IS NULL, IFNULL(i.KodUdal, ''), p.KodUdal) "
                      "FROM (SELECT 1) d LEFT JOIN irpar_pracoviska i ON i.Spojenie = 0 "
                      "LEFT JOIN pracoviska p ON p.Pouzivatel = CURRENT_USER()"));
-}
-
-void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QString>> &znacky)
-{
-    // The rows are locked in the key's order, so two saves of the same
-    // animals take them in the same order.
-    QSqlQuery dotaz(db);
-    for (const TSqlText &sql :
-         PrikazyZvierat(znacky, "SELECT 1 FROM RegZv WHERE ZVStat=", ") ORDER BY ZVStat, JCNARV FOR UPDATE")) {
-        if (!dotaz.exec(sql.Sql())) {
-            if (JeKoliziaPracovisk(dotaz.lastError()))
-                throw TChybaSql(TextZvieraZapisujeIne);
-            throw TChybaSql(dotaz.lastError(), sql.Sql());
-        }
-    }
 }
 
 void ZamkniFarmu(const QSqlDatabase &db, int farmaId)

@@ -4,8 +4,7 @@
 #include <QSqlQuery>
 
 #include "DMHlavny.h"
-#include "UPracoviska.h"
-#include "UPrisun.h"
+#include "URegister.h"
 #include "USpolocne.h"
 
 const QString TextPripomienky41 = QStringLiteral(
@@ -268,34 +267,11 @@ std::optional<TAutomatickyPrisun> PripravPrisun(TDataModuleHlavny &dm, const TPr
 void NaplnPrisun(TPrisun &prisun, const TPripravenyOdsun &odsun, const TNajdeneZviera &zviera)
 {
     TZviera &z = prisun.Zviera;
-    z.Vynuluj();
+    z = ZvieraZRegistra(zviera);
     z.ZVStat = odsun.Odsun.Zviera.ZVStat;
     z.JCNARV = odsun.Odsun.Zviera.JCNARV;
-    const auto text = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toString(); };
-    const auto podiel = [&zviera](const char *stlpec) { return zviera.Hodnota(QString::fromLatin1(stlpec)).toDouble(); };
     z.Vlastnik_ID = odsun.JeKod("00") && odsun.VlastnikPodlaICO > 0 ? odsun.VlastnikPodlaICO
                                                                       : odsun.Odsun.Zviera.Vlastnik_ID;
-    z.LUC = text("LUC");
-    z.PUC = text("PUC");
-    z.DatNar = DatumZRegistra(zviera.Hodnota(QStringLiteral("DatNar")));
-    z.Pohlavie = text("Pohlavie");
-    z.PL1 = text("Pl1");
-    z.Pk1 = podiel("Pk1");
-    z.PL2 = text("Pl2");
-    z.Pk2 = podiel("Pk2");
-    z.PL3 = text("Pl3");
-    z.Pk3 = podiel("Pk3");
-    z.PL4 = text("Pl4");
-    z.Pk4 = podiel("Pk4");
-    z.PL5 = text("Pl5");
-    z.KodFarby = text("KodFarby");
-    z.KodPKrvi = text("KodPKrvi");
-    z.OtStat = text("OtStat");
-    z.OtJCNARV = text("OtJCNARV");
-    z.OtLinia = text("otlinia");
-    z.OtRegister = zviera.Hodnota(QStringLiteral("otregister")).toInt();
-    z.MaStat = text("MaStat");
-    z.MaJCNARV = text("MaJCNARV");
 }
 
 TSqlText PrikazOdsunu(const TPripravenyOdsun &odsun, const TKontextOdsunu &kontext)
@@ -385,7 +361,7 @@ TUlozenieOdsunu UlozOdsun(TDataModuleHlavny &dm, const TPripravenyOdsun &priprav
     // Another workstation's save of the same animals is waited for and its
     // result checked.
     ZamkniZvierata(dm.ADOConnectionVuradeDE(), znacky);
-    const QHash<QString, TNajdeneZviera> zvierata = dm.NajdiZvierata(znacky);
+    const QHash<QString, TNajdeneZviera> zvierata = NajdiZvierata(dm, znacky);
     for (qsizetype i = 0; i < zoznam.size(); ++i) {
         std::tie(z.ZVStat, z.JCNARV) = znacky[i];
         const TNajdeneZviera zviera = zvierata.value(z.ZVStat + z.JCNARV);

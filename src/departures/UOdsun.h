@@ -15,6 +15,7 @@
 #include "DMHlavny.h"
 #include "UDefinicie.h"
 #include "UOdmietnutie.h"
+#include "URegister.h"
 #include "USql.h"
 
 class TDataModuleHlavny;

@@ -7,7 +7,7 @@
 #include "UHistoria.h"
 #include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
-#include "UPrisun.h"
+#include "URegister.h"
 
 namespace {
 
@@ -21,36 +21,6 @@ TOdmietnutieOdsunu Chyba(const QString &text, TPoleOdsunu fokus, const QString &
     return {text, titulok, TIkona::Chyba, fokus};
 }
 
-bool JeNulovy(const QDate &datum)
-{
-    return !datum.isValid() || datum == NulovyDatum;
-}
-
-void SqlDatumAleboNull(TSqlText &sql, const QDate &datum)
-{
-    if (JeNulovy(datum))
-        sql << "NULL";
-    else
-        sql << SqlDatum(datum);
-}
-
-// Whether the animal moved after the departure: a movement recorded later
-// than the departure and its automatic arrival, other than the events of a
-// cow that leave her where she is (08, 09, A1, 88). Throws TChybaSql.
-bool NeskorsiPohyb(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny)
-{
-    QSqlQuery dotaz(dm.ADOConnectionVuradeDE());
-    dotaz.prepare(QStringLiteral("SELECT 1 FROM pohyby WHERE ZVStat = :stat AND JCNARV = :cislo AND\n"
-                                 "  id_pohybu > :id AND id_pohybu <> :prisun AND Udal_ID NOT IN (30, 31, 33, 37) "
-                                 "LIMIT 1"));
-    dotaz.bindValue(QStringLiteral(":stat"), povodny.Odsun.Zviera.ZVStat);
-    dotaz.bindValue(QStringLiteral(":cislo"), povodny.Odsun.Zviera.JCNARV);
-    dotaz.bindValue(QStringLiteral(":id"), povodny.IdPohybu);
-    dotaz.bindValue(QStringLiteral(":prisun"), povodny.IdPrisunu.value_or(0));
-    Otvor(dotaz);
-    return dotaz.first();
-}
-
 // Whether the recorded animal is still where the departure left it: an 88
 // leaves it on the farm; a departure with an automatic arrival on that own
 // farm; any other off the own farms. An animal that came back and left again
@@ -59,9 +29,13 @@ bool ZvieraNaMieste(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny)
 {
     if (povodny.JeKod("88"))
         return true;
-    if (NeskorsiPohyb(dm, povodny))
+    // A movement recorded later than the departure and its automatic
+    // arrival, other than the events of a cow that leave her where she is.
+    const TZviera &z = povodny.Odsun.Zviera;
+    if (JeNeskorsiPohyb(dm.ADOConnectionVuradeDE(), z.ZVStat, z.JCNARV, povodny.IdPohybu,
+                        {povodny.IdPrisunu.value_or(0), true}))
         return false;
-    const TNajdeneZviera zviera = dm.NajdiZviera2(povodny.Odsun.Zviera.ZVStat, povodny.Odsun.Zviera.JCNARV);
+    const TNajdeneZviera zviera = NajdiZviera2(dm, z.ZVStat, z.JCNARV);
     if (povodny.PredoslaFarmaID() > 0)
         return zviera.Stav == TStavZvierata::NaInejFarme &&
                zviera.Hodnota(QStringLiteral("Farma_ID")).toInt() == povodny.PredoslaFarmaID();
@@ -74,22 +48,7 @@ bool MozeOdist(TDataModuleHlavny &dm, const TPovodnyOdsun &povodny, const QStrin
 {
     const TZviera &povodne = povodny.Odsun.Zviera;
     return (stat == povodne.ZVStat && cislo == povodne.JCNARV) ||
-           dm.NajdiZviera2(stat, cislo).Stav == TStavZvierata::NaAktualnejFarme;
-}
-
-// The register row of an animal a correction or deletion moves: its farm,
-// its owner when the change decides one, its death date (NULL for none).
-TSqlText PrikazRegistra(int farmaId, std::optional<int> vlastnikId, const QDate &datUh, const QString &stat,
-                        const QString &cislo)
-{
-    TSqlText sql("UPDATE regzv SET farma_id = ");
-    sql << SqlCislo(farmaId) << ", ";
-    if (vlastnikId)
-        sql << " vlastnik_id = " << SqlCislo(*vlastnikId) << ", ";
-    sql << " DatUh = ";
-    SqlDatumAleboNull(sql, datUh);
-    sql << " WHERE zvstat = " << SqlText(stat) << " AND " << "   jcnarv = " << SqlText(cislo);
-    return sql;
+           NajdiZviera2(dm, stat, cislo).Stav == TStavZvierata::NaAktualnejFarme;
 }
 
 // The departure row rewritten; the owner it left with changes with the animal.
@@ -307,7 +266,7 @@ TKontrolaOpravyOdsunu KontrolaOpravy(TDataModuleHlavny &dm, const TPolozkyOpravy
     z.JCNARV = cislo;
     // Another animal leaves with its own owner; the recorded one with the owner it left with.
     const bool zmenaZvierata = stat != povodny.Odsun.Zviera.ZVStat || cislo != povodny.Odsun.Zviera.JCNARV;
-    z.Vlastnik_ID = zmenaZvierata ? dm.NajdiZviera2(stat, cislo).Hodnota(QStringLiteral("vlastnik_id")).toInt()
+    z.Vlastnik_ID = zmenaZvierata ? NajdiZviera2(dm, stat, cislo).Hodnota(QStringLiteral("vlastnik_id")).toInt()
                                   : povodny.Odsun.Zviera.Vlastnik_ID;
 
     if (auto farma = KontrolaFarmyOdsunu(udalost->PreEdit, pole.FarmaKam, textyOpravy))
@@ -354,23 +313,23 @@ QList<TSqlText> UlozOpravuOdsunu(TDataModuleHlavny &dm, const TPripravenyOdsun &
     if (zmenaZvierata)
         registre.append({z.ZVStat, z.JCNARV, RiadokZvierata(db, z.ZVStat, z.JCNARV)});
     if (prisun)
-        NaplnPrisun(prisun->Prisun, odsun, dm.NajdiZviera2(z.ZVStat, z.JCNARV));
+        NaplnPrisun(prisun->Prisun, odsun, NajdiZviera2(dm, z.ZVStat, z.JCNARV));
     // The recorded animal is back on the farm when another one leaves, or
     // when an 88 that never moves the animal takes the departure's place.
     if (!povodny.JeKod("88") && (zmenaZvierata || odsun.JeKod("88")))
         Vykonaj(dm.ADOCommandPom,
-                PrikazRegistra(kontext.FarmaID, povodne.Vlastnik_ID, NulovyDatum, povodne.ZVStat, povodne.JCNARV),
+                PrikazPresunuZvierata(kontext.FarmaID, povodne.Vlastnik_ID, NulovyDatum, povodne.ZVStat, povodne.JCNARV),
                 prikazy);
     if (!odsun.JeKod("88")) {
         if (prisun)
             Vykonaj(dm.ADOCommandPom,
-                    PrikazRegistra(odsun.VlastnaFarmaID, prisun->Prisun.Zviera.Vlastnik_ID, NulovyDatum, z.ZVStat,
+                    PrikazPresunuZvierata(odsun.VlastnaFarmaID, prisun->Prisun.Zviera.Vlastnik_ID, NulovyDatum, z.ZVStat,
                                    z.JCNARV),
                     prikazy);
         else
             // Back from the own farm of the automatic arrival: the owner it left with.
             Vykonaj(dm.ADOCommandPom,
-                    PrikazRegistra(0, predoslaFarma > 0 ? std::optional<int>(z.Vlastnik_ID) : std::nullopt, z.DatUh,
+                    PrikazPresunuZvierata(0, predoslaFarma > 0 ? std::optional<int>(z.Vlastnik_ID) : std::nullopt, z.DatUh,
                                    z.ZVStat, z.JCNARV),
                     prikazy);
     }
@@ -413,7 +372,7 @@ QList<TSqlText> ZrusOdsun(TDataModuleHlavny &dm, const TKontextOdsunu &kontext, 
     const QList<TRegisterPred> registre{
         {z.ZVStat, z.JCNARV, RiadokZvierata(dm.ADOConnectionVuradeDE(), z.ZVStat, z.JCNARV)}};
     if (!povodny.JeKod("88"))
-        Vykonaj(dm.ADOCommandPom, PrikazRegistra(kontext.FarmaID, z.Vlastnik_ID, NulovyDatum, z.ZVStat, z.JCNARV),
+        Vykonaj(dm.ADOCommandPom, PrikazPresunuZvierata(kontext.FarmaID, z.Vlastnik_ID, NulovyDatum, z.ZVStat, z.JCNARV),
                 prikazy);
     Vykonaj(dm.ADOCommandOdsun, PrikazZmazania(povodny.IdPohybu), prikazy);
     if (povodny.IdPrisunu)

@@ -14,6 +14,7 @@
 #include "UHistoria.h"
 #include "UPracoviska.h"
 #include "UPravidlaPrisunu.h"
+#include "URegister.h"
 #include "USpravy.h"
 #include "USql.h"
 #include "UZvieraMajitel.h"
@@ -213,12 +214,6 @@ std::optional<TChybaHodnoty> SkontrolujZviera(const TRiadokSuboru &r, bool druhZ
     return std::nullopt;
 }
 
-// Pieces shared by the statements: text values between quotes, numbers bare.
-void ZapisTexty(TSqlText &sql, std::initializer_list<QString> hodnoty)
-{
-    for (const QString &h : hodnoty)
-        sql << "   " << SqlText(h) << ", ";
-}
 // A share or a number of the register: NULL when missing (RegZvPom) or 0.
 void ZapisPodiel(TSqlText &sql, const std::optional<double> &podiel, bool nulaZaNull)
 {
@@ -249,12 +244,12 @@ void ZapisDatumNarodenia(TSqlText &sql, const QDate &datum)
 // "pohlavie, pl1, pk1, ..., pl4, pk4, pl5, kodfarby, uzitzam".
 void ZapisPlemenaAPodiely(TSqlText &sql, const TZvieraImportu &z, bool nulaZaNull)
 {
-    ZapisTexty(sql, {z.Pohlavie});
+    SqlTexty(sql, {z.Pohlavie});
     for (int i = 0; i < 4; ++i) {
-        ZapisTexty(sql, {z.PL[i]});
+        SqlTexty(sql, {z.PL[i]});
         ZapisPodiel(sql, z.Pk[i], nulaZaNull);
     }
-    ZapisTexty(sql, {z.PL[4], z.KodFarby, z.UzitZam});
+    SqlTexty(sql, {z.PL[4], z.KodFarby, z.UzitZam});
 }
 
 TSqlText PrikazPracovnehoRiadku(const TZvieraImportu &z, int farmaId, int vlastnikId)
@@ -263,12 +258,12 @@ TSqlText PrikazPracovnehoRiadku(const TZvieraImportu &z, int farmaId, int vlastn
                  "pl1, pk1, pl2, pk2, pl3, pk3, pl4, pk4, pl5, kodfarby, uzitzam,    otlinia, otregister,    mastat, "
                  "majcnarv, donorstat, donorjcnarv) VALUES (");
     sql << "   " << SqlCislo(farmaId) << ", " << "   " << SqlCislo(vlastnikId) << ", ";
-    ZapisTexty(sql, {z.ICO, z.ZVStat, z.JCNARV});
+    SqlTexty(sql, {z.ICO, z.ZVStat, z.JCNARV});
     ZapisDatumNarodenia(sql, z.DatNar);
     ZapisPlemenaAPodiely(sql, z, false);
-    ZapisTexty(sql, {z.OtLinia});
+    SqlTexty(sql, {z.OtLinia});
     ZapisRegister(sql, z.Otregister, false);
-    ZapisTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat});
+    SqlTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat});
     sql << "   " << SqlText(z.DonorJCNARV) << ")";
     return sql;
 }
@@ -279,13 +274,13 @@ TSqlText PrikazNovehoZvierata(const TZvieraImportu &z, int farmaId, int vlastnik
                  "pl3, pk3, pl4, pk4, pl5, kodfarby, uzitzam,    mastat, majcnarv, otstat, otjcnarv, otlinia, "
                  "otregister, donorstat, donorjcnarv) VALUES (");
     sql << "   " << SqlCislo(farmaId) << ", " << "   " << SqlCislo(vlastnikId) << ", ";
-    ZapisTexty(sql, {z.ZVStat, z.JCNARV});
+    SqlTexty(sql, {z.ZVStat, z.JCNARV});
     ZapisDatumNarodenia(sql, z.DatNar);
     ZapisPlemenaAPodiely(sql, z, true);
     // The file carries no sire number.
-    ZapisTexty(sql, {z.MaStat, z.MaJCNARV, QString(), QString(), z.OtLinia});
+    SqlTexty(sql, {z.MaStat, z.MaJCNARV, QString(), QString(), z.OtLinia});
     ZapisRegister(sql, z.Otregister, true);
-    ZapisTexty(sql, {z.DonorStat});
+    SqlTexty(sql, {z.DonorStat});
     sql << "   " << SqlText(z.DonorJCNARV) << ")";
     return sql;
 }
@@ -315,12 +310,12 @@ TSqlText PrikazPrisunu(const TZvieraImportu &z, const TPrisunImportu &p, int vla
                  "uzitzam,    otlinia, otregister,    mastat, majcnarv, donorstat, donorjcnarv, datumevid) VALUES (");
     sql << "   " << SqlCislo(p.FarmaID) << ", " << "   " << SqlCislo(vlastnikId) << ", " << "   18, " << "   "
         << SqlDatum(p.Datum) << ", ";
-    ZapisTexty(sql, {p.Zdroj, QString(), p.PoznamkaPrisunu, z.ZVStat, z.JCNARV});
+    SqlTexty(sql, {p.Zdroj, QString(), p.PoznamkaPrisunu, z.ZVStat, z.JCNARV});
     ZapisDatumNarodenia(sql, z.DatNar);
     ZapisPlemenaAPodiely(sql, z, true);
-    ZapisTexty(sql, {z.OtLinia});
+    SqlTexty(sql, {z.OtLinia});
     ZapisRegister(sql, z.Otregister, true);
-    ZapisTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV});
+    SqlTexty(sql, {z.MaStat, z.MaJCNARV, z.DonorStat, z.DonorJCNARV});
     sql << "   " << SqlTeraz() << ")";
     return sql;
 }
@@ -332,7 +327,7 @@ TSqlText PrikazOdsunuKMajitelovi(const TZvieraImportu &z, const TPrisunImportu &
     TSqlText sql("INSERT INTO pohyby (farma_id, vlastnik_id, udal_id, datudal,    pocisfarmy, ovlastnik, zvstat, "
                  "jcnarv, poznamka, pohlavie, datumevid) VALUES (");
     sql << SqlCislo(p.FarmaID) << ", 0, " << "   19, " << "   " << SqlDatum(p.Datum) << ", ";
-    ZapisTexty(sql, {p.CisFarmy, ico, z.ZVStat, z.JCNARV, p.PoznamkaOdsunu, z.Pohlavie});
+    SqlTexty(sql, {p.CisFarmy, ico, z.ZVStat, z.JCNARV, p.PoznamkaOdsunu, z.Pohlavie});
     sql << "  " << SqlTeraz() << ")";
     return sql;
 }
@@ -343,7 +338,7 @@ TSqlText PrikazPrisunuMajitela(const TZvieraImportu &z, const TPrisunImportu &p,
                  "poznamka, datumevid) VALUES (");
     sql << SqlCislo(p.FarmaID) << ", " << SqlCislo(vlastnikId) << ", " << "   18, " << "   " << SqlDatum(p.Datum)
         << ", ";
-    ZapisTexty(sql, {z.ZVStat, z.JCNARV, p.CisFarmy, p.PoznamkaPrisunu});
+    SqlTexty(sql, {z.ZVStat, z.JCNARV, p.CisFarmy, p.PoznamkaPrisunu});
     sql << "   " << SqlTeraz() << ")";
     return sql;
 }

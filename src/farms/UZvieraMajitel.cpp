@@ -7,6 +7,7 @@
 #include "DMHlavny.h"
 #include "UHistoria.h"
 #include "UPracoviska.h"
+#include "URegister.h"
 
 const QString SqlZvieratBezMajitela = QStringLiteral(
     "SELECT r.ZVStat, r.JCNARV, r.DatNar\n"

@@ -4,7 +4,7 @@
 
 #include "UFormaty.h"
 #include "UHistoria.h"
-#include "UPracoviska.h"
+#include "URegister.h"
 #include "USql.h"
 #include "UStavStada.h"
 

@@ -1,5 +1,5 @@
 // The database as the program sees it: the ways in, the installed schema
-// and code list, the animal look-ups, SQL text and transactions.
+// and code list, SQL text and transactions.
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -12,6 +12,7 @@
 #include "OcakavanaSchema.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
+#include "URegister.h"
 #include "ZaznamHlavneho.h"
 
 class TestDatabaza : public QObject
@@ -143,43 +144,6 @@ private slots:
         QVERIFY(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM Farmy").toInt() >= 200);
     }
 
-    void stavZvierata_data()
-    {
-        QTest::addColumn<QString>("cislo");
-        QTest::addColumn<int>("aktFarma");
-        QTest::addColumn<TStavZvierata>("stav");
-        QTest::addColumn<bool>("naFarme");
-        using enum TStavZvierata;
-        QTest::newRow("neznáme") << "000000000999" << 1 << MimoRegistra << false;
-        QTest::newRow("len v pohyboch") << "000000000777" << 1 << MimoRegistra << false;
-        QTest::newRow("mimo vlastných fariem") << "000000000301" << 1 << MimoFariem << false;
-        QTest::newRow("na aktuálnej farme") << "000000000101" << 1 << NaAktualnejFarme << true;
-        QTest::newRow("na inej farme") << "000000000201" << 1 << NaInejFarme << true;
-        QTest::newRow("farma nezapísaná") << "000000000401" << 1 << NaInejFarme << true;
-        QTest::newRow("farma nezapísaná, žiadna aktuálna") << "000000000401" << 0 << NaInejFarme << true;
-    }
-    void stavZvierata()
-    {
-        QFETCH(QString, cislo);
-        QFETCH(int, aktFarma);
-        QFETCH(TStavZvierata, stav);
-        QFETCH(bool, naFarme);
-        TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal) "
-                              "VALUES (1, 18, 'SK', '000000000777', '2024-01-01')");
-        spolocne.AktFarmaID = aktFarma;
-        const TNajdeneZviera zviera = dm->NajdiZviera2(QStringLiteral("SK"), cislo);
-        QCOMPARE(zviera.Stav, stav);
-        // The row comes with the state, whatever is looked up next.
-        QCOMPARE(zviera.Riadok.has_value(), stav != TStavZvierata::MimoRegistra);
-        const std::optional<QSqlRecord> naVlastnejFarme = dm->NajdiZviera(QStringLiteral("SK"), cislo);
-        QCOMPARE(naVlastnejFarme.has_value(), naFarme);
-        dm->NajdiZviera2(QStringLiteral("SK"), QStringLiteral("000000000999"));
-        if (zviera.Riadok)
-            QCOMPARE(zviera.Hodnota(QStringLiteral("JCNARV")).toString(), cislo);
-        if (naVlastnejFarme)
-            QCOMPARE(naVlastnejFarme->value(QStringLiteral("JCNARV")).toString(), cislo);
-    }
-
     void hodnotyUlozeneTakAkoBoliNapisane_data()
     {
         QTest::addColumn<QString>("hodnota");
@@ -280,7 +244,7 @@ private slots:
             TDataModuleHlavny odbc(nastavenia);
             QCOMPARE(odbc.ADOConnectionVuradeDE().driverName(), QStringLiteral("QODBC"));
             odbc.NastavSpolocne(&spolocne);
-            const TNajdeneZviera zviera = odbc.NajdiZviera2(QStringLiteral("SK"), QStringLiteral("000000000201"));
+            const TNajdeneZviera zviera = NajdiZviera2(odbc, QStringLiteral("SK"), QStringLiteral("000000000201"));
             QCOMPARE(zviera.Stav, TStavZvierata::NaInejFarme);
             QCOMPARE(zviera.Hodnota(QStringLiteral("Pohlavie")).toString(), QStringLiteral("1"));
         }
