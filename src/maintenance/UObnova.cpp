@@ -135,27 +135,29 @@ struct TUsek
     qint64 Do;
 };
 
-// Where a backup's rows are, read once before the load. The big tables
-// (1 MB of rows and more; the movements are nearly all of a backup) get
-// their plain keys after their rows, and their rows go in through two
-// clients side by side once every table exists: on two cores and more a
-// single client leaves a core idle. A table with a trigger keeps its rows
-// in the file's order, since the dump creates the trigger after them.
+// How a backup is loaded, read once before the load. The big tables (1 MB
+// of rows and more; the movements are nearly all of a backup) get their
+// plain keys after their rows. Their rows go in through two clients side
+// by side as soon as the tables exist, while a third client creates the
+// other tables and loads the small ones: on two cores one client leaves a
+// core idle, and the many small statements of the tables wait more on the
+// server than they work. A table's rows are loaded so only when its data
+// part of the dump holds nothing else (a trigger, which the dump creates
+// after the rows and which would run for them, keeps them in order).
 class TRozdelenieZalohy
 {
 public:
-    explicit TRozdelenieZalohy(QFile &zaloha) : m_velkostSuboru(zaloha.size())
+    explicit TRozdelenieZalohy(QFile &zaloha)
     {
         static const QByteArray vkladanie = "INSERT INTO `";
-        static const QRegularExpression spustac(
-            QStringLiteral("\\bTRIGGER\\s+\\S+\\s+(?:BEFORE|AFTER)\\s+\\w+\\s+ON\\s+`?([^`\\s]+)"),
-            QRegularExpression::CaseInsensitiveOption);
+        static const QByteArray struktura = "-- Table structure for table `";
+        static const QByteArray udaje = "-- Dumping data for table `";
+        QHash<QByteArray, TTabulka> tabulky;
+        TTabulka *cast = nullptr;  // the table whose part of the dump is being read
+        TUsek *usek = nullptr;     // and that part
         bool hlavicka = true;
-        QHash<QByteArray, qint64> velkost;
-        QHash<QByteArray, QList<TUsek>> prikazy;
-        QSet<QByteArray> sSpustacom;
-        QByteArray tabulka;
-        qint64 zaciatok = -1;
+        bool poOddelovaci = false;
+        qint64 prikaz = -1;  // the start of a statement of rows being read
         while (!zaloha.atEnd()) {
             const qint64 pozicia = zaloha.pos();
             const QByteArray riadok = zaloha.readLine();
@@ -164,50 +166,71 @@ public:
             hlavicka = hlavicka && (riadok.startsWith("/*") || riadok.startsWith("--") || riadok.trimmed().isEmpty());
             if (hlavicka)
                 m_hlavicka += riadok;
-            if (riadok.startsWith(vkladanie)) {
-                tabulka = MenoVRiadku(riadok, vkladanie).toLower();
-                zaciatok = pozicia;
+            // A part of the dump begins with a comment under a line "--".
+            if (poOddelovaci && riadok.startsWith("-- ")) {
+                if (usek)
+                    usek->Do = pozicia;
+                cast = nullptr;
+                usek = nullptr;
+                for (const QByteArray &druh : {struktura, udaje})
+                    if (riadok.startsWith(druh)) {
+                        cast = &tabulky[MenoVRiadku(riadok, druh).toLower()];
+                        usek = druh == struktura ? &cast->Struktura : &cast->Udaje;
+                        *usek = TUsek{pozicia, -1};
+                    }
             }
+            poOddelovaci = riadok.trimmed() == "--";
+            if (!cast || usek != &cast->Udaje)
+                continue;
             if (riadok.startsWith(vkladanie) || riadok.startsWith('(')) {
-                velkost[tabulka] += riadok.size();
+                cast->Velkost += riadok.size();
+                if (riadok.startsWith(vkladanie))
+                    prikaz = pozicia;
                 // Values never hold a line break: a statement ends on the line that ends with ';'.
-                if (zaciatok >= 0 && riadok.trimmed().endsWith(';'))
-                    prikazy[tabulka] << TUsek{std::exchange(zaciatok, -1), zaloha.pos()};
+                if (prikaz >= 0 && riadok.trimmed().endsWith(';'))
+                    cast->Prikazy << TUsek{std::exchange(prikaz, -1), zaloha.pos()};
+            } else if (!JeRiadokUdajov(riadok)) {
+                cast->LenRiadky = false;
             }
-            if (riadok.contains("TRIGGER"))
-                if (const QRegularExpressionMatch m = spustac.match(QString::fromUtf8(riadok)); m.hasMatch())
-                    sSpustacom << m.captured(1).toLower().toUtf8();
         }
+        if (usek)
+            usek->Do = zaloha.pos();
         zaloha.seek(0);
-        for (auto t = velkost.cbegin(); t != velkost.cend(); ++t)
-            if (t.value() >= velkaTabulka) {
-                m_velke << t.key();
-                if (!sSpustacom.contains(t.key()))
-                    m_delene << prikazy.value(t.key());
-            }
-        std::sort(m_delene.begin(), m_delene.end(), [](const TUsek &a, const TUsek &b) { return a.Od < b.Od; });
+        const qint64 velkostSuboru = zaloha.size();
+        QList<TUsek> vynechane;
+        for (auto t = tabulky.cbegin(); t != tabulky.cend(); ++t) {
+            if (t->Velkost < velkaTabulka)
+                continue;
+            m_velke << t.key();
+            if (!t->LenRiadky || t->Struktura.Do < 0 || t->Udaje.Do < 0)
+                continue;
+            m_tabulky << t->Struktura;
+            m_delene << t->Prikazy;
+            vynechane << t->Struktura << t->Udaje;
+        }
+        const auto poradie = [](const TUsek &a, const TUsek &b) { return a.Od < b.Od; };
+        std::sort(m_tabulky.begin(), m_tabulky.end(), poradie);
+        std::sort(m_delene.begin(), m_delene.end(), poradie);
+        std::sort(vynechane.begin(), vynechane.end(), poradie);
+        qint64 od = 0;
+        for (const TUsek &v : std::as_const(vynechane)) {
+            m_ostatne << TUsek{od, v.Od};
+            od = v.Do;
+        }
+        m_ostatne << TUsek{od, velkostSuboru};
     }
 
     // The dump's settings, which every client that reads a part of it needs.
     const QByteArray &Hlavicka() const { return m_hlavicka; }
     // The big tables, in lower case.
     const QSet<QByteArray> &Velke() const { return m_velke; }
+    // How the tables whose rows are loaded side by side are created.
+    const QList<TUsek> &Tabulky() const { return m_tabulky; }
+    // The rest of the file: the other tables with their rows, the triggers, the views.
+    const QList<TUsek> &Ostatne() const { return m_ostatne; }
 
-    // The file without the rows loaded side by side: the tables, their
-    // triggers and the small tables' rows.
-    QList<TUsek> Ostatne() const
-    {
-        QList<TUsek> ostatne;
-        qint64 od = 0;
-        for (const TUsek &usek : m_delene) {
-            ostatne << TUsek{od, usek.Od};
-            od = usek.Do;
-        }
-        return ostatne << TUsek{od, m_velkostSuboru};
-    }
-
-    // The rows loaded side by side, in `pocet` parts of about the same size,
-    // each in the file's order.
+    // The rows loaded side by side, in `pocet` parts of about the same size
+    // (fewer when there are fewer statements), each in the file's order.
     QList<QList<TUsek>> Delene(int pocet) const
     {
         qint64 spolu = 0;
@@ -219,16 +242,38 @@ public:
             casti[pred * pocet / spolu] << usek;
             pred += usek.Do - usek.Od;
         }
+        casti.removeIf([](const QList<TUsek> &cast) { return cast.isEmpty(); });
         return casti;
     }
 
 private:
     static constexpr qint64 velkaTabulka = 1 << 20;
 
-    qint64 m_velkostSuboru;
+    // A table's two parts of the dump and its statements of rows.
+    struct TTabulka
+    {
+        TUsek Struktura{-1, -1};
+        TUsek Udaje{-1, -1};
+        QList<TUsek> Prikazy;
+        qint64 Velkost = 0;
+        bool LenRiadky = true;  // its data part holds nothing but rows and their locks
+    };
+
+    // A line of a data part that only the rows need: a comment, the table's
+    // lock, or keys turned off for a table kind that has no such thing.
+    static bool JeRiadokUdajov(const QByteArray &riadok)
+    {
+        static const QRegularExpression zamky(
+            QStringLiteral("^(--.*|\\s*|LOCK TABLES `[^`]+` WRITE;|UNLOCK TABLES;|"
+                           "/\\*!40000 ALTER TABLE `[^`]+` (DISABLE|ENABLE) KEYS \\*/;)\\s*$"));
+        return zamky.match(QString::fromUtf8(riadok)).hasMatch();
+    }
+
     QByteArray m_hlavicka;
     QSet<QByteArray> m_velke;
+    QList<TUsek> m_tabulky;
     QList<TUsek> m_delene;
+    QList<TUsek> m_ostatne;
 };
 
 // The plain secondary keys of a backup's big tables are built after their
@@ -360,14 +405,15 @@ void SpustiKlientov(const TNastrojeDB &nastroje, const TVolbyKlienta &volby, con
     }
 }
 
-// Loads the backup into the staging database through the client: first the
-// tables with the small tables' rows, then the big tables' rows through two
-// clients side by side, then their keys, each table's through a client of
-// its own. The clients work only there: a statement of the file that
-// switches to another database is passed over. The rows go in without the
-// checks of unique and foreign keys that a whole backup needs no more, each
-// statement of the dump (a thousand rows and more) in its own transaction:
-// measured, one transaction per table was slower. Throws TChyba.
+// Loads the backup into the staging database through the client: first
+// the big tables are created, then their rows go in through two clients
+// beside a third that loads the rest of the file, then their keys are
+// built, each table's through a client of its own. The clients work only
+// there: a statement of the file that switches to another database is
+// passed over. The rows go in without the checks of unique and foreign keys
+// that a whole backup needs no more, each statement of the dump (a thousand
+// rows and more) in its own transaction: measured, one transaction per
+// table was slower. Throws TChyba.
 void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
                       const QString &chybaBehu)
 {
@@ -376,16 +422,17 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
         throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
     const TRozdelenieZalohy rozdelenie(zaloha);
     TOdlozeneKluce kluce(rozdelenie.Velke());
+    const auto bezKlucov = [&kluce](const QByteArray &riadok) { return kluce.Riadok(riadok); };
     const TVolbyKlienta volby(dm);
     const QByteArray bezKontrol = "SET unique_checks=0, foreign_key_checks=0;\n";
-    SpustiKlientov(nastroje, volby, chybaBehu,
-                   {VstupZoZalohy(subor, bezKontrol, rozdelenie.Ostatne(),
-                                  [&kluce](const QByteArray &riadok) { return kluce.Riadok(riadok); })});
-    QList<TVstupKlienta> riadky;
+    // A part of the file is read in the character set and mode of the dump's heading.
+    const QByteArray uvod = rozdelenie.Hlavicka() + bezKontrol;
+    if (!rozdelenie.Tabulky().isEmpty())
+        SpustiKlientov(nastroje, volby, chybaBehu, {VstupZoZalohy(subor, uvod, rozdelenie.Tabulky(), bezKlucov)});
+    QList<TVstupKlienta> vstupy{VstupZoZalohy(subor, bezKontrol, rozdelenie.Ostatne(), bezKlucov)};
     for (const QList<TUsek> &cast : rozdelenie.Delene(2))
-        riadky << VstupZoZalohy(subor, rozdelenie.Hlavicka() + bezKontrol, cast,
-                                [](const QByteArray &riadok) { return riadok; });
-    SpustiKlientov(nastroje, volby, chybaBehu, riadky);
+        vstupy << VstupZoZalohy(subor, uvod, cast, [](const QByteArray &riadok) { return riadok; });
+    SpustiKlientov(nastroje, volby, chybaBehu, vstupy);
     QList<TVstupKlienta> pridania;
     for (const QByteArray &pridanie : kluce.Pridania())
         pridania << [text = pridanie]() mutable { return std::exchange(text, {}); };
