@@ -4,14 +4,17 @@
 // the restore with its file check, its safety backup, the load into the
 // staging database, its update and check and the swap; beside it the bare
 // client loading the same backup into an empty database. Beside the times
-// on the clock, the processor time that each took, which the load of
-// others on a shared machine does not stretch.
+// on the clock: the processor time that each took (which the load of
+// others on a shared machine does not stretch), the restore's time as a
+// share of the client's, and the machine's load.
 // "--farmy 50" runs it at ten times the herd.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "BenchDB.h"
@@ -20,6 +23,20 @@
 #include "UUdrzba.h"
 
 namespace {
+
+double Median(QList<double> casy)
+{
+    std::sort(casy.begin(), casy.end());
+    return casy[casy.size() / 2];
+}
+
+// The machine's load averages over 1, 5 and 15 minutes: the runs' times
+// stretch with the work of others.
+QString Zatazenie()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QString();
+}
 
 // Every register row and movement, to show that the restore gave them back.
 QString Pocty(const QSqlDatabase &db)
@@ -50,6 +67,7 @@ int main(int argc, char *argv[])
     QList<double> casyKlienta;
     QList<double> procesorObnovy;
     QList<double> procesorKlienta;
+    const QString zatazeniePred = Zatazenie();
     try {
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer cas;
@@ -101,5 +119,7 @@ int main(int argc, char *argv[])
                                  procesorObnovy)),
                 qPrintable(Suhrn(QStringLiteral("processor time of the bare client's load (server, client)"),
                                  procesorKlienta)));
+    std::printf("restore / bare client (medians): %.2f; load average before %s, after %s\n",
+                Median(casyObnovy) / Median(casyKlienta), qPrintable(zatazeniePred), qPrintable(Zatazenie()));
     return 0;
 }
