@@ -128,6 +128,14 @@ QByteArray MenoVRiadku(const QByteArray &riadok, const QByteArray &zaciatok)
     return koniec < 0 ? QByteArray() : riadok.mid(zaciatok.size(), koniec - zaciatok.size());
 }
 
+// Opens the backup for reading. Throws TChyba.
+void OtvorZalohu(QFile &zaloha)
+{
+    if (!zaloha.open(QIODevice::ReadOnly))
+        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2")
+                         .arg(QDir::toNativeSeparators(zaloha.fileName()), zaloha.errorString()));
+}
+
 // A part of the backup file: its bytes from `Od` up to `Do`.
 struct TUsek
 {
@@ -336,8 +344,7 @@ TVstupKlienta VstupZoZalohy(const QString &subor, QByteArray uvod, const QList<T
                             const std::function<QByteArray(const QByteArray &)> &riadok)
 {
     auto zaloha = std::make_shared<QFile>(subor);
-    if (!zaloha->open(QIODevice::ReadOnly))
-        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha->errorString()));
+    OtvorZalohu(*zaloha);
     return [zaloha, uvod, useky, riadok, dalsi = qsizetype(0)]() mutable {
         QByteArray cast = std::exchange(uvod, {});
         while (cast.size() < 1 << 20 && dalsi < useky.size()) {
@@ -418,8 +425,7 @@ void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const 
                       const QString &chybaBehu)
 {
     QFile zaloha(subor);
-    if (!zaloha.open(QIODevice::ReadOnly))
-        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
+    OtvorZalohu(zaloha);
     const TRozdelenieZalohy rozdelenie(zaloha);
     TOdlozeneKluce kluce(rozdelenie.Velke());
     const auto bezKlucov = [&kluce](const QByteArray &riadok) { return kluce.Riadok(riadok); };
