@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 #include <utility>
@@ -160,7 +160,8 @@ public:
         static const QByteArray vkladanie = "INSERT INTO `";
         static const QByteArray struktura = "-- Table structure for table `";
         static const QByteArray udaje = "-- Dumping data for table `";
-        QHash<QByteArray, TTabulka> tabulky;
+        // A map: its elements stay where they are while others are added.
+        std::map<QByteArray, TTabulka> tabulky;
         TTabulka *cast = nullptr;  // the table whose part of the dump is being read
         TUsek *usek = nullptr;     // and that part
         bool hlavicka = true;
@@ -206,15 +207,15 @@ public:
         zaloha.seek(0);
         const qint64 velkostSuboru = zaloha.size();
         QList<TUsek> vynechane;
-        for (auto t = tabulky.cbegin(); t != tabulky.cend(); ++t) {
-            if (t->Velkost < velkaTabulka)
+        for (const auto &[meno, t] : tabulky) {
+            if (t.Velkost < velkaTabulka)
                 continue;
-            m_velke << t.key();
-            if (!t->LenRiadky || t->Struktura.Do < 0 || t->Udaje.Do < 0)
+            m_velke << meno;
+            if (!t.LenRiadky || t.Struktura.Do < 0 || t.Udaje.Do < 0)
                 continue;
-            m_tabulky << t->Struktura;
-            m_delene << t->Prikazy;
-            vynechane << t->Struktura << t->Udaje;
+            m_tabulky << t.Struktura;
+            m_delene << t.Prikazy;
+            vynechane << t.Struktura << t.Udaje;
         }
         const auto poradie = [](const TUsek &a, const TUsek &b) { return a.Od < b.Od; };
         std::sort(m_tabulky.begin(), m_tabulky.end(), poradie);
