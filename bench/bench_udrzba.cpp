@@ -2,16 +2,19 @@
 // animals each and 200,000 movements, as the menu runs them: the backup
 // through the dump tool into a temporary file renamed over the chosen one,
 // the restore with its file check, its safety backup, the load into the
-// staging database, its update and check and the swap; beside it the bare
-// client loading the same backup into an empty database. Beside the times
-// on the clock, the processor time that each took, which the load of
-// others on a shared machine does not stretch.
+// staging database, its update and check and the swap; after each, the
+// bare client loading the same backup into an empty database. Beside the times
+// on the clock: the processor time that each took (which the load of
+// others on a shared machine does not stretch), the restore's time as a
+// share of the client's, and the machine's load.
 // "--farmy 50" runs it at ten times the herd.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "BenchDB.h"
@@ -20,6 +23,20 @@
 #include "UUdrzba.h"
 
 namespace {
+
+double Median(QList<double> casy)
+{
+    std::sort(casy.begin(), casy.end());
+    return casy[casy.size() / 2];
+}
+
+// The machine's load averages over 1, 5 and 15 minutes: the runs' times
+// stretch with the work of others.
+QString Zatazenie()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QString();
+}
 
 // Every register row and movement, to show that the restore gave them back.
 QString Pocty(const QSqlDatabase &db)
@@ -50,6 +67,7 @@ int main(int argc, char *argv[])
     QList<double> casyKlienta;
     QList<double> procesorObnovy;
     QList<double> procesorKlienta;
+    const QString zatazeniePred = Zatazenie();
     try {
         for (int i = 0; i < 5; ++i) {
             QElapsedTimer cas;
@@ -57,6 +75,9 @@ int main(int argc, char *argv[])
             ZalohujDatabazu(dm, nastroje, zaloha);
             casyZalohy << cas.nsecsElapsed() / 1e6;
         }
+        // Each restore beside a load of the bare client, so that the work
+        // of others on a shared machine weighs on both alike.
+        const TVolbyKlienta volby(dm);
         for (int i = 0; i < 5; ++i) {
             QSqlQuery zmena(db);
             Otvor(zmena, QStringLiteral("DELETE FROM pohyby WHERE Farma_ID = 1"));
@@ -70,21 +91,18 @@ int main(int argc, char *argv[])
                 std::printf("the restore gave %s instead of %s\n", qPrintable(Pocty(db)), qPrintable(povodne));
                 return 1;
             }
-        }
-        const TVolbyKlienta volby(dm);
-        for (int i = 0; i < 5; ++i) {
             QSqlQuery prazdna(db);
             Otvor(prazdna, QStringLiteral("DROP DATABASE IF EXISTS klient_bench"));
             Otvor(prazdna, QStringLiteral("CREATE DATABASE klient_bench"));
-            const double procesor = server.CasProcesora();
-            QElapsedTimer cas;
-            cas.start();
+            const double procesorKlientom = server.CasProcesora();
+            QElapsedTimer casKlienta;
+            casKlienta.start();
             if (SpustiProgram(nastroje.Klient, {volby.Argument(), QStringLiteral("klient_bench")}, zaloha) != 0) {
                 std::printf("the client failed to load the backup\n");
                 return 1;
             }
-            casyKlienta << cas.nsecsElapsed() / 1e6;
-            procesorKlienta << server.CasProcesora() - procesor;
+            casyKlienta << casKlienta.nsecsElapsed() / 1e6;
+            procesorKlienta << server.CasProcesora() - procesorKlientom;
         }
     } catch (const TChyba &chyba) {
         std::printf("%s\n", qPrintable(chyba.Text()));
@@ -101,5 +119,7 @@ int main(int argc, char *argv[])
                                  procesorObnovy)),
                 qPrintable(Suhrn(QStringLiteral("processor time of the bare client's load (server, client)"),
                                  procesorKlienta)));
+    std::printf("restore / bare client (medians): %.2f; load average before %s, after %s\n",
+                Median(casyObnovy) / Median(casyKlienta), qPrintable(zatazeniePred), qPrintable(Zatazenie()));
     return 0;
 }

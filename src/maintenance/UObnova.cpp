@@ -6,14 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QList>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 #include <utility>
 
 #include "DMHlavny.h"
@@ -122,45 +128,188 @@ QByteArray MenoVRiadku(const QByteArray &riadok, const QByteArray &zaciatok)
     return koniec < 0 ? QByteArray() : riadok.mid(zaciatok.size(), koniec - zaciatok.size());
 }
 
+// Opens the backup for reading. Throws TChyba.
+void OtvorZalohu(QFile &zaloha)
+{
+    if (!zaloha.open(QIODevice::ReadOnly))
+        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2")
+                         .arg(QDir::toNativeSeparators(zaloha.fileName()), zaloha.errorString()));
+}
+
+// A part of the backup file: its bytes from `Od` up to `Do`.
+struct TUsek
+{
+    qint64 Od;
+    qint64 Do;
+};
+
+// How a backup is loaded, read once before the load. The big tables (1 MB
+// of rows and more; the movements are nearly all of a backup) get their
+// plain keys after their rows. Their rows go in through two clients side
+// by side as soon as the tables exist, while a third client creates the
+// other tables and loads the small ones: on two cores one client leaves a
+// core idle, and the many small statements of the tables wait more on the
+// server than they work. A table's rows are loaded so only when its data
+// part of the dump holds nothing else (a trigger, which the dump creates
+// after the rows and which would run for them, keeps them in order).
+class TRozdelenieZalohy
+{
+public:
+    explicit TRozdelenieZalohy(QFile &zaloha)
+    {
+        static const QByteArray vkladanie = "INSERT INTO `";
+        static const QByteArray struktura = "-- Table structure for table `";
+        static const QByteArray udaje = "-- Dumping data for table `";
+        // A map: its elements stay where they are while others are added.
+        std::map<QByteArray, TTabulka> tabulky;
+        TTabulka *cast = nullptr;  // the table whose part of the dump is being read
+        TUsek *usek = nullptr;     // and that part
+        bool hlavicka = true;
+        bool poOddelovaci = false;
+        qint64 prikaz = -1;  // the start of a statement of rows being read
+        while (!zaloha.atEnd()) {
+            const qint64 pozicia = zaloha.pos();
+            const QByteArray riadok = zaloha.readLine();
+            // The dump's settings before its first statement: the character
+            // set, time zone and mode its rows are written in.
+            hlavicka = hlavicka && (riadok.startsWith("/*") || riadok.startsWith("--") || riadok.trimmed().isEmpty());
+            if (hlavicka)
+                m_hlavicka += riadok;
+            // A part of the dump begins with a comment under a line "--".
+            if (poOddelovaci && riadok.startsWith("-- ")) {
+                if (usek)
+                    usek->Do = pozicia;
+                cast = nullptr;
+                usek = nullptr;
+                for (const QByteArray &druh : {struktura, udaje})
+                    if (riadok.startsWith(druh)) {
+                        cast = &tabulky[MenoVRiadku(riadok, druh).toLower()];
+                        usek = druh == struktura ? &cast->Struktura : &cast->Udaje;
+                        *usek = TUsek{pozicia, -1};
+                    }
+            }
+            poOddelovaci = riadok.trimmed() == "--";
+            if (!cast || usek != &cast->Udaje)
+                continue;
+            if (riadok.startsWith(vkladanie) || riadok.startsWith('(')) {
+                cast->Velkost += riadok.size();
+                if (riadok.startsWith(vkladanie))
+                    prikaz = pozicia;
+                // Values never hold a line break: a statement ends on the line that ends with ';'.
+                if (prikaz >= 0 && riadok.trimmed().endsWith(';'))
+                    cast->Prikazy << TUsek{std::exchange(prikaz, -1), zaloha.pos()};
+            } else if (!JeRiadokUdajov(riadok)) {
+                cast->LenRiadky = false;
+            }
+        }
+        if (usek)
+            usek->Do = zaloha.pos();
+        zaloha.seek(0);
+        const qint64 velkostSuboru = zaloha.size();
+        QList<TUsek> vynechane;
+        for (const auto &[meno, t] : tabulky) {
+            if (t.Velkost < velkaTabulka)
+                continue;
+            m_velke << meno;
+            if (!t.LenRiadky || t.Struktura.Do < 0 || t.Udaje.Do < 0)
+                continue;
+            m_tabulky << t.Struktura;
+            m_delene << t.Prikazy;
+            vynechane << t.Struktura << t.Udaje;
+        }
+        const auto poradie = [](const TUsek &a, const TUsek &b) { return a.Od < b.Od; };
+        std::sort(m_tabulky.begin(), m_tabulky.end(), poradie);
+        std::sort(m_delene.begin(), m_delene.end(), poradie);
+        std::sort(vynechane.begin(), vynechane.end(), poradie);
+        qint64 od = 0;
+        for (const TUsek &v : std::as_const(vynechane)) {
+            m_ostatne << TUsek{od, v.Od};
+            od = v.Do;
+        }
+        m_ostatne << TUsek{od, velkostSuboru};
+    }
+
+    // The dump's settings, which every client that reads a part of it needs.
+    const QByteArray &Hlavicka() const { return m_hlavicka; }
+    // The big tables, in lower case.
+    const QSet<QByteArray> &Velke() const { return m_velke; }
+    // How the tables whose rows are loaded side by side are created.
+    const QList<TUsek> &Tabulky() const { return m_tabulky; }
+    // The rest of the file: the other tables with their rows, the triggers, the views.
+    const QList<TUsek> &Ostatne() const { return m_ostatne; }
+
+    // The rows loaded side by side, in `pocet` parts of about the same size
+    // (fewer when there are fewer statements), each in the file's order.
+    QList<QList<TUsek>> Delene(int pocet) const
+    {
+        qint64 spolu = 0;
+        for (const TUsek &usek : m_delene)
+            spolu += usek.Do - usek.Od;
+        QList<QList<TUsek>> casti(pocet);
+        qint64 pred = 0;
+        for (const TUsek &usek : m_delene) {
+            casti[pred * pocet / spolu] << usek;
+            pred += usek.Do - usek.Od;
+        }
+        casti.removeIf([](const QList<TUsek> &cast) { return cast.isEmpty(); });
+        return casti;
+    }
+
+private:
+    static constexpr qint64 velkaTabulka = 1 << 20;
+
+    // A table's two parts of the dump and its statements of rows.
+    struct TTabulka
+    {
+        TUsek Struktura{-1, -1};
+        TUsek Udaje{-1, -1};
+        QList<TUsek> Prikazy;
+        qint64 Velkost = 0;
+        bool LenRiadky = true;  // its data part holds nothing but rows and their locks
+    };
+
+    // A line of a data part that only the rows need: a comment, the table's
+    // lock, or keys turned off for a table kind that has no such thing.
+    static bool JeRiadokUdajov(const QByteArray &riadok)
+    {
+        static const QRegularExpression zamky(
+            QStringLiteral("^(--.*|\\s*|LOCK TABLES `[^`]+` WRITE;|UNLOCK TABLES;|"
+                           "/\\*!40000 ALTER TABLE `[^`]+` (DISABLE|ENABLE) KEYS \\*/;)\\s*$"));
+        return zamky.match(QString::fromUtf8(riadok)).hasMatch();
+    }
+
+    QByteArray m_hlavicka;
+    QSet<QByteArray> m_velke;
+    QList<TUsek> m_tabulky;
+    QList<TUsek> m_delene;
+    QList<TUsek> m_ostatne;
+};
+
 // The plain secondary keys of a backup's big tables are built after their
 // rows are in: one sorted build per key instead of an entry per row, the
 // most of a restore's time. A table with constraints keeps its keys where
-// they are. The dump is read once before, for the size of each table's rows.
+// they are.
 class TOdlozeneKluce
 {
 public:
-    explicit TOdlozeneKluce(QFile &zaloha)
-    {
-        static const QByteArray vkladanie = "INSERT INTO `";
-        QByteArray tabulka;
-        while (!zaloha.atEnd()) {
-            const QByteArray riadok = zaloha.readLine();
-            if (riadok.startsWith(vkladanie))
-                tabulka = MenoVRiadku(riadok, vkladanie);
-            if (riadok.startsWith(vkladanie) || riadok.startsWith('('))
-                m_velkost[tabulka] += riadok.size();
-        }
-        zaloha.seek(0);
-    }
+    explicit TOdlozeneKluce(const QSet<QByteArray> &velke) : m_velke(velke) {}
 
     // What the client gets for a line of the dump: the line, or nothing while
     // a big table's statement is collected, and then the statement without the keys.
     QByteArray Riadok(const QByteArray &riadok)
     {
         static const QByteArray tvorba = "CREATE TABLE `";
-        if (m_tvorba.isEmpty() && !(riadok.startsWith(tvorba) &&
-                                    m_velkost.value(MenoVRiadku(riadok, tvorba)) >= velkaTabulka))
+        if (m_tvorba.isEmpty() &&
+            !(riadok.startsWith(tvorba) && m_velke.contains(MenoVRiadku(riadok, tvorba).toLower())))
             return riadok;
         m_tvorba << riadok;
         return riadok.startsWith(')') ? BezKlucov(std::exchange(m_tvorba, {})) : QByteArray();
     }
 
-    // The statements that add the keys left out.
-    QByteArray Koniec() const { return m_pridanie; }
+    // The statements that add the keys left out, one for each table.
+    const QList<QByteArray> &Pridania() const { return m_pridania; }
 
 private:
-    static constexpr qint64 velkaTabulka = 1 << 20;
-
     QByteArray BezKlucov(const QList<QByteArray> &tvorba)
     {
         const QList<QByteArray> casti = tvorba.mid(1, tvorba.size() - 2);
@@ -176,58 +325,125 @@ private:
         }
         if (kluce.isEmpty())
             return tvorba.join();
-        m_pridanie += "ALTER TABLE `" + MenoVRiadku(tvorba.first(), "CREATE TABLE `") + "` ADD" +
-                      kluce.join(", ADD") + ";\n";
+        m_pridania << "ALTER TABLE `" + MenoVRiadku(tvorba.first(), "CREATE TABLE `") + "` ADD" +
+                          kluce.join(", ADD") + ";\n";
         return tvorba.first() + ostatne.join(",\n") + '\n' + tvorba.last();
     }
 
-    QHash<QByteArray, qint64> m_velkost;
+    QSet<QByteArray> m_velke;
     QList<QByteArray> m_tvorba;
-    QByteArray m_pridanie;
+    QList<QByteArray> m_pridania;
 };
 
-// Loads the backup into the staging database through the client. The client
-// works only there: a statement of the file that switches to another
-// database is passed over. The rows go in without the checks of unique and
-// foreign keys that a whole backup needs no more, each statement of the
-// dump (a thousand rows and more) in its own transaction: measured, one
-// transaction per table was slower. Throws TChyba.
+// What a client of the staging load is given, part by part; an empty part
+// ends its input.
+using TVstupKlienta = std::function<QByteArray()>;
+
+// A client's input from the backup: `uvod`, then the parts `useky` of the
+// file line by line, each line as `riadok` makes it.
+TVstupKlienta VstupZoZalohy(const QString &subor, QByteArray uvod, const QList<TUsek> &useky,
+                            const std::function<QByteArray(const QByteArray &)> &riadok)
+{
+    auto zaloha = std::make_shared<QFile>(subor);
+    OtvorZalohu(*zaloha);
+    return [zaloha, uvod, useky, riadok, dalsi = qsizetype(0)]() mutable {
+        QByteArray cast = std::exchange(uvod, {});
+        while (cast.size() < 1 << 20 && dalsi < useky.size()) {
+            if (zaloha->pos() < useky[dalsi].Od)
+                zaloha->seek(useky[dalsi].Od);
+            if (zaloha->pos() >= useky[dalsi].Do || zaloha->atEnd())
+                ++dalsi;
+            else
+                cast += riadok(zaloha->readLine());
+        }
+        return cast;
+    };
+}
+
+// Runs a client in the staging database for each input, side by side, and
+// waits for them all; the windows stay painted meanwhile. The first client
+// that fails (or ends before it read its input) ends the others and throws
+// TChyba with what it said.
+void SpustiKlientov(const TNastrojeDB &nastroje, const TVolbyKlienta &volby, const QString &chybaBehu,
+                    const QList<TVstupKlienta> &vstupy)
+{
+    std::vector<std::unique_ptr<QProcess>> klienti;
+    const auto ukonci = qScopeGuard([&klienti] {
+        for (const std::unique_ptr<QProcess> &klient : klienti)
+            if (klient->state() != QProcess::NotRunning) {
+                klient->kill();
+                klient->waitForFinished();
+            }
+    });
+    for (qsizetype i = 0; i < vstupy.size(); ++i) {
+        klienti.push_back(std::make_unique<QProcess>());
+        klienti.back()->setProcessChannelMode(QProcess::SeparateChannels);
+        klienti.back()->start(nastroje.Klient, {volby.Argument(), QStringLiteral("--one-database"), DatabazaObnovy});
+        if (!klienti.back()->waitForStarted())
+            throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, -1, {}));
+    }
+    QList<bool> zadane(vstupy.size(), false);
+    // Wakes the wait for news below at the latest after a while.
+    QTimer budik;
+    budik.start(50);
+    for (bool bezi = true; bezi;) {
+        bezi = false;
+        for (qsizetype i = 0; i < vstupy.size(); ++i) {
+            QProcess &klient = *klienti[i];
+            if (klient.state() == QProcess::NotRunning) {
+                const int kod = klient.exitStatus() == QProcess::NormalExit ? klient.exitCode() : -1;
+                if (kod != 0 || !zadane[i])
+                    throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, kod,
+                                               QString::fromLocal8Bit(klient.readAllStandardError()).trimmed()));
+                continue;
+            }
+            bezi = true;
+            while (!zadane[i] && klient.bytesToWrite() < 1 << 20) {
+                const QByteArray cast = vstupy[i]();
+                if (cast.isEmpty()) {
+                    klient.closeWriteChannel();
+                    zadane[i] = true;
+                } else {
+                    klient.write(cast);
+                }
+            }
+        }
+        if (bezi)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+// Loads the backup into the staging database through the client: first
+// the big tables are created, then their rows go in through two clients
+// beside a third that loads the rest of the file, then their keys are
+// built, each table's through a client of its own. The clients work only
+// there: a statement of the file that switches to another database is
+// passed over. The rows go in without the checks of unique and foreign keys
+// that a whole backup needs no more, each statement of the dump (a thousand
+// rows and more) in its own transaction: measured, one transaction per
+// table was slower. Throws TChyba.
 void NahrajDoStagingu(TDataModuleHlavny &dm, const TNastrojeDB &nastroje, const QString &subor,
                       const QString &chybaBehu)
 {
     QFile zaloha(subor);
-    if (!zaloha.open(QIODevice::ReadOnly))
-        throw TChyba(QStringLiteral("Súbor %1 sa nedá čítať: %2").arg(QDir::toNativeSeparators(subor), zaloha.errorString()));
-    TOdlozeneKluce kluce(zaloha);
+    OtvorZalohu(zaloha);
+    const TRozdelenieZalohy rozdelenie(zaloha);
+    TOdlozeneKluce kluce(rozdelenie.Velke());
+    const auto bezKlucov = [&kluce](const QByteArray &riadok) { return kluce.Riadok(riadok); };
     const TVolbyKlienta volby(dm);
-    QProcess klient;
-    klient.setProcessChannelMode(QProcess::SeparateChannels);
-    klient.start(nastroje.Klient, {volby.Argument(), QStringLiteral("--one-database"), DatabazaObnovy});
-    if (!klient.waitForStarted())
-        throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, -1, {}));
-    const auto pis = [&klient](const QByteArray &data) {
-        klient.write(data);
-        // The windows stay painted while the client reads.
-        while (klient.bytesToWrite() > 0 && klient.state() == QProcess::Running) {
-            klient.waitForBytesWritten(50);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    };
-    pis("SET unique_checks=0, foreign_key_checks=0;\n");
-    QByteArray davka;
-    while (!zaloha.atEnd() && klient.state() == QProcess::Running) {
-        davka += kluce.Riadok(zaloha.readLine());
-        if (davka.size() >= 1 << 20 || zaloha.atEnd())
-            pis(std::exchange(davka, {}));
-    }
-    pis("\n" + kluce.Koniec());
-    klient.closeWriteChannel();
-    while (klient.state() != QProcess::NotRunning && !klient.waitForFinished(50))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const int kod = klient.exitStatus() == QProcess::NormalExit ? klient.exitCode() : -1;
-    if (kod != 0)
-        throw TChyba(ChybaNastroja(chybaBehu, nastroje.Klient, kod,
-                                   QString::fromLocal8Bit(klient.readAllStandardError()).trimmed()));
+    const QByteArray bezKontrol = "SET unique_checks=0, foreign_key_checks=0;\n";
+    // A part of the file is read in the character set and mode of the dump's heading.
+    const QByteArray uvod = rozdelenie.Hlavicka() + bezKontrol;
+    if (!rozdelenie.Tabulky().isEmpty())
+        SpustiKlientov(nastroje, volby, chybaBehu, {VstupZoZalohy(subor, uvod, rozdelenie.Tabulky(), bezKlucov)});
+    QList<TVstupKlienta> vstupy{VstupZoZalohy(subor, bezKontrol, rozdelenie.Ostatne(), bezKlucov)};
+    for (const QList<TUsek> &cast : rozdelenie.Delene(2))
+        vstupy << VstupZoZalohy(subor, uvod, cast, [](const QByteArray &riadok) { return riadok; });
+    SpustiKlientov(nastroje, volby, chybaBehu, vstupy);
+    QList<TVstupKlienta> pridania;
+    for (const QByteArray &pridanie : kluce.Pridania())
+        pridania << [text = pridanie]() mutable { return std::exchange(text, {}); };
+    SpustiKlientov(nastroje, volby, chybaBehu, pridania);
 }
 
 // Brings the staging database up to date and checks that it holds every

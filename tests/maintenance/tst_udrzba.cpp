@@ -307,25 +307,62 @@ private slots:
                                        "'vuradede\\_%'").toInt(), 0);
     }
 
-    // The keys of a big table are built after its rows are loaded: the
-    // restored database has every table with the same keys and the same rows.
-    void obnovaVelkejTabulky()
+    // A backup whose movements are a big table: 12,000 more movements in
+    // several statements of rows, the first with the number 0, which the
+    // rows keep only in the mode of the dump's heading.
+    QString VelkaZaloha(const QString &meno)
     {
-        VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Poznamka, MaStat, "
+        TestDB::Vykonaj(db(), "INSERT INTO pohyby (Farma_ID, Udal_ID, ZVStat, JCNARV, DatUdal, Poznamka, MaStat, "
                           "MaJCNARV, DatumEvid) SELECT 1 + seq MOD 2, 1, 'SK', LPAD(seq, 12, '0'), "
                           "'2020-01-01' + INTERVAL seq MOD 900 DAY, 'veľký presun', 'SK', LPAD(seq + 7, 12, '0'), "
                           "'2021-03-04 05:06:07' FROM seq_1_to_12000");
+        TestDB::Vykonaj(db(), "UPDATE pohyby SET id_pohybu = 0 ORDER BY id_pohybu LIMIT 1");
+        const QString subor = Zaloha(meno);
+        // Big enough that its keys are put off and its rows loaded side by side.
+        if (QFileInfo(subor).size() < 3 << 20 >> 1 || Obsah(subor).count("INSERT INTO `pohyby`") < 2)
+            QTest::qFail("the backup is too small", __FILE__, __LINE__);
+        return subor;
+    }
+
+    // The keys of a big table are built after its rows are loaded, the rows
+    // through two clients side by side: the restored database has every
+    // table with the same keys and the same rows.
+    void obnovaVelkejTabulky()
+    {
+        QString subor;
+        KROK(subor = VelkaZaloha("veľká.sql"));
         const QStringList obsah = ObsahDatabazy(db());
         const QStringList struktura = StrukturaDatabazy(db());
         QVERIFY(struktura.join('\n').contains("KEY `pohyby_farma_cislo`"));
-        const QString subor = Zaloha("veľká.sql");
-        // Big enough that its keys are put off.
-        QVERIFY(QFileInfo(subor).size() > 3 << 20 >> 1);
         VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE Poznamka = 'veľký presun' AND Farma_ID = 2");
         VYKONAJ_SQL(db(), "ALTER TABLE pohyby DROP KEY pohyby_evid");
         QCOMPARE(Nacitaj(*dm, TDruhSkriptu::Zaloha, subor, PoistnaZaloha()), QString());
         QCOMPARE(StrukturaDatabazy(db()), struktura);
         QCOMPARE(ObsahDatabazy(db()), obsah);
+    }
+
+    // The last rows of the big table, which the second of the two clients
+    // loads, hold a row that the server refuses: the whole restore fails
+    // with what that client said, and the live database stays as it was.
+    void obnovaZlyhanaVDruhomKlientovi()
+    {
+        QString subor;
+        KROK(subor = VelkaZaloha("pokazená veľká.sql"));
+        QByteArray text = Obsah(subor);
+        const qsizetype koniec = text.indexOf(");\n/*!40000 ALTER TABLE `pohyby` ENABLE KEYS */;");
+        QVERIFY(koniec > 0);
+        text.replace(koniec, 2, "),(1);");
+        QVERIFY(ZapisTestovySubor(subor, text));
+        VYKONAJ_SQL(db(), "DELETE FROM pohyby WHERE Poznamka = 'veľký presun' AND Farma_ID = 2");
+        VYKONAJ_SQL(db(), "UPDATE vlastnik SET PNazov = 'Zmenený' WHERE Vlastnik_ID = 1");
+        const QStringList predtym = ObsahDatabazy(db());
+        const QString chyba = Nacitaj(*dm, TDruhSkriptu::Zaloha, subor, PoistnaZaloha());
+        QVERIFY2(chyba.startsWith("Chyba počas behu obnovy databázy.\n") && chyba.contains("ERROR 1136") &&
+                     chyba.endsWith("\nDatabáza sa nezmenila."),
+                 qPrintable(chyba));
+        QCOMPARE(ObsahDatabazy(db()), predtym);
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME LIKE "
+                                       "'vuradede\\_%'").toInt(), 0);
     }
 
     // A backup cut short is refused before anything changes.
