@@ -38,13 +38,6 @@ const QStringList titulkyStlpcov = {
     "Ušná značka-štát", "Ušná značka-číslo NARV", "Dátum prísunu", "Kód", "Popis udalosti", "Farm-odkiaľ",
     "Štát-odkiaľ", "Dátum narodenia", "Pohlavie"};
 
-template <typename T>
-T *Ovladac(const char *meno, T *ovladac)
-{
-    ovladac->setObjectName(QString::fromLatin1(meno));
-    return ovladac;
-}
-
 } // namespace
 
 void ChybovyBoxPrisunu(const QString &text)
@@ -73,13 +66,13 @@ QString TFormNovyPrisun::TitulokOkna() const
 void TFormNovyPrisun::VytvorOvladace()
 {
     const auto combo = [this](const char *meno, bool deleteMaze = false) {
-        auto *c = Ovladac(meno, new TLookupCombo(this));
+        auto *c = Pomenovany(meno, new TLookupCombo(this));
         c->DeleteMaze = deleteMaze;
         return c;
     };
-    const auto edit = [this](const char *meno) { return Ovladac(meno, new QLineEdit(this)); };
+    const auto edit = [this](const char *meno) { return Pomenovany(meno, new QLineEdit(this)); };
     const auto datum = [this](const char *meno) {
-        return Ovladac(meno, new TDatum(this));
+        return Pomenovany(meno, new TDatum(this));
     };
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
@@ -88,11 +81,11 @@ void TFormNovyPrisun::VytvorOvladace()
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
     DBEditFarmaPrisunu = edit("DBEditFarmaPrisunu");
     ViazNaStlpec(DBEditFarmaPrisunu, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
-    SpeedButtonNajdiFarmu = Ovladac("SpeedButtonNajdiFarmu", new QToolButton(this));
+    SpeedButtonNajdiFarmu = Pomenovany("SpeedButtonNajdiFarmu", new QToolButton(this));
     SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
     SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);  // a speed button: Enter and Tab pass it by
     DBLookupComboBoxStatPrisunu = combo("DBLookupComboBoxStatPrisunu");
-    LabelPocDni = Ovladac("LabelPocDni", new QLabel(this));
+    LabelPocDni = Pomenovany("LabelPocDni", new QLabel(this));
     LabelPocDni->setStyleSheet(QStringLiteral("color: grey"));
     // Its room is kept while it is empty, so the fields do not move when it shows.
     LabelPocDni->setMinimumWidth(LabelPocDni->fontMetrics().horizontalAdvance(PocitadloDni(QStringLiteral("01"), QDate(9999, 1, 1), QDate(1900, 1, 1))));
@@ -103,7 +96,7 @@ void TFormNovyPrisun::VytvorOvladace()
     DBEditPovodneCislo = edit("DBEditPovodneCislo");
     ViazNaStlpec(DBEditPovodneCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "PovNARV");
     DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
-    DBRadioGroupPohlavie = Ovladac("DBRadioGroupPohlavie",
+    DBRadioGroupPohlavie = Pomenovany("DBRadioGroupPohlavie",
                                    new TRadioHodnoty(QStringLiteral(" Pohlavie "), {"samec", "samica"}, {"2", "1"}, this));
     const std::array<const char *, 5> menaPlemien = {"DBLookupComboBoxPlemeno1", "DBLookupComboBoxPlemeno2",
                                                     "DBLookupComboBoxPlemeno3", "DBLookupComboBoxPlemeno4",
@@ -141,13 +134,13 @@ void TFormNovyPrisun::VytvorOvladace()
     ViazNaStlpec(DBEditDonorkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "DonorJCNARV");
     DBEditUsneCisloLave = edit("DBEditUsneCisloLave");
     DBEditUsneCisloPrave = edit("DBEditUsneCisloPrave");
-    LabelMajitel = Ovladac("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
+    LabelMajitel = Pomenovany("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
     DBLookupComboBoxMajitel = combo("DBLookupComboBoxMajitel", true);
-    DBRadioGroupUzitZam = Ovladac("DBRadioGroupUzitZam",
+    DBRadioGroupUzitZam = Pomenovany("DBRadioGroupUzitZam",
                                   new TRadioHodnoty(QStringLiteral("Úžitkové zameranie kravy"),
                                                     {"dojnica", "dojčiaca krava", "nezadané"}, {"1", "2", "0"}, this));
-    BitBtnUloz = Ovladac("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
-    BitBtnKoniec = Ovladac("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
+    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
+    BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
 
     // Carried only from the register; never typed.
     for (QWidget *skryty : std::initializer_list<QWidget *>{DBLookupComboBoxPodielKrvi, DBLookupComboBoxOtecStat,
@@ -156,14 +149,14 @@ void TFormNovyPrisun::VytvorOvladace()
         skryty->setEnabled(false);
     }
 
-    GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral("Zobrazenie prísunov"), this));
+    GroupBoxPrisuny = Pomenovany("GroupBoxPrisuny", new QGroupBox(QStringLiteral("Zobrazenie prísunov"), this));
     ADOQueryPrisuny = new TZoznam(this);
     ADOQueryPrisuny->setObjectName(QStringLiteral("ADOQueryPrisuny"));
-    DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
+    DBGridPrisuny = Pomenovany("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setModel(ADOQueryPrisuny);
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
+    StatusBarPrisuny = Pomenovany("StatusBarPrisuny", new QStatusBar(this));
     StatusBarPrisuny->setSizeGripEnabled(false);
     StatusBarPrisuny->showMessage(QStringLiteral("Počet záznamov: "));
 }

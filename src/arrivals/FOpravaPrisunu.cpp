@@ -45,13 +45,6 @@ constexpr int stlpcovMriezky = 29;
 
 const QString titulokOpravy = QStringLiteral("Oprava prísunu");
 
-template <typename T>
-T *Ovladac(const char *meno, T *ovladac)
-{
-    ovladac->setObjectName(QString::fromLatin1(meno));
-    return ovladac;
-}
-
 } // namespace
 
 TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
@@ -67,10 +60,10 @@ TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hl
 
 void TFormOpravaPrisunu::VytvorOvladace()
 {
-    const auto combo = [this](const char *meno) { return Ovladac(meno, new TLookupCombo(this)); };
+    const auto combo = [this](const char *meno) { return Pomenovany(meno, new TLookupCombo(this)); };
     // Without a length the edit takes its column's (ViazNaStlpec).
     const auto edit = [this](const char *meno, int dlzka = 0) {
-        auto *e = Ovladac(meno, new QLineEdit(this));
+        auto *e = Pomenovany(meno, new QLineEdit(this));
         if (dlzka > 0)
             e->setMaxLength(dlzka);
         return e;
@@ -81,7 +74,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
         return e;
     };
     const auto datum = [this](const char *meno) {
-        return Ovladac(meno, new TDatum(this));
+        return Pomenovany(meno, new TDatum(this));
     };
     const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
 
@@ -90,11 +83,11 @@ void TFormOpravaPrisunu::VytvorOvladace()
     DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
     MaskEditFarmaPrisunu = maska("MaskEditFarmaPrisunu");
     ViazNaStlpec(MaskEditFarmaPrisunu, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
-    SpeedButtonNajdiFarmu = Ovladac("SpeedButtonNajdiFarmu", new QToolButton(this));
+    SpeedButtonNajdiFarmu = Pomenovany("SpeedButtonNajdiFarmu", new QToolButton(this));
     SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
     SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);
     ComboBoxStatPrisunu = combo("ComboBoxStatPrisunu");
-    LabelUzHlasene = Ovladac("LabelUzHlasene", new QLabel(this));
+    LabelUzHlasene = Pomenovany("LabelUzHlasene", new QLabel(this));
     LabelUzHlasene->setStyleSheet(QStringLiteral("color: red"));
     ComboBoxZvieraStat = combo("ComboBoxZvieraStat");
     MaskEditZvieraCislo = maska("MaskEditZvieraCislo");
@@ -103,7 +96,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
     EditPovodneCislo = edit("EditPovodneCislo");
     ViazNaStlpec(EditPovodneCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "PovNARV");
     DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
-    RadioGroupPohlavie = Ovladac("RadioGroupPohlavie",
+    RadioGroupPohlavie = Pomenovany("RadioGroupPohlavie",
                                  new TRadioHodnoty(QStringLiteral("Pohlavie"), {"samec", "samica"}, {"2", "1"}, this));
     const std::array<const char *, 5> menaPlemien = {"ComboBoxPlemeno1", "ComboBoxPlemeno2", "ComboBoxPlemeno3",
                                                     "ComboBoxPlemeno4", "ComboBoxPlemeno5"};
@@ -134,19 +127,19 @@ void TFormOpravaPrisunu::VytvorOvladace()
     ComboBoxFarba->DeleteMaze = true;
     EditUsneCisloLave = edit("EditUsneCisloLave", 5);
     EditUsneCisloPrave = edit("EditUsneCisloPrave", 5);
-    LabelMajitel = Ovladac("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
+    LabelMajitel = Pomenovany("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
     DBLookupComboBoxMajitel = combo("DBLookupComboBoxMajitel");
     DBLookupComboBoxMajitel->DeleteMaze = true;
-    RadioGroupUzitZam = Ovladac("RadioGroupUzitZam",
+    RadioGroupUzitZam = Pomenovany("RadioGroupUzitZam",
                                 new TRadioHodnoty(QStringLiteral("Úžitkové zameranie kravy"),
                                                   {"dojnica", "dojčiaca krava", "nezadané"}, {"1", "2", "0"}, this));
-    BitBtnUloz = Ovladac("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
-    BitBtnZrusPrisun = Ovladac("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
-    BitBtnKoniec = Ovladac("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
+    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
+    BitBtnZrusPrisun = Pomenovany("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
+    BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
     EditZvieraStat = edit("EditZvieraStat", 2);
     VelkePismena(EditZvieraStat);
     EditZvieraCislo = edit("EditZvieraCislo", DlzkaCislaZvierata);
-    BitBtnVyhladaj = Ovladac("BitBtnVyhladaj", new QPushButton(QStringLiteral("Vyhľadaj"), this));
+    BitBtnVyhladaj = Pomenovany("BitBtnVyhladaj", new QPushButton(QStringLiteral("Vyhľadaj"), this));
     VelkePismena(MaskEditFarmaPrisunu);
 
     // Carried only from the movement or the register; never typed.
@@ -156,15 +149,15 @@ void TFormOpravaPrisunu::VytvorOvladace()
         skryty->setEnabled(false);
     }
 
-    GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
-    DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
+    GroupBoxPrisuny = Pomenovany("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
+    DBGridPrisuny = Pomenovany("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPrisuny->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridPrisuny->verticalHeader()->setDefaultSectionSize(DBGridPrisuny->fontMetrics().height() + 4);
     ADOQueryPrisuny = new TZoznam(this);
     DBGridPrisuny->setModel(ADOQueryPrisuny);
-    StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
+    StatusBarPrisuny = Pomenovany("StatusBarPrisuny", new QStatusBar(this));
     StatusBarPrisuny->setSizeGripEnabled(false);
     StatusBarPrisuny->showMessage(QStringLiteral("Počet záznamov: "));
 }
