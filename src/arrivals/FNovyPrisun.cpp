@@ -46,7 +46,7 @@ void ChybovyBoxPrisunu(const QString &text)
 }
 
 TFormNovyPrisun::TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
-    : QDialog(parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
+    : TOknoFarmy(TitulokPrisunu, parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
 {
     setObjectName(QStringLiteral("FormNovyPrisun"));
     VytvorOvladace();
@@ -239,19 +239,6 @@ void TFormNovyPrisun::PripravDotazy()
     m_zoznamy.Priprav(db);
 }
 
-void TFormNovyPrisun::ZobrazPre(int farmaId)
-{
-    FarmaID = farmaId;
-    open();
-}
-
-void TFormNovyPrisun::showEvent(QShowEvent *udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!udalost->spontaneous())
-        FormShow();
-}
-
 void TFormNovyPrisun::FormShow()
 {
     setWindowTitle(TitulokOkna());
@@ -281,7 +268,7 @@ void TFormNovyPrisun::OtvorZoznamy()
 
 void TFormNovyPrisun::OtvorPrisuny()
 {
-    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
+    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaId()));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     UpravStlpce(DBGridPrisuny);

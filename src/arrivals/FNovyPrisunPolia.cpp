@@ -35,7 +35,7 @@ bool Otazka(const QString &text)
 
 TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
 {
-    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
+    TKontextPrisunu kontext = KontextFarmy(FarmaId(), m_hlavny);
     kontext.Udalost = TUdalost{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
     kontext.TextRegistraOtca = EditOtecRegister->text();
     kontext.Plemena = DBLookupComboBoxPlemeno1->Kluce();

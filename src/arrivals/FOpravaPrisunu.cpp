@@ -48,7 +48,7 @@ const QString titulokOpravy = QStringLiteral("Oprava prísunu");
 } // namespace
 
 TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
-    : QDialog(parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
+    : TOknoFarmy(titulokOpravy, parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
 {
     setObjectName(QStringLiteral("FormOpravaPrisunu"));
     VytvorOvladace();
@@ -237,19 +237,6 @@ void TFormOpravaPrisunu::PripravDotazy()
     m_zoznamy.Priprav(db);
 }
 
-void TFormOpravaPrisunu::ZobrazPre(int farmaId)
-{
-    FarmaID = farmaId;
-    open();
-}
-
-void TFormOpravaPrisunu::showEvent(QShowEvent *udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!udalost->spontaneous())
-        Chranene([this] { FormShow(); });
-}
-
 void TFormOpravaPrisunu::FormShow()
 {
     setWindowTitle(QStringLiteral("Oprava/prezeranie prísunu na farme ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
@@ -259,7 +246,7 @@ void TFormOpravaPrisunu::FormShow()
     DateTimePickerDatumNarodenia->setMaximumDate(zajtra);
     OtvorZoznamy();
     IdPohybu = 0;
-    HlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaID);
+    HlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaId());
     BezZobrazenia = true;
     OtvorPrisuny();
     BezZobrazenia = false;
@@ -284,7 +271,7 @@ void TFormOpravaPrisunu::OtvorZoznamy()
 void TFormOpravaPrisunu::OtvorPrisuny()
 {
     // The grid reads the rows it shows as it scrolls.
-    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
+    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaId()));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     UpravStlpce(DBGridPrisuny);
@@ -389,7 +376,7 @@ TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const
 
 TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
 {
-    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
+    TKontextPrisunu kontext = KontextFarmy(FarmaId(), m_hlavny);
     kontext.Udalost = Udalost;
     kontext.TextRegistraOtca = MaskEditRegister->text();
     kontext.Plemena = m_plemena[0]->Kluce();
