@@ -692,10 +692,10 @@ private slots:
             QVERIFY(zalozky->isVisible());
             vysledok = "záložka " + zalozky->tabText(zalozky->currentIndex());
         }
-        QCOMPARE(vysledok, otvori);
-        // Whatever was not asked is left for the next command.
+        // The answers a command did not ask for are not its fault.
         spravy->Odpovede.clear();
         spravy->Subory.clear();
+        QCOMPARE(vysledok, otvori);
     }
 
     // The rows above cover every command of the menu's table but the three
