@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTableView>
@@ -65,89 +64,15 @@ QString TFormNovyPrisun::TitulokOkna() const
 
 void TFormNovyPrisun::VytvorOvladace()
 {
-    const auto combo = [this](const char *meno, bool deleteMaze = false) {
-        auto *c = Pomenovany(meno, new TLookupCombo(this));
-        c->DeleteMaze = deleteMaze;
-        return c;
-    };
-    const auto edit = [this](const char *meno) { return Pomenovany(meno, new QLineEdit(this)); };
-    const auto datum = [this](const char *meno) {
-        return Pomenovany(meno, new TDatum(this));
-    };
-    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
-
-    DBLookupComboBoxUdalost = combo("DBLookupComboBoxUdalost");
+    DBLookupComboBoxUdalost = Pomenovany("DBLookupComboBoxUdalost", new TLookupCombo(this));
     DBLookupComboBoxUdalost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
-    DBEditFarmaPrisunu = edit("DBEditFarmaPrisunu");
-    ViazNaStlpec(DBEditFarmaPrisunu, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
-    SpeedButtonNajdiFarmu = Pomenovany("SpeedButtonNajdiFarmu", new QToolButton(this));
-    SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
-    SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);  // a speed button: Enter and Tab pass it by
-    DBLookupComboBoxStatPrisunu = combo("DBLookupComboBoxStatPrisunu");
+    m_polia = TPoliaPrisunu(this, DBLookupComboBoxUdalost, m_dm.ADOConnectionVuradeDE(), TOknoPrisunu::NovyPrisun);
     LabelPocDni = Pomenovany("LabelPocDni", new QLabel(this));
     LabelPocDni->setStyleSheet(QStringLiteral("color: grey"));
     // Its room is kept while it is empty, so the fields do not move when it shows.
     LabelPocDni->setMinimumWidth(LabelPocDni->fontMetrics().horizontalAdvance(PocitadloDni(QStringLiteral("01"), QDate(9999, 1, 1), QDate(1900, 1, 1))));
-    DBLookupComboBoxZvieraStat = combo("DBLookupComboBoxZvieraStat");
-    DBEditZvieraCislo = edit("DBEditZvieraCislo");
-    ViazNaStlpec(DBEditZvieraCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "JCNARV");
-    DBLookupComboBoxPovodnyStat = combo("DBLookupComboBoxPovodnyStat", true);
-    DBEditPovodneCislo = edit("DBEditPovodneCislo");
-    ViazNaStlpec(DBEditPovodneCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "PovNARV");
-    DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
-    DBRadioGroupPohlavie = Pomenovany("DBRadioGroupPohlavie",
-                                   new TRadioHodnoty(QStringLiteral(" Pohlavie "), {"samec", "samica"}, {"2", "1"}, this));
-    const std::array<const char *, 5> menaPlemien = {"DBLookupComboBoxPlemeno1", "DBLookupComboBoxPlemeno2",
-                                                    "DBLookupComboBoxPlemeno3", "DBLookupComboBoxPlemeno4",
-                                                    "DBLookupComboBoxPlemeno5"};
-    const std::array<const char *, 4> menaPodielov = {"DBEditkrv1", "DBEditkrv2", "DBEditkrv3", "DBEditkrv4"};
-    for (int i = 0; i < 5; ++i) {
-        m_plemena[i] = combo(menaPlemien[i], i > 0);
-        if (i < 4) {
-            m_podiely[i] = edit(menaPodielov[i]);
-            m_podiely[i]->setMaxLength(4);
-            m_podiely[i]->setValidator(podiel);
-        }
-    }
-    DBLookupComboBoxPlemeno1 = m_plemena[0];
-    DBLookupComboBoxPlemeno2 = m_plemena[1];
-    DBLookupComboBoxPlemeno3 = m_plemena[2];
-    DBLookupComboBoxPlemeno4 = m_plemena[3];
-    DBLookupComboBoxPlemeno5 = m_plemena[4];
-    DBEditkrv1 = m_podiely[0];
-    DBEditkrv2 = m_podiely[1];
-    DBEditkrv3 = m_podiely[2];
-    DBEditkrv4 = m_podiely[3];
-    DBLookupComboBoxPodielKrvi = combo("DBLookupComboBoxPodielKrvi");
-    DBLookupComboBoxFarba = combo("DBLookupComboBoxFarba", true);
-    DBLookupComboBoxLinia = combo("DBLookupComboBoxLinia", true);
-    EditOtecRegister = edit("EditOtecRegister");
-    EditOtecRegister->setMaxLength(5);
-    DBLookupComboBoxOtecStat = combo("DBLookupComboBoxOtecStat");
-    DBEditOtecCislo = edit("DBEditOtecCislo");
-    DBLookupComboBoxMatkaStat = combo("DBLookupComboBoxMatkaStat", true);
-    DBEditMatkaCislo = edit("DBEditMatkaCislo");
-    ViazNaStlpec(DBEditMatkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "MaJCNARV");
-    DBLookupComboBoxDonorkaStat = combo("DBLookupComboBoxDonorkaStat", true);
-    DBEditDonorkaCislo = edit("DBEditDonorkaCislo");
-    ViazNaStlpec(DBEditDonorkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "DonorJCNARV");
-    DBEditUsneCisloLave = edit("DBEditUsneCisloLave");
-    DBEditUsneCisloPrave = edit("DBEditUsneCisloPrave");
-    LabelMajitel = Pomenovany("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
-    DBLookupComboBoxMajitel = combo("DBLookupComboBoxMajitel", true);
-    DBRadioGroupUzitZam = Pomenovany("DBRadioGroupUzitZam",
-                                  new TRadioHodnoty(QStringLiteral("Úžitkové zameranie kravy"),
-                                                    {"dojnica", "dojčiaca krava", "nezadané"}, {"1", "2", "0"}, this));
     BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
     BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
-
-    // Carried only from the register; never typed.
-    for (QWidget *skryty : std::initializer_list<QWidget *>{DBLookupComboBoxPodielKrvi, DBLookupComboBoxOtecStat,
-                                                           DBEditOtecCislo, DBEditUsneCisloLave, DBEditUsneCisloPrave}) {
-        skryty->hide();
-        skryty->setEnabled(false);
-    }
 
     GroupBoxPrisuny = Pomenovany("GroupBoxPrisuny", new QGroupBox(QStringLiteral("Zobrazenie prísunov"), this));
     ADOQueryPrisuny = new TZoznam(this);
@@ -164,7 +89,7 @@ void TFormNovyPrisun::VytvorOvladace()
 void TFormNovyPrisun::VytvorRozlozenie()
 {
     auto *mriezka = new QGridLayout;
-    RozlozPolia(mriezka, this, OvladacePrisunu(), LabelPocDni, LabelMajitel, true);
+    m_polia.Rozloz(mriezka, LabelPocDni);
 
     auto *tlacidla = new QHBoxLayout;
     tlacidla->addStretch();
@@ -184,45 +109,44 @@ void TFormNovyPrisun::VytvorRozlozenie()
 void TFormNovyPrisun::PripojObsluhy()
 {
     PriOdchode(DBLookupComboBoxUdalost, TitulokPrisunu, [this] { DBLookupComboBoxUdalostExit(); });
-    PriOdchode(DateTimePickerDatumPrisunu, TitulokPrisunu, [this] { DateTimePickerDatumPrisunuExit(); });
-    PriOdchode(DBEditFarmaPrisunu, TitulokPrisunu, [this] { DBEditFarmaPrisunuExit(); });
-    PriOdchode(DBLookupComboBoxStatPrisunu, TitulokPrisunu, [this] { NastavZvStat(); });
-    PriOdchode(DBEditZvieraCislo, TitulokPrisunu, [this] { DBEditZvieraCisloExit(); });
-    PriOdchode(DateTimePickerDatumNarodenia, TitulokPrisunu, [this] { DateTimePickerDatumNarodeniaExit(); });
+    PriOdchode(m_polia.DatumPrisunu, TitulokPrisunu, [this] { DateTimePickerDatumPrisunuExit(); });
+    PriOdchode(m_polia.FarmaPrisunu, TitulokPrisunu, [this] { DBEditFarmaPrisunuExit(); });
+    PriOdchode(m_polia.StatPrisunu, TitulokPrisunu, [this] { NastavZvStat(); });
+    PriOdchode(m_polia.ZvieraCislo, TitulokPrisunu, [this] { DBEditZvieraCisloExit(); });
+    PriOdchode(m_polia.DatumNarodenia, TitulokPrisunu, [this] { DateTimePickerDatumNarodeniaExit(); });
     for (int n = 1; n <= 4; ++n) {
-        PriOdchode(m_plemena[n - 1], TitulokPrisunu, [this, n] { DBLookupComboBoxPlemenoExit(n); });
-        PriOdchode(m_podiely[n - 1], TitulokPrisunu, [this, n] { DBEditkrvExit(n); });
+        PriOdchode(m_polia.Plemena[n - 1], TitulokPrisunu, [this, n] { DBLookupComboBoxPlemenoExit(n); });
+        PriOdchode(m_polia.Podiely[n - 1], TitulokPrisunu, [this, n] { DBEditkrvExit(n); });
     }
-    PriOdchode(EditOtecRegister, TitulokPrisunu, [this] { EditOtecRegisterExit(); });
-    PriOdchode(DBEditOtecCislo, TitulokPrisunu, [this] { DBEditOtecCisloExit(); });
-    PriOdchode(DBEditMatkaCislo, TitulokPrisunu, [this] { DBEditMatkaCisloExit(); });
-    PriOdchode(DBEditDonorkaCislo, TitulokPrisunu, [this] { DBEditDonorkaCisloExit(); });
-    DBLookupComboBoxZvieraStat->installEventFilter(this);
-    DBLookupComboBoxPodielKrvi->installEventFilter(this);
+    PriOdchode(m_polia.OtecRegister, TitulokPrisunu, [this] { EditOtecRegisterExit(); });
+    PriOdchode(m_polia.OtecCislo, TitulokPrisunu, [this] { DBEditOtecCisloExit(); });
+    PriOdchode(m_polia.MatkaCislo, TitulokPrisunu, [this] { DBEditMatkaCisloExit(); });
+    PriOdchode(m_polia.DonorkaCislo, TitulokPrisunu, [this] { DBEditDonorkaCisloExit(); });
+    m_polia.ZvieraStat->installEventFilter(this);
+    m_polia.PodielKrvi->installEventFilter(this);
 
     // Close-up of the event and dam combos and of the date pickers' calendars.
     connect(DBLookupComboBoxUdalost, &QComboBox::activated, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
-    connect(DBLookupComboBoxMatkaStat, &QComboBox::activated, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
-    for (TDatum *datum : {DateTimePickerDatumPrisunu, DateTimePickerDatumNarodenia})
+    connect(m_polia.MatkaStat, &QComboBox::activated, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
+    for (TDatum *datum : {m_polia.DatumPrisunu, m_polia.DatumNarodenia})
         connect(datum, &TDatum::VybranyZKalendara, this, ChranenaObsluha([this] { KontrolaMedziobdobia(); }, TitulokPrisunu));
-    connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
+    connect(m_polia.NajdiFarmu, &QToolButton::clicked, this,
             ChranenaObsluha([this] { SpeedButtonNajdiFarmuClick(); }, TitulokPrisunu));
-    connect(DBRadioGroupPohlavie, &TRadioHodnoty::Click, this,
+    connect(m_polia.Pohlavie, &TRadioHodnoty::Click, this,
             ChranenaObsluha([this] { DBRadioGroupPohlavieClick(); }, TitulokPrisunu));
-    connect(DBRadioGroupUzitZam, &TRadioHodnoty::Click, this,
+    connect(m_polia.UzitZam, &TRadioHodnoty::Click, this,
             ChranenaObsluha([this] { DBRadioGroupUzitZamClick(); }, TitulokPrisunu));
-    VelkePismena(DBEditFarmaPrisunu);
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, TitulokPrisunu));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::finished, this, &TFormNovyPrisun::FormClose);
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { FormClose(); }, TitulokPrisunu));
 }
 
 bool TFormNovyPrisun::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (udalost->type() == QEvent::FocusIn) {
-        if (objekt == DBLookupComboBoxZvieraStat)
+        if (objekt == m_polia.ZvieraStat)
             NastavZvStat();
-        else if (objekt == DBLookupComboBoxPodielKrvi)
+        else if (objekt == m_polia.PodielKrvi)
             Chranene([this] { DBLookupComboBoxPodielKrviEnter(); }, TitulokPrisunu);
     }
     return QDialog::eventFilter(objekt, udalost);
@@ -262,8 +186,8 @@ void TFormNovyPrisun::OtvorZoznamy()
     DBLookupComboBoxUdalost->setMinimumWidth(DBLookupComboBoxUdalost->sizeHint().width());
     layout()->activate();
 
-    JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
-    LabelMajitel->setEnabled(JeMajitel);
+    JeMajitel = m_zoznamy.Napln(m_polia);
+    m_polia.PopisMajitela->setEnabled(JeMajitel);
 }
 
 void TFormNovyPrisun::OtvorPrisuny()
@@ -291,30 +215,30 @@ void TFormNovyPrisun::VycistiFormular()
     AktKod.clear();
     AktSkupina.clear();
     const QDate dnes = QDate::currentDate();
-    DateTimePickerDatumPrisunu->setMaximumDate(dnes);
-    DateTimePickerDatumNarodenia->setMaximumDate(dnes);
-    DateTimePickerDatumPrisunu->setDate(dnes);
-    DBEditFarmaPrisunu->clear();
-    DBLookupComboBoxStatPrisunu->NastavKluc({});
+    m_polia.DatumPrisunu->setMaximumDate(dnes);
+    m_polia.DatumNarodenia->setMaximumDate(dnes);
+    m_polia.DatumPrisunu->setDate(dnes);
+    m_polia.FarmaPrisunu->clear();
+    m_polia.StatPrisunu->NastavKluc({});
     LabelPocDni->clear();
     VycistiZviera();
 }
 
 void TFormNovyPrisun::VycistiZviera()
 {
-    for (TLookupCombo *c : {DBLookupComboBoxZvieraStat, DBLookupComboBoxPovodnyStat, DBLookupComboBoxPlemeno1,
-                            DBLookupComboBoxPlemeno2, DBLookupComboBoxPlemeno3, DBLookupComboBoxPlemeno4,
-                            DBLookupComboBoxPlemeno5, DBLookupComboBoxMajitel, DBLookupComboBoxPodielKrvi,
-                            DBLookupComboBoxOtecStat, DBLookupComboBoxLinia, DBLookupComboBoxMatkaStat,
-                            DBLookupComboBoxDonorkaStat, DBLookupComboBoxFarba})
+    for (TLookupCombo *c : {m_polia.ZvieraStat, m_polia.PovodnyStat, m_polia.Plemena[0],
+                            m_polia.Plemena[1], m_polia.Plemena[2], m_polia.Plemena[3],
+                            m_polia.Plemena[4], m_polia.Majitel, m_polia.PodielKrvi,
+                            m_polia.OtecStat, m_polia.Linia, m_polia.MatkaStat,
+                            m_polia.DonorkaStat, m_polia.Farba})
         c->NastavKluc({});
-    for (QLineEdit *e : {DBEditZvieraCislo, DBEditUsneCisloLave, DBEditUsneCisloPrave, DBEditPovodneCislo, DBEditkrv1,
-                         DBEditkrv2, DBEditkrv3, DBEditkrv4, DBEditOtecCislo, EditOtecRegister, DBEditMatkaCislo,
-                         DBEditDonorkaCislo})
+    for (QLineEdit *e : {m_polia.ZvieraCislo, m_polia.UsneCisloLave, m_polia.UsneCisloPrave, m_polia.PovodneCislo, m_polia.Podiely[0],
+                         m_polia.Podiely[1], m_polia.Podiely[2], m_polia.Podiely[3], m_polia.OtecCislo, m_polia.OtecRegister, m_polia.MatkaCislo,
+                         m_polia.DonorkaCislo})
         e->clear();
-    DateTimePickerDatumNarodenia->setDate(QDate::currentDate());
-    DBRadioGroupPohlavie->NastavHodnotu({});
-    DBRadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
+    m_polia.DatumNarodenia->setDate(QDate::currentDate());
+    m_polia.Pohlavie->NastavHodnotu({});
+    m_polia.UzitZam->NastavHodnotu(QStringLiteral("0"));
     // The looked-up dam and donor are gone with their fields.
     MatkaVRegistri = false;
     DonorkaNaFarme = false;
@@ -354,44 +278,44 @@ void TFormNovyPrisun::DBLookupComboBoxUdalostExit()
     AktSkupina = udalost->PreEdit;
     NastavEdit();
     if (AktSkupina != QLatin1String("0") || AktKod == QLatin1String("30"))
-        DBEditFarmaPrisunu->clear();
+        m_polia.FarmaPrisunu->clear();
     if (AktSkupina != QLatin1String("3"))
-        DBLookupComboBoxStatPrisunu->NastavKluc({});
+        m_polia.StatPrisunu->NastavKluc({});
     if (AktSkupina == QLatin1String("1") || AktSkupina == QLatin1String("4"))
-        DBLookupComboBoxZvieraStat->NastavKluc(m_hlavny.DomaciStat);
+        m_polia.ZvieraStat->NastavKluc(m_hlavny.DomaciStat);
     if (AktSkupina == QLatin1String("6") || AktSkupina == QLatin1String("7") || JeKodBitunku(AktKod)) {
         for (int i = 0; i < 4; ++i)
-            m_plemena[i]->NastavKluc({});
-        DBLookupComboBoxPodielKrvi->NastavKluc({});
+            m_polia.Plemena[i]->NastavKluc({});
+        m_polia.PodielKrvi->NastavKluc({});
     }
     if (JeKodBitunku(AktKod) || AktKod == QLatin1String("08") || AktKod == QLatin1String("09")) {
-        for (QLineEdit *e : m_podiely)
+        for (QLineEdit *e : m_polia.Podiely)
             e->clear();
-        EditOtecRegister->clear();
-        DBEditMatkaCislo->clear();
-        DBEditDonorkaCislo->clear();
-        for (TLookupCombo *c : {DBLookupComboBoxLinia, DBLookupComboBoxMatkaStat, DBLookupComboBoxDonorkaStat,
-                                DBLookupComboBoxFarba, DBLookupComboBoxMajitel})
+        m_polia.OtecRegister->clear();
+        m_polia.MatkaCislo->clear();
+        m_polia.DonorkaCislo->clear();
+        for (TLookupCombo *c : {m_polia.Linia, m_polia.MatkaStat, m_polia.DonorkaStat,
+                                m_polia.Farba, m_polia.Majitel})
             c->NastavKluc({});
         if (AktKod == QLatin1String("08"))
             UkazSpravu(QStringLiteral("Nezabudni, že pohyb 08-zmetanie musí byť v hlásení potvrdený veterinárom."),
                        QString(), TIkona::Informacia);
     }
     ZobrazPocitadloDni();
-    DateTimePickerDatumPrisunu->setFocus();
+    m_polia.DatumPrisunu->setFocus();
 }
 
 void TFormNovyPrisun::ZobrazPocitadloDni()
 {
-    LabelPocDni->setText(PocitadloDni(AktKod, QDate::currentDate(), DateTimePickerDatumPrisunu->date()));
+    LabelPocDni->setText(PocitadloDni(AktKod, QDate::currentDate(), m_polia.DatumPrisunu->date()));
 }
 
 void TFormNovyPrisun::NastavEdit()
 {
     const TStavOvladacov stav = NastavenieOvladacov(AktSkupina, AktKod, JeMajitel);
-    PouziNastavenie(OvladacePrisunu(), stav);
+    PouziNastavenie(m_polia, stav);
     if (!stav.PredvolenePohlavie.isEmpty())
-        DBRadioGroupPohlavie->NastavHodnotu(stav.PredvolenePohlavie);
+        m_polia.Pohlavie->NastavHodnotu(stav.PredvolenePohlavie);
     if (!stav.UzitZam)
-        DBRadioGroupUzitZam->NastavHodnotu(QStringLiteral("0"));
+        m_polia.UzitZam->NastavHodnotu(QStringLiteral("0"));
 }

@@ -8,24 +8,21 @@
 #include "DMHlavny.h"
 #include "FSFarmy.h"
 #include "UDefinicie.h"
-#include "UOvladacePrisunu.h"
+#include "FPoliaPrisunu.h"
 #include "UPravidlaPrisunu.h"
 #include "UPrisun.h"
 #include "USql.h"
 #include "UOknoFarmy.h"
 
-class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableView;
-class QToolButton;
 class TChybaSql;
 class TDataModuleHlavny;
 class TLookupCombo;
-class TRadioHodnoty;
 class TSpolocneUdaje;
 
 // The caption of the arrival windows' message boxes, and their error box.
@@ -60,41 +57,9 @@ private:
 
     // Controls of the entry area, in tab order.
     TLookupCombo *DBLookupComboBoxUdalost;
-    TDatum *DateTimePickerDatumPrisunu;
-    QLineEdit *DBEditFarmaPrisunu;
-    QToolButton *SpeedButtonNajdiFarmu;
-    TLookupCombo *DBLookupComboBoxStatPrisunu;
+    // The animal's fields, shared with the correction window.
+    TPoliaPrisunu m_polia;
     QLabel *LabelPocDni;
-    TLookupCombo *DBLookupComboBoxZvieraStat;
-    QLineEdit *DBEditZvieraCislo;
-    TLookupCombo *DBLookupComboBoxPovodnyStat;
-    QLineEdit *DBEditPovodneCislo;
-    TDatum *DateTimePickerDatumNarodenia;
-    TRadioHodnoty *DBRadioGroupPohlavie;
-    TLookupCombo *DBLookupComboBoxPlemeno1;
-    QLineEdit *DBEditkrv1;
-    TLookupCombo *DBLookupComboBoxPlemeno2;
-    QLineEdit *DBEditkrv2;
-    TLookupCombo *DBLookupComboBoxPlemeno3;
-    QLineEdit *DBEditkrv3;
-    TLookupCombo *DBLookupComboBoxPlemeno4;
-    QLineEdit *DBEditkrv4;
-    TLookupCombo *DBLookupComboBoxPlemeno5;
-    TLookupCombo *DBLookupComboBoxPodielKrvi;
-    TLookupCombo *DBLookupComboBoxFarba;
-    TLookupCombo *DBLookupComboBoxLinia;
-    QLineEdit *EditOtecRegister;
-    TLookupCombo *DBLookupComboBoxOtecStat;
-    QLineEdit *DBEditOtecCislo;
-    TLookupCombo *DBLookupComboBoxMatkaStat;
-    QLineEdit *DBEditMatkaCislo;
-    TLookupCombo *DBLookupComboBoxDonorkaStat;
-    QLineEdit *DBEditDonorkaCislo;
-    QLineEdit *DBEditUsneCisloLave;
-    QLineEdit *DBEditUsneCisloPrave;
-    QLabel *LabelMajitel;
-    TLookupCombo *DBLookupComboBoxMajitel;
-    TRadioHodnoty *DBRadioGroupUzitZam;
     QPushButton *BitBtnUloz;
     QPushButton *BitBtnKoniec;
     QGroupBox *GroupBoxPrisuny;
@@ -145,8 +110,6 @@ private:
     const TUdalost *NajdiUdalost(int id) const;
     int ZvolenaUdalost() const;
     QString TitulokOkna() const;
-    // The animal controls as both arrival windows handle them.
-    TOvladacePrisunu OvladacePrisunu() const;
     void PrevezmiZRegistra(const TNajdeneZviera &zviera);
     std::optional<int> DniOdPoslednehoOtelenia(const QString &stat, const QString &cislo);
     void OznamVekMatky(const QString &text);
@@ -170,8 +133,6 @@ private:
     TSpolocneUdaje &m_hlavny;
     TPrisun m_prisun;
     QList<TUdalost> m_udalosti;
-    std::array<TLookupCombo *, 5> m_plemena{};
-    std::array<QLineEdit *, 4> m_podiely{};
 
     QSqlQuery ADOQueryUdalosti;
     TZoznamyPrisunu m_zoznamy;

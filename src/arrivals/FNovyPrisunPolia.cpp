@@ -37,21 +37,10 @@ TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
 {
     TKontextPrisunu kontext = KontextFarmy(FarmaId(), m_hlavny);
     kontext.Udalost = TUdalost{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
-    kontext.TextRegistraOtca = EditOtecRegister->text();
-    kontext.Plemena = DBLookupComboBoxPlemeno1->Kluce();
+    kontext.TextRegistraOtca = m_polia.OtecRegister->text();
+    kontext.Plemena = m_polia.Plemena[0]->Kluce();
     kontext.Otazka = Otazka;
     return kontext;
-}
-
-TOvladacePrisunu TFormNovyPrisun::OvladacePrisunu() const
-{
-    return {DBLookupComboBoxUdalost, DateTimePickerDatumPrisunu, DBEditFarmaPrisunu, SpeedButtonNajdiFarmu,
-            DBLookupComboBoxStatPrisunu, DBLookupComboBoxZvieraStat, DBEditZvieraCislo, DBLookupComboBoxPovodnyStat,
-            DBEditPovodneCislo, DateTimePickerDatumNarodenia, DBRadioGroupPohlavie, m_plemena, m_podiely,
-            DBLookupComboBoxPodielKrvi, DBLookupComboBoxFarba, DBLookupComboBoxLinia, EditOtecRegister,
-            DBLookupComboBoxOtecStat, DBEditOtecCislo, DBLookupComboBoxMatkaStat, DBEditMatkaCislo,
-            DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo, DBEditUsneCisloLave, DBEditUsneCisloPrave,
-            DBLookupComboBoxMajitel, DBRadioGroupUzitZam};
 }
 
 void TFormNovyPrisun::DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo)
@@ -67,11 +56,11 @@ void TFormNovyPrisun::DoplnZnacku(TLookupCombo *stat, QLineEdit *cislo)
 
 bool TFormNovyPrisun::KontrolaCislaZvierata()
 {
-    if (!JeKladneCislo(DBEditZvieraCislo->text())) {
+    if (!JeKladneCislo(m_polia.ZvieraCislo->text())) {
         ChybovyBoxPrisunu(textCisloNARV);
         return false;
     }
-    DoplnZnacku(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
+    DoplnZnacku(m_polia.ZvieraStat, m_polia.ZvieraCislo);
     return true;
 }
 
@@ -95,17 +84,17 @@ void TFormNovyPrisun::DBEditZvieraCisloExit()
 // An animal back from no farm: its register data fill the fields.
 void TFormNovyPrisun::PrevezmiZRegistra(const TNajdeneZviera &zviera)
 {
-    ZobrazZRegistra(OvladacePrisunu(), zviera, true);
-    DBLookupComboBoxMajitel->NastavKluc(zviera.Hodnota(QStringLiteral("Vlastnik_id")).toString());
+    ZobrazZRegistra(m_polia, zviera, true);
+    m_polia.Majitel->NastavKluc(zviera.Hodnota(QStringLiteral("Vlastnik_id")).toString());
     QString pohlavie = zviera.Hodnota(QStringLiteral("Pohlavie")).toString();
     if (Prijate(PohlaviePodlaUdalosti(pohlavie, KontextPrisunu())))
-        DBRadioGroupPohlavie->NastavHodnotu(pohlavie);
+        m_polia.Pohlavie->NastavHodnotu(pohlavie);
 }
 
 void TFormNovyPrisun::OznamVekMatky(const QString &text)
 {
     if (ZvolenaUdalost() == 32 &&
-        CeleDni(DateTimePickerDatumNarodenia->date(), DateTimePickerDatumPrisunu->date()) < 540)
+        CeleDni(m_polia.DatumNarodenia->date(), m_polia.DatumPrisunu->date()) < 540)
         Informacia(text);
 }
 
@@ -114,7 +103,7 @@ void TFormNovyPrisun::DateTimePickerDatumPrisunuExit()
     // The age is judged on the birth date as typed, before the arrival date replaces it.
     if (OpustenyDatumNarodenia)
         OznamVekMatky(textVekMatky);
-    DateTimePickerDatumNarodenia->setDate(DateTimePickerDatumPrisunu->date());
+    m_polia.DatumNarodenia->setDate(m_polia.DatumPrisunu->date());
     OpustenyDatumPrisunu = true;
     ZobrazPocitadloDni();
 }
@@ -122,14 +111,14 @@ void TFormNovyPrisun::DateTimePickerDatumPrisunuExit()
 void TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
 {
     if (JeSkupina(AktSkupina, "14")) {
-        DateTimePickerDatumPrisunu->setDate(DateTimePickerDatumNarodenia->date());
+        m_polia.DatumPrisunu->setDate(m_polia.DatumNarodenia->date());
         LabelPocDni->setText(TextPocitadlaDni +
-                             QString::number(CeleDni(QDate::currentDate(), DateTimePickerDatumPrisunu->date())));
+                             QString::number(CeleDni(QDate::currentDate(), m_polia.DatumPrisunu->date())));
     }
-    if (DateTimePickerDatumNarodenia->date() > DateTimePickerDatumPrisunu->date()) {
+    if (m_polia.DatumNarodenia->date() > m_polia.DatumPrisunu->date()) {
         ChybovyBoxPrisunu(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"));
         if (AktSkupina != QLatin1String("6"))
-            DateTimePickerDatumNarodenia->setFocus();
+            m_polia.DatumNarodenia->setFocus();
     }
     OpustenyDatumNarodenia = true;
     if (OpustenyDatumPrisunu)
@@ -139,95 +128,95 @@ void TFormNovyPrisun::DateTimePickerDatumNarodeniaExit()
 void TFormNovyPrisun::DBEditFarmaPrisunuExit()
 {
     if (ZvolenaUdalost() != 0)
-        Prijate(KontrolaFarmyPrisunu(DBEditFarmaPrisunu->text(), KontextPrisunu()));
+        Prijate(KontrolaFarmyPrisunu(m_polia.FarmaPrisunu->text(), KontextPrisunu()));
 }
 
 void TFormNovyPrisun::SpeedButtonNajdiFarmuClick()
 {
-    FormSFarmy.VyberDo(DBEditFarmaPrisunu);
+    FormSFarmy.VyberDo(m_polia.FarmaPrisunu);
 }
 
 void TFormNovyPrisun::NastavZvStat()
 {
     if (AktSkupina == QLatin1String("3") &&
-        Prijate(KontrolaStatuPrisunu(DBLookupComboBoxStatPrisunu->Kluc(), KontextPrisunu())))
-        DBLookupComboBoxZvieraStat->NastavKluc(DBLookupComboBoxStatPrisunu->Kluc());
+        Prijate(KontrolaStatuPrisunu(m_polia.StatPrisunu->Kluc(), KontextPrisunu())))
+        m_polia.ZvieraStat->NastavKluc(m_polia.StatPrisunu->Kluc());
 }
 
 std::optional<TNajdeneZviera> TFormNovyPrisun::StavMatky()
 {
-    const QString cislo = DBEditMatkaCislo->text();
+    const QString cislo = m_polia.MatkaCislo->text();
     if (cislo.isEmpty())
         return std::nullopt;
-    return m_dm.NajdiZviera2(DBLookupComboBoxMatkaStat->Kluc(), cislo);
+    return m_dm.NajdiZviera2(m_polia.MatkaStat->Kluc(), cislo);
 }
 
 void TFormNovyPrisun::DBEditMatkaCisloExit()
 {
-    if (!Prijate(KontrolaCislaZnacky(DBEditMatkaCislo->text(), TPolePrisunu::MatkaCislo)))
+    if (!Prijate(KontrolaCislaZnacky(m_polia.MatkaCislo->text(), TPolePrisunu::MatkaCislo)))
         return;
-    DoplnZnacku(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+    DoplnZnacku(m_polia.MatkaStat, m_polia.MatkaCislo);
     const std::optional<TNajdeneZviera> matka = StavMatky();
     if (matka) {
         StavZvierata = matka->Stav;
         const QString uzitZam = matka->Hodnota(QStringLiteral("UzitZam")).toString();
         if (JeSkupina(AktSkupina, "147") && !PotvrdMatku(m_dm, *matka, QStringLiteral("Nový prísun")))
-            DBEditMatkaCislo->setFocus();
+            m_polia.MatkaCislo->setFocus();
         Prijate(KontrolaPohlaviaMatky(*matka, KontextPrisunu()));
         MatkaVRegistri = matka->VRegistri();
         if (MatkaVRegistri && JeSkupina(AktSkupina, "14") && JeUzitZam(uzitZam))
-            DBRadioGroupUzitZam->NastavHodnotu(uzitZam);
+            m_polia.UzitZam->NastavHodnotu(uzitZam);
     }
     KontrolaMedziobdobia();
 }
 
 void TFormNovyPrisun::DBEditDonorkaCisloExit()
 {
-    if (!Prijate(KontrolaCislaZnacky(DBEditDonorkaCislo->text(), TPolePrisunu::DonorkaCislo)))
+    if (!Prijate(KontrolaCislaZnacky(m_polia.DonorkaCislo->text(), TPolePrisunu::DonorkaCislo)))
         return;
-    DoplnZnacku(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo);
-    const QString cislo = DBEditDonorkaCislo->text();
+    DoplnZnacku(m_polia.DonorkaStat, m_polia.DonorkaCislo);
+    const QString cislo = m_polia.DonorkaCislo->text();
     if (!cislo.isEmpty())
-        Prijate(KontrolaDonorky(m_dm, DBLookupComboBoxDonorkaStat->Kluc(), cislo, KontextPrisunu(), DonorkaNaFarme));
+        Prijate(KontrolaDonorky(m_dm, m_polia.DonorkaStat->Kluc(), cislo, KontextPrisunu(), DonorkaNaFarme));
 }
 
 void TFormNovyPrisun::DBEditOtecCisloExit()
 {
-    DoplnZnacku(DBLookupComboBoxOtecStat, DBEditOtecCislo);
+    DoplnZnacku(m_polia.OtecStat, m_polia.OtecCislo);
 }
 
 void TFormNovyPrisun::EditOtecRegisterExit()
 {
-    OpustRegisterOtca(EditOtecRegister);
+    OpustRegisterOtca(m_polia.OtecRegister);
 }
 
 void TFormNovyPrisun::DBRadioGroupPohlavieClick()
 {
-    DBLookupComboBoxPlemeno1->setFocus();
+    m_polia.Plemena[0]->setFocus();
 }
 
 void TFormNovyPrisun::DBLookupComboBoxPlemenoExit(int n)
 {
-    m_podiely[n - 1]->setFocus();
+    m_polia.Podiely[n - 1]->setFocus();
 }
 
 void TFormNovyPrisun::DBEditkrvExit(int n)
 {
-    PouziPravidloPodielu(OvladacePrisunu(), n);
+    PouziPravidloPodielu(m_polia, n);
 }
 
 void TFormNovyPrisun::DBRadioGroupUzitZamClick()
 {
-    KontrolaUzitZamMatky(OvladacePrisunu(), AktSkupina, MatkaVRegistri);
+    KontrolaUzitZamMatky(m_polia, AktSkupina, MatkaVRegistri);
 }
 
 void TFormNovyPrisun::DBLookupComboBoxPodielKrviEnter()
 {
-    const auto [od, po] = RozsahSkladby(DBLookupComboBoxPlemeno2->Kluc(), DBLookupComboBoxPlemeno3->Kluc(),
-                                        DBLookupComboBoxPlemeno4->Kluc());
-    m_zoznamy.NaplnSkladby(DBLookupComboBoxPodielKrvi, od, po);
+    const auto [od, po] = RozsahSkladby(m_polia.Plemena[1]->Kluc(), m_polia.Plemena[2]->Kluc(),
+                                        m_polia.Plemena[3]->Kluc());
+    m_zoznamy.NaplnSkladby(m_polia.PodielKrvi, od, po);
     if (po == QLatin1String("00"))
-        DBLookupComboBoxPodielKrvi->NastavKluc(po);
+        m_polia.PodielKrvi->NastavKluc(po);
 }
 
 // Whole days from the cow's last calving or abortion that no later event
@@ -237,7 +226,7 @@ std::optional<int> TFormNovyPrisun::DniOdPoslednehoOtelenia(const QString &stat,
     const std::optional<QDate> otelenie = PosledneOtelenie(m_dm.ADOConnectionVuradeDE(), stat, cislo);
     if (!otelenie)
         return std::nullopt;
-    return CeleDni(DateTimePickerDatumPrisunu->date(), *otelenie);
+    return CeleDni(m_polia.DatumPrisunu->date(), *otelenie);
 }
 
 void TFormNovyPrisun::KontrolaMedziobdobia()
@@ -253,9 +242,9 @@ void TFormNovyPrisun::KontrolaMedziobdobia()
             Informacia(*upozornenie);
     };
     if (udalost == 1 || udalost == 2) {
-        upozorni(DBLookupComboBoxMatkaStat, DBEditMatkaCislo);
+        upozorni(m_polia.MatkaStat, m_polia.MatkaCislo);
     } else if (udalost == 33 || udalost == 30) {
-        upozorni(DBLookupComboBoxZvieraStat, DBEditZvieraCislo);
+        upozorni(m_polia.ZvieraStat, m_polia.ZvieraCislo);
     } else if (udalost == 32 && OpustenyDatumPrisunu && OpustenyDatumNarodenia) {
         OznamVekMatky(textVekMatky);
     }

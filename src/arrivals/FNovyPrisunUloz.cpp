@@ -16,59 +16,15 @@
 #include "USql.h"
 #include "UZoznam.h"
 
-namespace {
-
-std::array<QString *, 5> PolePlemien(TZviera &z)
-{
-    return {&z.PL1, &z.PL2, &z.PL3, &z.PL4, &z.PL5};
-}
-
-std::array<double *, 4> PolePodielov(TZviera &z)
-{
-    return {&z.Pk1, &z.Pk2, &z.Pk3, &z.Pk4};
-}
-
-} // namespace
-
 void TFormNovyPrisun::NacitajPrisun()
 {
-    m_prisun.Vynuluj();
-    TZviera &z = m_prisun.Zviera;
+    m_prisun = m_polia.Prisun();
     m_prisun.Udal_ID = ZvolenaUdalost();
-    m_prisun.DatUdal = DateTimePickerDatumPrisunu->date();
-    m_prisun.POCisFarmy = DBEditFarmaPrisunu->text();
-    m_prisun.POStat = DBLookupComboBoxStatPrisunu->Kluc();
-    z.ZVStat = DBLookupComboBoxZvieraStat->Kluc();
-    z.JCNARV = DBEditZvieraCislo->text();
-    z.LUC = DBEditUsneCisloLave->text();
-    z.PUC = DBEditUsneCisloPrave->text();
-    z.PovZVStat = DBLookupComboBoxPovodnyStat->Kluc();
-    z.PovJCNARV = DBEditPovodneCislo->text();
-    z.DatNar = DateTimePickerDatumNarodenia->date();
-    z.Pohlavie = DBRadioGroupPohlavie->Hodnota();
-    for (int i = 0; i < 5; ++i) {
-        *PolePlemien(z)[i] = m_plemena[i]->Kluc();
-        if (i < 4)
-            *PolePodielov(z)[i] = CitajPodiel(m_podiely[i]->text());
-    }
-    z.KodFarby = DBLookupComboBoxFarba->Kluc();
-    z.OtLinia = DBLookupComboBoxLinia->Kluc();
-    z.KodPKrvi = DBLookupComboBoxPodielKrvi->Kluc();
-    z.OtRegister = CisloRegistraOtca(EditOtecRegister->text()).value_or(0);
-    z.OtStat = DBLookupComboBoxOtecStat->Kluc();
-    z.OtJCNARV = DBEditOtecCislo->text();
-    z.MaStat = DBLookupComboBoxMatkaStat->Kluc();
-    z.MaJCNARV = DBEditMatkaCislo->text();
-    z.DonorStat = DBLookupComboBoxDonorkaStat->Kluc();
-    z.DonorJCNARV = DBEditDonorkaCislo->text();
-    z.Vlastnik_ID = DBLookupComboBoxMajitel->Kluc().toInt();
-    if (DBRadioGroupUzitZam->isEnabled() && !DBRadioGroupUzitZam->Hodnota().isEmpty())
-        z.UzitZam = DBRadioGroupUzitZam->Hodnota();
 }
 
 void TFormNovyPrisun::Odmietni(const TOdmietnutie &odmietnutie)
 {
-    OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
+    OdmietniNaOvladaci(m_polia, odmietnutie);
 }
 
 bool TFormNovyPrisun::Prijate(const std::optional<TOdmietnutie> &odmietnutie)
@@ -88,15 +44,15 @@ void TFormNovyPrisun::ZobrazDoplnene(const TPrisun &precitany)
         if (stat->Kluc() != novyStat)
             stat->NastavKluc(novyStat);
     };
-    znacka(DBLookupComboBoxZvieraStat, DBEditZvieraCislo, z.ZVStat, z.JCNARV);
-    znacka(DBLookupComboBoxMatkaStat, DBEditMatkaCislo, z.MaStat, z.MaJCNARV);
-    znacka(DBLookupComboBoxDonorkaStat, DBEditDonorkaCislo, z.DonorStat, z.DonorJCNARV);
+    znacka(m_polia.ZvieraStat, m_polia.ZvieraCislo, z.ZVStat, z.JCNARV);
+    znacka(m_polia.MatkaStat, m_polia.MatkaCislo, z.MaStat, z.MaJCNARV);
+    znacka(m_polia.DonorkaStat, m_polia.DonorkaCislo, z.DonorStat, z.DonorJCNARV);
     if (z.DatNar != pred.DatNar)
-        DateTimePickerDatumNarodenia->setDate(z.DatNar);
+        m_polia.DatumNarodenia->setDate(z.DatNar);
     if (z.Pohlavie != pred.Pohlavie)
-        DBRadioGroupPohlavie->NastavHodnotu(z.Pohlavie);
+        m_polia.Pohlavie->NastavHodnotu(z.Pohlavie);
     if (z.UzitZam != pred.UzitZam)
-        DBRadioGroupUzitZam->NastavHodnotu(z.UzitZam);
+        m_polia.UzitZam->NastavHodnotu(z.UzitZam);
 }
 
 void TFormNovyPrisun::BitBtnUlozClick()
@@ -148,7 +104,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
     PredvyplnDalsie(ulozeny);
     OpustenyDatumPrisunu = false;
     OpustenyDatumNarodenia = false;
-    DBLookupComboBoxZvieraStat->setFocus();
+    m_polia.ZvieraStat->setFocus();
 }
 
 // The form proposes the next animal of the same kind: the next number, the
@@ -157,25 +113,25 @@ void TFormNovyPrisun::PredvyplnDalsie(const TPrisun &ulozeny)
 {
     const TZviera &z = ulozeny.Zviera;
     DBLookupComboBoxUdalost->NastavKluc(QString::number(ulozeny.Udal_ID));
-    DateTimePickerDatumPrisunu->setDate(ulozeny.DatUdal);
-    DateTimePickerDatumNarodenia->setDate(z.DatNar);
-    DBEditFarmaPrisunu->setText(ulozeny.POCisFarmy);
-    DBLookupComboBoxStatPrisunu->NastavKluc(ulozeny.POStat);
-    DBLookupComboBoxZvieraStat->NastavKluc(z.ZVStat);
+    m_polia.DatumPrisunu->setDate(ulozeny.DatUdal);
+    m_polia.DatumNarodenia->setDate(z.DatNar);
+    m_polia.FarmaPrisunu->setText(ulozeny.POCisFarmy);
+    m_polia.StatPrisunu->NastavKluc(ulozeny.POStat);
+    m_polia.ZvieraStat->NastavKluc(z.ZVStat);
     bool cislo = false;
     const qulonglong jcnarv = z.JCNARV.trimmed().toULongLong(&cislo);
     const QString dalsie = DoplnNuly(QString::number(jcnarv + 1));
     if (cislo && dalsie.size() <= DlzkaCislaZvierata)  // no proposal past the last number
-        DBEditZvieraCislo->setText(dalsie);
-    DBRadioGroupPohlavie->NastavHodnotu(z.Pohlavie);
+        m_polia.ZvieraCislo->setText(dalsie);
+    m_polia.Pohlavie->NastavHodnotu(z.Pohlavie);
     for (int i = 0; i < 5; ++i) {
-        m_plemena[i]->NastavKluc(Plemena(z)[i]);
+        m_polia.Plemena[i]->NastavKluc(Plemena(z)[i]);
         if (i < 4 && Podiely(z)[i] != 0)
-            m_podiely[i]->setText(TextPodielu(Podiely(z)[i]));
+            m_polia.Podiely[i]->setText(TextPodielu(Podiely(z)[i]));
     }
-    DBLookupComboBoxLinia->NastavKluc(z.OtLinia);
-    DBLookupComboBoxFarba->NastavKluc(z.KodFarby);
-    DBRadioGroupUzitZam->NastavHodnotu(z.UzitZam);
-    DBLookupComboBoxPodielKrvi->NastavKluc(z.KodPKrvi);
-    DBLookupComboBoxMajitel->NastavKluc(z.Vlastnik_ID ? QString::number(z.Vlastnik_ID) : QString());
+    m_polia.Linia->NastavKluc(z.OtLinia);
+    m_polia.Farba->NastavKluc(z.KodFarby);
+    m_polia.UzitZam->NastavHodnotu(z.UzitZam);
+    m_polia.PodielKrvi->NastavKluc(z.KodPKrvi);
+    m_polia.Majitel->NastavKluc(z.Vlastnik_ID ? QString::number(z.Vlastnik_ID) : QString());
 }

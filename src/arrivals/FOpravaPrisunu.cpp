@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QSqlRecord>
@@ -23,7 +22,7 @@
 #include "UDatum.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
+#include "UFarma.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -60,94 +59,22 @@ TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hl
 
 void TFormOpravaPrisunu::VytvorOvladace()
 {
-    const auto combo = [this](const char *meno) { return Pomenovany(meno, new TLookupCombo(this)); };
-    // Without a length the edit takes its column's (ViazNaStlpec).
-    const auto edit = [this](const char *meno, int dlzka = 0) {
-        auto *e = Pomenovany(meno, new QLineEdit(this));
-        if (dlzka > 0)
-            e->setMaxLength(dlzka);
-        return e;
-    };
-    const auto maska = [this, &edit](const char *meno, int dlzka = 0) {
-        QLineEdit *e = edit(meno, dlzka);
-        PoziciaMaskEdit(e);
-        return e;
-    };
-    const auto datum = [this](const char *meno) {
-        return Pomenovany(meno, new TDatum(this));
-    };
-    const auto *podiel = new QRegularExpressionValidator(QRegularExpression(VzorPodielu()), this);
-
-    EditUdalost = edit("EditUdalost", 32767);
+    const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
+    EditUdalost = Pomenovany("EditUdalost", new QLineEdit(this));
     EditUdalost->setReadOnly(true);
-    DateTimePickerDatumPrisunu = datum("DateTimePickerDatumPrisunu");
-    MaskEditFarmaPrisunu = maska("MaskEditFarmaPrisunu");
-    ViazNaStlpec(MaskEditFarmaPrisunu, m_dm.ADOConnectionVuradeDE(), "pohyby", "POCisFarmy");
-    SpeedButtonNajdiFarmu = Pomenovany("SpeedButtonNajdiFarmu", new QToolButton(this));
-    SpeedButtonNajdiFarmu->setText(QStringLiteral("..."));
-    SpeedButtonNajdiFarmu->setFocusPolicy(Qt::NoFocus);
-    ComboBoxStatPrisunu = combo("ComboBoxStatPrisunu");
+    m_polia = TPoliaPrisunu(this, EditUdalost, db, TOknoPrisunu::Oprava);
     LabelUzHlasene = Pomenovany("LabelUzHlasene", new QLabel(this));
     LabelUzHlasene->setStyleSheet(QStringLiteral("color: red"));
-    ComboBoxZvieraStat = combo("ComboBoxZvieraStat");
-    MaskEditZvieraCislo = maska("MaskEditZvieraCislo");
-    ViazNaStlpec(MaskEditZvieraCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "JCNARV");
-    ComboBoxPovodnyStat = combo("ComboBoxPovodnyStat");
-    EditPovodneCislo = edit("EditPovodneCislo");
-    ViazNaStlpec(EditPovodneCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "PovNARV");
-    DateTimePickerDatumNarodenia = datum("DateTimePickerDatumNarodenia");
-    RadioGroupPohlavie = Pomenovany("RadioGroupPohlavie",
-                                 new TRadioHodnoty(QStringLiteral("Pohlavie"), {"samec", "samica"}, {"2", "1"}, this));
-    const std::array<const char *, 5> menaPlemien = {"ComboBoxPlemeno1", "ComboBoxPlemeno2", "ComboBoxPlemeno3",
-                                                    "ComboBoxPlemeno4", "ComboBoxPlemeno5"};
-    const std::array<const char *, 4> menaPodielov = {"EditK1", "Editk2", "Editk3", "Editk4"};
-    for (int i = 0; i < 5; ++i) {
-        m_plemena[i] = combo(menaPlemien[i]);
-        m_plemena[i]->DeleteMaze = true;
-        if (i < 4) {
-            m_podiely[i] = edit(menaPodielov[i], 5);
-            m_podiely[i]->setValidator(podiel);
-        }
-    }
-    ComboBoxPodielKrvi = combo("ComboBoxPodielKrvi");
-    ComboBoxLinia = combo("ComboBoxLinia");
-    ComboBoxLinia->DeleteMaze = true;
-    MaskEditRegister = maska("MaskEditRegister", 3);
-    ComboBoxOtecStat = combo("ComboBoxOtecStat");
-    MaskEditOtecCislo = maska("MaskEditOtecCislo");
-    ViazNaStlpec(MaskEditOtecCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "OtJCNARV");
-    ComboBoxMatkaStat = combo("ComboBoxMatkaStat");
-    ComboBoxMatkaStat->DeleteMaze = true;
-    MaskEditMatkaCislo = maska("MaskEditMatkaCislo");
-    ViazNaStlpec(MaskEditMatkaCislo, m_dm.ADOConnectionVuradeDE(), "pohyby", "MaJCNARV");
-    ComboBoxDonorkaStat = combo("ComboBoxDonorkaStat");
-    ComboBoxDonorkaStat->DeleteMaze = true;
-    MaskEditDonorkaCislo = maska("MaskEditDonorkaCislo", DlzkaCislaZvierata);
-    ComboBoxFarba = combo("ComboBoxFarba");
-    ComboBoxFarba->DeleteMaze = true;
-    EditUsneCisloLave = edit("EditUsneCisloLave", 5);
-    EditUsneCisloPrave = edit("EditUsneCisloPrave", 5);
-    LabelMajitel = Pomenovany("LabelMajitel", new QLabel(QStringLiteral("Majiteľ: "), this));
-    DBLookupComboBoxMajitel = combo("DBLookupComboBoxMajitel");
-    DBLookupComboBoxMajitel->DeleteMaze = true;
-    RadioGroupUzitZam = Pomenovany("RadioGroupUzitZam",
-                                new TRadioHodnoty(QStringLiteral("Úžitkové zameranie kravy"),
-                                                  {"dojnica", "dojčiaca krava", "nezadané"}, {"1", "2", "0"}, this));
     BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
     BitBtnZrusPrisun = Pomenovany("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
     BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
-    EditZvieraStat = edit("EditZvieraStat", 2);
+    // The ear tag searched for holds what the list's ear-tag columns hold.
+    EditZvieraStat = Pomenovany("EditZvieraStat", new QLineEdit(this));
+    ViazNaStlpec(EditZvieraStat, db, "pohyby", "ZVStat");
     VelkePismena(EditZvieraStat);
-    EditZvieraCislo = edit("EditZvieraCislo", DlzkaCislaZvierata);
+    EditZvieraCislo = Pomenovany("EditZvieraCislo", new QLineEdit(this));
+    ViazNaStlpec(EditZvieraCislo, db, "pohyby", "JCNARV");
     BitBtnVyhladaj = Pomenovany("BitBtnVyhladaj", new QPushButton(QStringLiteral("Vyhľadaj"), this));
-    VelkePismena(MaskEditFarmaPrisunu);
-
-    // Carried only from the movement or the register; never typed.
-    for (QWidget *skryty : std::initializer_list<QWidget *>{ComboBoxPodielKrvi, ComboBoxOtecStat, MaskEditOtecCislo,
-                                                           EditUsneCisloLave, EditUsneCisloPrave}) {
-        skryty->hide();
-        skryty->setEnabled(false);
-    }
 
     GroupBoxPrisuny = Pomenovany("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
     DBGridPrisuny = Pomenovany("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
@@ -165,7 +92,7 @@ void TFormOpravaPrisunu::VytvorOvladace()
 void TFormOpravaPrisunu::VytvorRozlozenie()
 {
     auto *mriezka = new QGridLayout;
-    RozlozPolia(mriezka, this, OvladacePrisunu(), LabelUzHlasene, LabelMajitel, false);
+    m_polia.Rozloz(mriezka, LabelUzHlasene);
 
     auto *hladanie = new QGroupBox(QStringLiteral(" Vyhľadaj zviera "), this);
     auto *hladanieRiadok = new QHBoxLayout(hladanie);
@@ -193,27 +120,27 @@ void TFormOpravaPrisunu::VytvorRozlozenie()
 
 void TFormOpravaPrisunu::PripojObsluhy()
 {
-    PriOdchode(DateTimePickerDatumPrisunu, TitulokPrisunu, [this] { DateTimePickerDatumPrisunuExit(); });
-    PriOdchode(DateTimePickerDatumNarodenia, TitulokPrisunu, [this] { DateTimePickerDatumNarodeniaExit(); });
-    PriOdchode(MaskEditZvieraCislo, TitulokPrisunu, [this] { MaskEditZvieraCisloExit(); });
-    PriOdchode(MaskEditMatkaCislo, TitulokPrisunu, [this] { MaskEditMatkaCisloExit(); });
-    PriOdchode(MaskEditDonorkaCislo, TitulokPrisunu, [this] { MaskEditDonorkaCisloExit(); });
-    PriOdchode(MaskEditOtecCislo, TitulokPrisunu, [this] {
-        QString stat = ComboBoxOtecStat->Kluc(), cislo = MaskEditOtecCislo->text();
+    PriOdchode(m_polia.DatumPrisunu, TitulokPrisunu, [this] { DateTimePickerDatumPrisunuExit(); });
+    PriOdchode(m_polia.DatumNarodenia, TitulokPrisunu, [this] { DateTimePickerDatumNarodeniaExit(); });
+    PriOdchode(m_polia.ZvieraCislo, TitulokPrisunu, [this] { MaskEditZvieraCisloExit(); });
+    PriOdchode(m_polia.MatkaCislo, TitulokPrisunu, [this] { MaskEditMatkaCisloExit(); });
+    PriOdchode(m_polia.DonorkaCislo, TitulokPrisunu, [this] { MaskEditDonorkaCisloExit(); });
+    PriOdchode(m_polia.OtecCislo, TitulokPrisunu, [this] {
+        QString stat = m_polia.OtecStat->Kluc(), cislo = m_polia.OtecCislo->text();
         DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
-        MaskEditOtecCislo->setText(cislo);
-        ComboBoxOtecStat->NastavKluc(stat);
+        m_polia.OtecCislo->setText(cislo);
+        m_polia.OtecStat->NastavKluc(stat);
     });
-    PriOdchode(MaskEditRegister, TitulokPrisunu, [this] { OpustRegisterOtca(MaskEditRegister); });
+    PriOdchode(m_polia.OtecRegister, TitulokPrisunu, [this] { OpustRegisterOtca(m_polia.OtecRegister); });
     PriOdchode(EditZvieraCislo, TitulokPrisunu, [this] { EditZvieraCislo->setText(DoplnNuly(EditZvieraCislo->text())); });
     for (int n = 1; n <= 4; ++n) {
-        PriOdchode(m_plemena[n - 1], TitulokPrisunu, [this, n] { m_podiely[n - 1]->setFocus(); });
-        PriOdchode(m_podiely[n - 1], TitulokPrisunu, [this, n] { PouziPravidloPodieluOpravy(OvladacePrisunu(), n); });
+        PriOdchode(m_polia.Plemena[n - 1], TitulokPrisunu, [this, n] { m_polia.Podiely[n - 1]->setFocus(); });
+        PriOdchode(m_polia.Podiely[n - 1], TitulokPrisunu, [this, n] { PouziPravidloPodieluOpravy(m_polia, n); });
     }
-    connect(SpeedButtonNajdiFarmu, &QToolButton::clicked, this,
-            ChranenaObsluha([this] { FormSFarmy.VyberDo(MaskEditFarmaPrisunu); }, TitulokPrisunu));
-    connect(RadioGroupPohlavie, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupPohlavieClick(); }, TitulokPrisunu));
-    connect(RadioGroupUzitZam, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupUzitZamClick(); }, TitulokPrisunu));
+    connect(m_polia.NajdiFarmu, &QToolButton::clicked, this,
+            ChranenaObsluha([this] { FormSFarmy.VyberDo(m_polia.FarmaPrisunu); }, TitulokPrisunu));
+    connect(m_polia.Pohlavie, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupPohlavieClick(); }, TitulokPrisunu));
+    connect(m_polia.UzitZam, &TRadioHodnoty::Click, this, ChranenaObsluha([this] { RadioGroupUzitZamClick(); }, TitulokPrisunu));
     connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, TitulokPrisunu));
     connect(BitBtnZrusPrisun, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnZrusPrisunClick(); }, TitulokPrisunu));
     connect(BitBtnVyhladaj, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVyhladajClick(); }, TitulokPrisunu));
@@ -223,7 +150,7 @@ void TFormOpravaPrisunu::PripojObsluhy()
                     ZobrazPrisun();
             }));
     connect(BitBtnKoniec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::finished, this, &TFormOpravaPrisunu::FormClose);
+    connect(this, &QDialog::finished, this, ChranenaObsluha([this] { FormClose(); }, TitulokPrisunu));
 }
 
 void TFormOpravaPrisunu::PripravDotazy()
@@ -242,8 +169,8 @@ void TFormOpravaPrisunu::FormShow()
     setWindowTitle(QStringLiteral("Oprava/prezeranie prísunu na farme ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
                    m_hlavny.AktNazovFarmy);
     const QDate zajtra = QDate::currentDate().addDays(1);
-    DateTimePickerDatumPrisunu->setMaximumDate(zajtra);
-    DateTimePickerDatumNarodenia->setMaximumDate(zajtra);
+    m_polia.DatumPrisunu->setMaximumDate(zajtra);
+    m_polia.DatumNarodenia->setMaximumDate(zajtra);
     OtvorZoznamy();
     IdPohybu = 0;
     HlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaId());
@@ -264,8 +191,8 @@ void TFormOpravaPrisunu::OtvorZoznamy()
                                             ADOQueryPUdalosti.value(QStringLiteral("Popis")).toString()));
     const QMargins okraje = EditUdalost->textMargins() + EditUdalost->contentsMargins();
     EditUdalost->setMinimumWidth(najsirsia + okraje.left() + okraje.right() + 12);
-    JeMajitel = m_zoznamy.Napln(OvladacePrisunu());
-    LabelMajitel->setEnabled(JeMajitel);
+    JeMajitel = m_zoznamy.Napln(m_polia);
+    m_polia.PopisMajitela->setEnabled(JeMajitel);
 }
 
 void TFormOpravaPrisunu::OtvorPrisuny()
@@ -301,10 +228,7 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     const int id = ADOQueryPrisuny->index(aktualny.row(), stlpcovMriezky).data().toInt();
     if (id == IdPohybu)
         return;
-    const std::optional<QSqlRecord> pohyb = PohybNaOpravu(m_dm.ADOConnectionVuradeDE(), id);
-    if (!pohyb)
-        throw TChybaUdajov(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
-    const QSqlRecord &r = *pohyb;
+    const QSqlRecord r = PohybNaOpravu(m_dm.ADOConnectionVuradeDE(), id);
     const auto text = [&r](const char *stlpec) { return r.value(QString::fromLatin1(stlpec)).toString(); };
     DatumEvid = r.value(QStringLiteral("DatumEvid")).toDateTime();
     LabelUzHlasene->setText(UzHlasene(HlasDo, DatumEvid)
@@ -315,44 +239,44 @@ void TFormOpravaPrisunu::ZobrazPrisun()
     AktSkupina = Udalost.PreEdit;
     AktKod = Udalost.Kod;
     EditUdalost->setText(text("Popis"));
-    DateTimePickerDatumPrisunu->setDate(DatumZRegistra(r.value(QStringLiteral("DatUdal"))));
-    DateTimePickerDatumNarodenia->setDate(DatumZRegistra(r.value(QStringLiteral("DatNar"))));
-    MaskEditFarmaPrisunu->setText(text("POCisFarmy"));
+    m_polia.DatumPrisunu->setDate(DatumZRegistra(r.value(QStringLiteral("DatUdal"))));
+    m_polia.DatumNarodenia->setDate(DatumZRegistra(r.value(QStringLiteral("DatNar"))));
+    m_polia.FarmaPrisunu->setText(text("POCisFarmy"));
     ZvStatPrisunu = text("ZVStat");
     CisloPrisunu = text("JCNARV");
-    MaskEditZvieraCislo->setText(CisloPrisunu);
-    ComboBoxZvieraStat->NastavKluc(ZvStatPrisunu);
-    ComboBoxStatPrisunu->NastavKluc(text("PoStat"));
-    EditUsneCisloLave->setText(text("LUC"));
-    EditUsneCisloPrave->setText(text("PUC"));
-    ComboBoxPovodnyStat->NastavKluc(text("PovStat"));
-    EditPovodneCislo->setText(text("PovNARV"));
-    RadioGroupPohlavie->NastavHodnotu(text("Pohlavie") == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
+    m_polia.ZvieraCislo->setText(CisloPrisunu);
+    m_polia.ZvieraStat->NastavKluc(ZvStatPrisunu);
+    m_polia.StatPrisunu->NastavKluc(text("PoStat"));
+    m_polia.UsneCisloLave->setText(text("LUC"));
+    m_polia.UsneCisloPrave->setText(text("PUC"));
+    m_polia.PovodnyStat->NastavKluc(text("PovStat"));
+    m_polia.PovodneCislo->setText(text("PovNARV"));
+    m_polia.Pohlavie->NastavHodnotu(text("Pohlavie") == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
     const std::array<const char *, 5> plemena = {"PL1", "PL2", "PL3", "PL4", "PL5"};
     const std::array<const char *, 4> podiely = {"Pk1", "Pk2", "Pk3", "Pk4"};
     for (int i = 0; i < 5; ++i) {
-        m_plemena[i]->NastavKluc(text(plemena[i]));
+        m_polia.Plemena[i]->NastavKluc(text(plemena[i]));
         if (i < 4)
-            m_podiely[i]->setText(TextPodielu(r.value(QString::fromLatin1(podiely[i])).toDouble()));
+            m_polia.Podiely[i]->setText(TextPodielu(r.value(QString::fromLatin1(podiely[i])).toDouble()));
     }
-    ComboBoxPodielKrvi->NastavKluc(text("KodPKrvi"));
-    ComboBoxLinia->NastavKluc(text("OtLinia"));
+    m_polia.PodielKrvi->NastavKluc(text("KodPKrvi"));
+    m_polia.Linia->NastavKluc(text("OtLinia"));
     const QString farba = text("KodFarby").trimmed();
-    ComboBoxFarba->NastavKluc(farba.size() == 1 ? QLatin1Char('0') + farba : farba);
-    ComboBoxOtecStat->NastavKluc(text("OtStat"));
-    MaskEditOtecCislo->setText(text("OtJCNARV"));
+    m_polia.Farba->NastavKluc(farba.size() == 1 ? QLatin1Char('0') + farba : farba);
+    m_polia.OtecStat->NastavKluc(text("OtStat"));
+    m_polia.OtecCislo->setText(text("OtJCNARV"));
     // No register number (0) shows as an empty field.
     const int register_ = r.value(QStringLiteral("Otregister")).toInt();
-    MaskEditRegister->setText(register_ > 0 ? QString::number(register_).rightJustified(3, QLatin1Char('0')) : QString());
-    ComboBoxMatkaStat->NastavKluc(text("MaStat"));
-    MaskEditMatkaCislo->setText(text("MaJCNARV"));
-    ComboBoxDonorkaStat->NastavKluc(text("DonorStat"));
-    MaskEditDonorkaCislo->setText(text("DonorJCNARV"));
+    m_polia.OtecRegister->setText(register_ > 0 ? QString::number(register_).rightJustified(3, QLatin1Char('0')) : QString());
+    m_polia.MatkaStat->NastavKluc(text("MaStat"));
+    m_polia.MatkaCislo->setText(text("MaJCNARV"));
+    m_polia.DonorkaStat->NastavKluc(text("DonorStat"));
+    m_polia.DonorkaCislo->setText(text("DonorJCNARV"));
     MatkaVRegistri = !text("MaJCNARV").isEmpty();
-    DBLookupComboBoxMajitel->NastavKluc(JeMajitel ? text("Vlastnik_ID") : QString());
+    m_polia.Majitel->NastavKluc(JeMajitel ? text("Vlastnik_ID") : QString());
     NastavEdit();
-    if (RadioGroupUzitZam->isEnabled())
-        RadioGroupUzitZam->NastavHodnotu(JeUzitZam(text("UzitZam")) ? text("UzitZam") : QStringLiteral("0"));
+    if (m_polia.UzitZam->isEnabled())
+        m_polia.UzitZam->NastavHodnotu(JeUzitZam(text("UzitZam")) ? text("UzitZam") : QStringLiteral("0"));
     // What the user changes is told from the arrival as shown.
     m_zobrazenyPrisun = NacitajOpravu();
     IdPohybu = id;
@@ -361,25 +285,15 @@ void TFormOpravaPrisunu::ZobrazPrisun()
 
 void TFormOpravaPrisunu::NastavEdit()
 {
-    PouziNastavenie(OvladacePrisunu(), NastavenieOvladacovOpravy(AktSkupina, AktKod, JeMajitel));
-}
-
-TOvladacePrisunu TFormOpravaPrisunu::OvladacePrisunu() const
-{
-    return {EditUdalost, DateTimePickerDatumPrisunu, MaskEditFarmaPrisunu, SpeedButtonNajdiFarmu, ComboBoxStatPrisunu,
-            ComboBoxZvieraStat, MaskEditZvieraCislo, ComboBoxPovodnyStat, EditPovodneCislo,
-            DateTimePickerDatumNarodenia, RadioGroupPohlavie, m_plemena, m_podiely, ComboBoxPodielKrvi, ComboBoxFarba,
-            ComboBoxLinia, MaskEditRegister, ComboBoxOtecStat, MaskEditOtecCislo, ComboBoxMatkaStat,
-            MaskEditMatkaCislo, ComboBoxDonorkaStat, MaskEditDonorkaCislo, EditUsneCisloLave, EditUsneCisloPrave,
-            DBLookupComboBoxMajitel, RadioGroupUzitZam};
+    PouziNastavenie(m_polia, NastavenieOvladacovOpravy(AktSkupina, AktKod, JeMajitel));
 }
 
 TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
 {
     TKontextPrisunu kontext = KontextFarmy(FarmaId(), m_hlavny);
     kontext.Udalost = Udalost;
-    kontext.TextRegistraOtca = MaskEditRegister->text();
-    kontext.Plemena = m_plemena[0]->Kluce();
+    kontext.TextRegistraOtca = m_polia.OtecRegister->text();
+    kontext.Plemena = m_polia.Plemena[0]->Kluce();
     // The sex of a recorded arrival is not put right by a question: a wrong one is refused.
     kontext.Otazka = [](const QString &) { return false; };
     return kontext;
@@ -387,14 +301,14 @@ TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
 
 void TFormOpravaPrisunu::Odmietni(const TOdmietnutie &odmietnutie)
 {
-    OdmietniNaOvladaci(OvladacePrisunu(), odmietnutie);
+    OdmietniNaOvladaci(m_polia, odmietnutie);
 }
 
-void TFormOpravaPrisunu::OdmietniZmenu(const TZmenaZvierata &zmena)
+void TFormOpravaPrisunu::OdmietniZmenu(const QString &predOdmietnutim, const TOdmietnutie &odmietnutie)
 {
-    if (!zmena.PredOdmietnutim.isEmpty())
-        UkazSpravu(zmena.PredOdmietnutim, QString(), TIkona::Ziadna);
-    Odmietni(*zmena.Odmietnutie);
+    if (!predOdmietnutim.isEmpty())
+        UkazSpravu(predOdmietnutim, QString(), TIkona::Ziadna);
+    Odmietni(odmietnutie);
 }
 
 bool TFormOpravaPrisunu::PotvrdHlasene()
@@ -411,84 +325,84 @@ void TFormOpravaPrisunu::MaskEditZvieraCisloExit()
 {
     if (IdPohybu == 0)
         return;
-    if (!JeKladneCislo(MaskEditZvieraCislo->text())) {
+    if (!JeKladneCislo(m_polia.ZvieraCislo->text())) {
         ChybovyBoxPrisunu(QStringLiteral("Nekorektne uvedené číslo NARV !"));
         return;
     }
-    QString stat = ComboBoxZvieraStat->Kluc(), cislo = MaskEditZvieraCislo->text();
+    QString stat = m_polia.ZvieraStat->Kluc(), cislo = m_polia.ZvieraCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
-    MaskEditZvieraCislo->setText(cislo);
-    ComboBoxZvieraStat->NastavKluc(stat);
+    m_polia.ZvieraCislo->setText(cislo);
+    m_polia.ZvieraStat->NastavKluc(stat);
     const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
     ZvStatPrisunu = oprava.ZvStatPrisunu;
     CisloPrisunu = oprava.CisloPrisunu;
     const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, KontextPrisunu(), stat, cislo);
     StavZvierata = zmena.Zviera.Stav;
     if (zmena.Odmietnutie) {
-        OdmietniZmenu(zmena);
-        ComboBoxZvieraStat->NastavKluc(ZvStatPrisunu);
-        MaskEditZvieraCislo->setText(CisloPrisunu);
+        OdmietniZmenu(zmena.PredOdmietnutim, *zmena.Odmietnutie);
+        m_polia.ZvieraStat->NastavKluc(ZvStatPrisunu);
+        m_polia.ZvieraCislo->setText(CisloPrisunu);
         return;
     }
     // The shares stay those of the movement being corrected.
     if (zmena.Prevziat)
-        ZobrazZRegistra(OvladacePrisunu(), zmena.Zviera, false);
+        ZobrazZRegistra(m_polia, zmena.Zviera, false);
     if (!zmena.Pohlavie.isEmpty())
-        RadioGroupPohlavie->NastavHodnotu(zmena.Pohlavie);
+        m_polia.Pohlavie->NastavHodnotu(zmena.Pohlavie);
 }
 
 void TFormOpravaPrisunu::DateTimePickerDatumPrisunuExit()
 {
     if (JeSkupina(AktSkupina, "14"))
-        DateTimePickerDatumNarodenia->setDate(DateTimePickerDatumPrisunu->date());
+        m_polia.DatumNarodenia->setDate(m_polia.DatumPrisunu->date());
 }
 
 void TFormOpravaPrisunu::DateTimePickerDatumNarodeniaExit()
 {
     if (JeSkupina(AktSkupina, "14"))
-        DateTimePickerDatumPrisunu->setDate(DateTimePickerDatumNarodenia->date());
-    if (DateTimePickerDatumNarodenia->date() > DateTimePickerDatumPrisunu->date()) {
+        m_polia.DatumPrisunu->setDate(m_polia.DatumNarodenia->date());
+    if (m_polia.DatumNarodenia->date() > m_polia.DatumPrisunu->date()) {
         ChybovyBoxPrisunu(QStringLiteral("Dátum narodenia je väčší ako dátum prísunu!"));
-        DateTimePickerDatumNarodenia->setFocus();
+        m_polia.DatumNarodenia->setFocus();
     }
 }
 
 void TFormOpravaPrisunu::MaskEditMatkaCisloExit()
 {
     if (const std::optional<TOdmietnutie> odmietnutie =
-            KontrolaCislaZnacky(MaskEditMatkaCislo->text(), TPolePrisunu::MatkaCislo)) {
+            KontrolaCislaZnacky(m_polia.MatkaCislo->text(), TPolePrisunu::MatkaCislo)) {
         Odmietni(*odmietnutie);
         return;
     }
-    QString stat = ComboBoxMatkaStat->Kluc(), cislo = MaskEditMatkaCislo->text();
+    QString stat = m_polia.MatkaStat->Kluc(), cislo = m_polia.MatkaCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
-    MaskEditMatkaCislo->setText(cislo);
-    ComboBoxMatkaStat->NastavKluc(stat);
+    m_polia.MatkaCislo->setText(cislo);
+    m_polia.MatkaStat->NastavKluc(stat);
     if (cislo.isEmpty())
         return;
     const TNajdeneZviera matka = m_dm.NajdiZviera2(stat, cislo);
     if (JeSkupina(AktSkupina, "147") && !PotvrdMatku(m_dm, matka, titulokOpravy))
-        MaskEditMatkaCislo->setFocus();
+        m_polia.MatkaCislo->setFocus();
     if (const std::optional<TOdmietnutie> odmietnutie = KontrolaPohlaviaMatky(matka, KontextPrisunu()))
         Odmietni(*odmietnutie);
     MatkaVRegistri = matka.VRegistri();
     if (MatkaVRegistri && (JeSkupina(AktSkupina, "14") || AktKod == QLatin1String("22"))) {
         const QString uzitZam = matka.Hodnota(QStringLiteral("UzitZam")).toString();
-        RadioGroupUzitZam->NastavHodnotu(JeUzitZam(uzitZam) ? uzitZam : QStringLiteral("0"));
+        m_polia.UzitZam->NastavHodnotu(JeUzitZam(uzitZam) ? uzitZam : QStringLiteral("0"));
     }
 }
 
 void TFormOpravaPrisunu::MaskEditDonorkaCisloExit()
 {
     if (const std::optional<TOdmietnutie> odmietnutie =
-            KontrolaCislaZnacky(MaskEditDonorkaCislo->text(), TPolePrisunu::DonorkaCislo)) {
+            KontrolaCislaZnacky(m_polia.DonorkaCislo->text(), TPolePrisunu::DonorkaCislo)) {
         Odmietni(*odmietnutie);
         return;
     }
-    QString stat = ComboBoxDonorkaStat->Kluc(), cislo = MaskEditDonorkaCislo->text();
+    QString stat = m_polia.DonorkaStat->Kluc(), cislo = m_polia.DonorkaCislo->text();
     DoplnZnacku(stat, cislo, m_hlavny.DomaciStat);
-    MaskEditDonorkaCislo->setText(cislo);
-    ComboBoxDonorkaStat->NastavKluc(stat);
+    m_polia.DonorkaCislo->setText(cislo);
+    m_polia.DonorkaStat->NastavKluc(stat);
     bool naFarme = false;
     if (!cislo.isEmpty())
         if (const std::optional<TOdmietnutie> odmietnutie = KontrolaDonorky(m_dm, stat, cislo, KontextPrisunu(), naFarme))
@@ -501,13 +415,13 @@ void TFormOpravaPrisunu::RadioGroupPohlavieClick()
         BitBtnUloz->setFocus();
         return;
     }
-    m_plemena[0]->setEnabled(true);
-    m_plemena[0]->setFocus();
+    m_polia.Plemena[0]->setEnabled(true);
+    m_polia.Plemena[0]->setFocus();
 }
 
 void TFormOpravaPrisunu::RadioGroupUzitZamClick()
 {
-    KontrolaUzitZamMatky(OvladacePrisunu(), AktSkupina, MatkaVRegistri);
+    KontrolaUzitZamMatky(m_polia, AktSkupina, MatkaVRegistri);
 }
 
 void TFormOpravaPrisunu::BitBtnVyhladajClick()
@@ -529,45 +443,14 @@ void TFormOpravaPrisunu::BitBtnVyhladajClick()
 
 TPrisun TFormOpravaPrisunu::NacitajOpravu() const
 {
-    TPrisun prisun;
-    TZviera &z = prisun.Zviera;
+    TPrisun prisun = m_polia.Prisun();
     prisun.Udal_ID = Udalost.Id;
-    prisun.DatUdal = DateTimePickerDatumPrisunu->date();
     // The origin only when the event has one: a value recorded against the
     // event's rules (a home state on a birth) would make the arrival unsaveable.
-    prisun.POCisFarmy = MaskEditFarmaPrisunu->isEnabled() ? MaskEditFarmaPrisunu->text() : QString();
-    prisun.POStat = ComboBoxStatPrisunu->isEnabled() ? ComboBoxStatPrisunu->Kluc() : QString();
-    z.ZVStat = ComboBoxZvieraStat->Kluc();
-    z.JCNARV = MaskEditZvieraCislo->text();
-    z.LUC = EditUsneCisloLave->text();
-    z.PUC = EditUsneCisloPrave->text();
-    z.PovZVStat = ComboBoxPovodnyStat->Kluc();
-    z.PovJCNARV = EditPovodneCislo->text();
-    z.DatNar = DateTimePickerDatumNarodenia->date();
-    z.Pohlavie = RadioGroupPohlavie->Hodnota();
-    const TPodielyKrvi podiely = PodielyKrvi(OvladacePrisunu());
-    z.PL1 = podiely.Plemena[0];
-    z.PL2 = podiely.Plemena[1];
-    z.PL3 = podiely.Plemena[2];
-    z.PL4 = podiely.Plemena[3];
-    z.PL5 = m_plemena[4]->Kluc();
-    z.Pk1 = podiely.Podiely[0];
-    z.Pk2 = podiely.Podiely[1];
-    z.Pk3 = podiely.Podiely[2];
-    z.Pk4 = podiely.Podiely[3];
-    z.KodFarby = ComboBoxFarba->Kluc();
-    z.KodPKrvi = ComboBoxPodielKrvi->Kluc();
-    z.OtLinia = ComboBoxLinia->Kluc();
-    z.OtRegister = CisloRegistraOtca(MaskEditRegister->text()).value_or(0);
-    z.OtStat = ComboBoxOtecStat->Kluc();
-    z.OtJCNARV = MaskEditOtecCislo->text();
-    z.MaStat = ComboBoxMatkaStat->Kluc();
-    z.MaJCNARV = MaskEditMatkaCislo->text();
-    z.DonorStat = ComboBoxDonorkaStat->Kluc();
-    z.DonorJCNARV = MaskEditDonorkaCislo->text();
-    z.Vlastnik_ID = DBLookupComboBoxMajitel->Kluc().toInt();
-    const QString uzitZam = RadioGroupUzitZam->Hodnota();
-    z.UzitZam = RadioGroupUzitZam->isEnabled() && JeUzitZam(uzitZam) ? uzitZam : QStringLiteral("0");
+    if (!m_polia.FarmaPrisunu->isEnabled())
+        prisun.POCisFarmy.clear();
+    if (!m_polia.StatPrisunu->isEnabled())
+        prisun.POStat.clear();
     return prisun;
 }
 
@@ -577,41 +460,16 @@ void TFormOpravaPrisunu::BitBtnUlozClick()
         return;
     // The save puts the focus on a refused field: no field is left by the user meanwhile.
     const TBezOdchodov bezOdchodov(this);
-    TPrisun prisun = NacitajOpravu();
-    const TZmeneneStlpce zmenene = ZmeneneStlpce(m_zobrazenyPrisun, prisun);
-    if (zmenene.isEmpty()) {
-        UkazSpravu(QStringLiteral("Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."), QStringLiteral("Prísun"),
-                   TIkona::Informacia);
-        return;
-    }
-    if (!PotvrdHlasene())
-        return;
     const TKontextPrisunu kontext = KontextPrisunu();
     // A failure leaves the handler for the error boundary, before the message.
-    TZviera &z = prisun.Zviera;
-    if (!JeKladneCislo(z.JCNARV)) {
-        Odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
+    const TKontrolaUlozeniaOpravy kontrola = KontrolaUlozeniaOpravy(m_dm, m_zobrazenyPrisun, NacitajOpravu(), kontext,
+                                                                    IdPohybu, [this] { return PotvrdHlasene(); });
+    if (kontrola.Odmietnutie) {
+        if (!kontrola.Odmietnutie->Sprava.isEmpty())
+            OdmietniZmenu(kontrola.PredOdmietnutim, *kontrola.Odmietnutie);
         return;
     }
-    DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
-    const TOpravaPrisunu oprava = PovodnyPrisun(m_dm, IdPohybu);
-    const TZmenaZvierata zmena = KontrolaZmenyZvierata(m_dm, oprava, kontext, z.ZVStat, z.JCNARV);
-    if (zmena.Odmietnutie) {
-        OdmietniZmenu(zmena);
-        return;
-    }
-    std::optional<TOdmietnutie> odmietnutie;
-    if (prisun.DatUdal != oprava.DatUdal)
-        odmietnutie = KontrolaNeskorsichPohybov(m_dm, oprava, AktKod, QStringLiteral("Prísun"));
-    if (!odmietnutie)
-        odmietnutie = KontrolaOpravyPrisunu(m_dm, prisun, kontext, zmena.Zviera.Stav).Odmietnutie;
-    if (!odmietnutie)
-        odmietnutie = KontrolaNeskorsichZmien(m_dm, prisun, kontext, oprava, zmena, zmenene);
-    if (odmietnutie) {
-        Odmietni(*odmietnutie);
-        return;
-    }
-    UlozOpravuPrisunu(m_dm, prisun, kontext, oprava, zmena, zmenene);
+    UlozOpravuPrisunu(m_dm, kontrola, kontext);
     UkazSpravu(QStringLiteral("Prísun bol zmenený."), QString(), TIkona::Informacia);
     ObnovPoZmene(IdPohybu);
 }
@@ -620,9 +478,8 @@ void TFormOpravaPrisunu::BitBtnZrusPrisunClick()
 {
     if (IdPohybu == 0)
         return;
-    if (AktKod == QLatin1String("39")) {
-        UkazSpravu(QStringLiteral("Udalosť 39 (oprava evidovaných údajov) nemôžete vymazať !"), TitulokZmenyPrisunov,
-                   TIkona::Chyba);
+    if (const std::optional<TOdmietnutie> odmietnutie = KontrolaKoduZrusenia(AktKod)) {
+        Odmietni(*odmietnutie);
         return;
     }
     if (UkazSpravu(QStringLiteral("Skutočne chcete zrušiť prísun ?"), TitulokZmenyPrisunov + QLatin1Char(' '),

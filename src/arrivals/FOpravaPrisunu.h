@@ -9,20 +9,16 @@
 #include "FSFarmy.h"
 #include "UDefinicie.h"
 #include "UOpravaPrisunu.h"
-#include "UOvladacePrisunu.h"
+#include "FPoliaPrisunu.h"
 #include "UPrisun.h"
 #include "UOknoFarmy.h"
 
-class TDatum;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableView;
-class QToolButton;
-class TLookupCombo;
-class TRadioHodnoty;
 class TSpolocneUdaje;
 
 // The arrivals already recorded on the current farm: the list, the selected
@@ -56,34 +52,9 @@ private:
     QVariant HlasDo;
 
     QLineEdit *EditUdalost;
-    TDatum *DateTimePickerDatumPrisunu;
-    QLineEdit *MaskEditFarmaPrisunu;
-    QToolButton *SpeedButtonNajdiFarmu;
-    TLookupCombo *ComboBoxStatPrisunu;
+    // The animal's fields, shared with the new-arrival window.
+    TPoliaPrisunu m_polia;
     QLabel *LabelUzHlasene;
-    TLookupCombo *ComboBoxZvieraStat;
-    QLineEdit *MaskEditZvieraCislo;
-    TLookupCombo *ComboBoxPovodnyStat;
-    QLineEdit *EditPovodneCislo;
-    TDatum *DateTimePickerDatumNarodenia;
-    TRadioHodnoty *RadioGroupPohlavie;
-    std::array<TLookupCombo *, 5> m_plemena{};
-    std::array<QLineEdit *, 4> m_podiely{};
-    TLookupCombo *ComboBoxPodielKrvi;
-    TLookupCombo *ComboBoxLinia;
-    QLineEdit *MaskEditRegister;
-    TLookupCombo *ComboBoxOtecStat;
-    QLineEdit *MaskEditOtecCislo;
-    TLookupCombo *ComboBoxMatkaStat;
-    QLineEdit *MaskEditMatkaCislo;
-    TLookupCombo *ComboBoxDonorkaStat;
-    QLineEdit *MaskEditDonorkaCislo;
-    TLookupCombo *ComboBoxFarba;
-    QLineEdit *EditUsneCisloLave;
-    QLineEdit *EditUsneCisloPrave;
-    QLabel *LabelMajitel;
-    TLookupCombo *DBLookupComboBoxMajitel;
-    TRadioHodnoty *RadioGroupUzitZam;
     QPushButton *BitBtnUloz;
     QPushButton *BitBtnZrusPrisun;
     QPushButton *BitBtnKoniec;
@@ -107,11 +78,10 @@ private:
     void OtvorPrisuny();
     void ZobrazPrisun();
     void NastavEdit();
-    TOvladacePrisunu OvladacePrisunu() const;
     TKontextPrisunu KontextPrisunu() const;
     void Odmietni(const TOdmietnutie &odmietnutie);
-    // The identity check's refusal with the message that comes before it.
-    void OdmietniZmenu(const TZmenaZvierata &zmena);
+    // A refusal with the plain message that comes before it (TZmenaZvierata).
+    void OdmietniZmenu(const QString &predOdmietnutim, const TOdmietnutie &odmietnutie);
     bool PotvrdHlasene();
 
     // Field handlers.

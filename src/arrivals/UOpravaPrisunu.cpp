@@ -249,7 +249,7 @@ QSqlRecord ZamknutyPohyb(TDataModuleHlavny &dm, int idPohybu)
 {
     const std::optional<QSqlRecord> riadok = RiadokPohybu(dm.ADOConnectionVuradeDE(), idPohybu);
     if (!riadok)
-        throw TChybaUdajov(QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+        throw TChybaUdajov(TextPrisunNieJeZapisany);
     return *riadok;
 }
 
@@ -423,10 +423,58 @@ TSqlText PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu, const TZmeneneS
     return sql;
 }
 
-QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
-                                  const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena,
-                                  const TZmeneneStlpce &zmenene)
+TKontrolaUlozeniaOpravy KontrolaUlozeniaOpravy(TDataModuleHlavny &dm, const TPrisun &zobrazeny, const TPrisun &prisun,
+                                               const TKontextPrisunu &kontext, int idPohybu,
+                                               const std::function<bool()> &potvrdHlasene)
 {
+    TKontrolaUlozeniaOpravy kontrola;
+    kontrola.Prisun = prisun;
+    const auto odmietni = [&kontrola](TOdmietnutie odmietnutie) {
+        kontrola.Odmietnutie = std::move(odmietnutie);
+        return kontrola;
+    };
+    kontrola.Zmenene = ZmeneneStlpce(zobrazeny, prisun);
+    if (kontrola.Zmenene.isEmpty())
+        return odmietni({QStringLiteral("Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané."),
+                         QStringLiteral("Prísun"), TIkona::Informacia});
+    if (!potvrdHlasene())
+        return odmietni(TOdmietnutie{});
+    TZviera &z = kontrola.Prisun.Zviera;
+    if (!JeKladneCislo(z.JCNARV))
+        return odmietni(ChybaPrisunu(QStringLiteral("Nesprávne zadané zviera !"), TPolePrisunu::ZvieraCislo));
+    DoplnZnacku(z.ZVStat, z.JCNARV, kontext.DomaciStat);
+    kontrola.Oprava = PovodnyPrisun(dm, idPohybu);
+    kontrola.Zmena = KontrolaZmenyZvierata(dm, kontrola.Oprava, kontext, z.ZVStat, z.JCNARV);
+    if (kontrola.Zmena.Odmietnutie) {
+        kontrola.PredOdmietnutim = kontrola.Zmena.PredOdmietnutim;
+        return odmietni(*kontrola.Zmena.Odmietnutie);
+    }
+    if (kontrola.Prisun.DatUdal != kontrola.Oprava.DatUdal)
+        if (auto neskorsi = KontrolaNeskorsichPohybov(dm, kontrola.Oprava, kontext.Kod(), QStringLiteral("Prísun")))
+            return odmietni(*neskorsi);
+    if (auto oprava = KontrolaOpravyPrisunu(dm, kontrola.Prisun, kontext, kontrola.Zmena.Zviera.Stav).Odmietnutie)
+        return odmietni(*oprava);
+    if (auto neskorsie = KontrolaNeskorsichZmien(dm, kontrola.Prisun, kontext, kontrola.Oprava, kontrola.Zmena,
+                                                 kontrola.Zmenene))
+        return odmietni(*neskorsie);
+    return kontrola;
+}
+
+std::optional<TOdmietnutie> KontrolaKoduZrusenia(const QString &kod)
+{
+    if (kod != QLatin1String("39"))
+        return std::nullopt;
+    return TOdmietnutie{QStringLiteral("Udalosť 39 (oprava evidovaných údajov) nemôžete vymazať !"),
+                        TitulokZmenyPrisunov, TIkona::Chyba};
+}
+
+QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TKontrolaUlozeniaOpravy &skontrolovana,
+                                  const TKontextPrisunu &kontext)
+{
+    const TPrisun &prisun = skontrolovana.Prisun;
+    const TOpravaPrisunu &oprava = skontrolovana.Oprava;
+    const TZmenaZvierata &zmena = skontrolovana.Zmena;
+    const TZmeneneStlpce &zmenene = skontrolovana.Zmenene;
     const QString kod = kontext.Kod();
     const bool udalostKravy = JeUdalostKravy(kod);
     QList<TSqlText> prikazy;

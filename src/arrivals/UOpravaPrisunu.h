@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "UPrisun.h"
@@ -107,6 +108,31 @@ std::optional<TOdmietnutie> KontrolaNeskorsichZmien(TDataModuleHlavny &dm, const
 // The movement's changed values rewritten; its event stays as recorded.
 TSqlText PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu, const TZmeneneStlpce &stlpce);
 
+// A correction as its checks left it, ready to be written; or their refusal.
+struct TKontrolaUlozeniaOpravy
+{
+    // A refusal without a message: the user declined the question.
+    std::optional<TOdmietnutie> Odmietnutie;
+    // A plain message shown before the refusal (TZmenaZvierata).
+    QString PredOdmietnutim;
+    // The record with its ear tags completed.
+    TPrisun Prisun;
+    TOpravaPrisunu Oprava;
+    TZmenaZvierata Zmena;
+    TZmeneneStlpce Zmenene;
+};
+
+// The checks of a correction's save, in order: something changed against the
+// arrival as shown (an information box otherwise), `potvrdHlasene` asked for
+// an arrival already reported (No refuses without a message), the ear tag a
+// number, the recorded movement read again, the animal's identity, a later
+// movement when the date changed, the correction's own checks
+// (KontrolaOpravyPrisunu), the values a later movement owns. Throws TChybaSql;
+// TChybaUdajov when the movement is no longer recorded.
+TKontrolaUlozeniaOpravy KontrolaUlozeniaOpravy(TDataModuleHlavny &dm, const TPrisun &zobrazeny, const TPrisun &prisun,
+                                               const TKontextPrisunu &kontext, int idPohybu,
+                                               const std::function<bool()> &potvrdHlasene);
+
 // Writes a checked correction in one transaction: the recorded animal off
 // the farm when the ear tag names another one (not for a cow event), the
 // changed values of the movement, the register (a new animal's as the new
@@ -116,9 +142,12 @@ TSqlText PrikazOpravyPohybu(const TPrisun &prisun, int idPohybu, const TZmeneneS
 // statements run. Throws TChybaSql (nothing written); TChybaUdajov when the
 // movement is no longer recorded, and with TextZvieraZapisujeIne when another
 // workstation's save changed the animals since the checks.
-QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TPrisun &prisun, const TKontextPrisunu &kontext,
-                                  const TOpravaPrisunu &oprava, const TZmenaZvierata &zmena,
-                                  const TZmeneneStlpce &zmenene);
+QList<TSqlText> UlozOpravuPrisunu(TDataModuleHlavny &dm, const TKontrolaUlozeniaOpravy &oprava,
+                                  const TKontextPrisunu &kontext);
+
+// An event 39 (a correction of recorded data) is never deleted: refused
+// before the deletion is asked about.
+std::optional<TOdmietnutie> KontrolaKoduZrusenia(const QString &kod);
 
 // Deletes the arrival in one transaction and undoes its effect on the
 // register: the animal leaves the farm, a cow's production type is

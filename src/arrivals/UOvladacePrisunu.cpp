@@ -1,8 +1,7 @@
 #include "UOvladacePrisunu.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "DMHlavny.h"
 #include "UDatum.h"
@@ -21,11 +20,6 @@ double CitajPodiel(const QString &text)
 QString TextPodielu(double podiel)
 {
     return FormatujCislo(podiel, FormatSQL);
-}
-
-QString VzorPodielu()
-{
-    return QStringLiteral("\\d{0,3}([,.]\\d?)?");
 }
 
 TPodielyKrvi PodielyKrvi(const TOvladacePrisunu &o)
@@ -169,42 +163,6 @@ void TZoznamyPrisunu::Priprav(const QSqlDatabase &db)
     priprav(Linie, "SELECT *, CONCAT(skratka,' - ',nazov) AS skratkanazov\nFROM linie");
     priprav(Farby, "SELECT *, CONCAT(kod,' - ',nazov) AS kodnazov\nFROM farby");
     priprav(Vlastnik, TDataModuleHlavny::SqlMajitel);
-}
-
-void RozlozPolia(QGridLayout *mriezka, QWidget *okno, const TOvladacePrisunu &o, QWidget *priDatume,
-                 QWidget *popisMajitela, bool nadpisPodielov)
-{
-    TRiadkyFormulara riadky(mriezka, okno);
-    mriezka->addWidget(o.Udalost, riadky.Riadok(), 1, 1, 2);
-    riadky.Pridaj(QStringLiteral("Udalosť:"), {});
-    riadky.Pridaj(QStringLiteral("Dátum prísunu:"), {o.DatumPrisunu, priDatume});
-    riadky.Pridaj(QStringLiteral("Farma odkiaľ sa prisúva:"), {o.FarmaPrisunu, o.NajdiFarmu});
-    riadky.Pridaj(QStringLiteral("Štát odkiaľ sa prisúva:"), {o.StatPrisunu});
-    riadky.Pridaj(QStringLiteral("Ušná značka NARV:"), {o.ZvieraStat, o.ZvieraCislo});
-    riadky.Pridaj(QStringLiteral("Pôvodná ušná značka:"), {o.PovodnyStat, o.PovodneCislo});
-    riadky.Pridaj(QStringLiteral("Dátum narodenia:"), {o.DatumNarodenia});
-
-    mriezka->addWidget(o.Pohlavie, 0, 4, 3, 2);
-    if (nadpisPodielov)
-        mriezka->addWidget(new QLabel(QStringLiteral("% podielu krvi"), okno), 3, 5);
-    const int prvePlemeno = nadpisPodielov ? 4 : 3;
-    for (int i = 0; i < 5; ++i) {
-        mriezka->addWidget(new QLabel(QStringLiteral("Plemeno %1:").arg(i + 1), okno), prvePlemeno + i, 3);
-        mriezka->addWidget(o.Plemena[i], prvePlemeno + i, 4);
-        if (i < 4)
-            mriezka->addWidget(o.Podiely[i], prvePlemeno + i, 5);
-    }
-
-    TRiadkyFormulara rodicia(mriezka, okno, 6);
-    rodicia.Pridaj(QStringLiteral("Farba:"), {o.Farba});
-    rodicia.Pridaj(QStringLiteral("Línia otca:"), {o.Linia});
-    rodicia.Pridaj(QStringLiteral("Register otca:"), {o.OtecRegister});
-    rodicia.Pridaj(QStringLiteral("Ušná značka matky:"), {o.MatkaStat, o.MatkaCislo});
-    rodicia.Pridaj(QStringLiteral("Donorka:"), {o.DonorkaStat, o.DonorkaCislo});
-    const int majitel = rodicia.DalsiRiadok();
-    mriezka->addWidget(popisMajitela, majitel, 6);
-    mriezka->addWidget(o.Majitel, majitel, 7, 1, 2);
-    mriezka->addWidget(o.UzitZam, rodicia.DalsiRiadok(), 6, 3, 3);
 }
 
 bool TZoznamyPrisunu::Napln(const TOvladacePrisunu &o)

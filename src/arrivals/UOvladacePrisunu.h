@@ -12,8 +12,8 @@
 #include "UPrisun.h"
 
 class TDatum;
-class QGridLayout;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 class TDataModuleHlavny;
 class TLookupCombo;
@@ -26,7 +26,7 @@ struct TOvladacePrisunu
     QWidget *Udalost = nullptr;
     TDatum *DatumPrisunu = nullptr;
     QLineEdit *FarmaPrisunu = nullptr;
-    QWidget *NajdiFarmu = nullptr;
+    QToolButton *NajdiFarmu = nullptr;
     TLookupCombo *StatPrisunu = nullptr;
     TLookupCombo *ZvieraStat = nullptr;
     QLineEdit *ZvieraCislo = nullptr;
@@ -51,14 +51,6 @@ struct TOvladacePrisunu
     TLookupCombo *Majitel = nullptr;
     TRadioHodnoty *UzitZam = nullptr;
 };
-
-// Lays the arrival's fields out in the grid in three columns side by side,
-// so that the window with its list fits a small screen: the movement and the
-// animal, its sex and breeds, its parents, owner and production type. The
-// event spans both field columns; `priDatume` stands beside the arrival date,
-// `popisMajitela` is the owner's label; `nadpisPodielov` heads the shares.
-void RozlozPolia(QGridLayout *mriezka, QWidget *okno, const TOvladacePrisunu &o, QWidget *priDatume,
-                 QWidget *popisMajitela, bool nadpisPodielov);
 
 // The control of a field a refusal names; none for no field.
 QWidget *PoleOvladaca(const TOvladacePrisunu &o, TPolePrisunu pole);
@@ -99,8 +91,6 @@ void OpustRegisterOtca(QLineEdit *register_);
 double CitajPodiel(const QString &text);
 // A share as the windows show it: the shortest form with a decimal comma.
 QString TextPodielu(double podiel);
-// The accepted form of a typed share: up to three digits and one decimal.
-QString VzorPodielu();
 
 // Breeds 1 to 4 and their shares as the controls hold them.
 TPodielyKrvi PodielyKrvi(const TOvladacePrisunu &o);

@@ -151,6 +151,27 @@ TVysledokPodielu PravidloPodielu(int n, const TPodielyKrvi &podiely)
     return vysledok;
 }
 
+std::optional<TChybaPodielov> KontrolaPodielov(const std::array<QString, 5> &plemena,
+                                               const std::array<double, 4> &podiely)
+{
+    using TDruh = TChybaPodielov::TDruh;
+    TPodielyKrvi krv;
+    std::copy_n(plemena.begin(), 4, krv.Plemena.begin());
+    krv.Podiely = podiely;
+    if (plemena[4].isEmpty() && !plemena[0].isEmpty()) {
+        const int porovnanie = PorovnajSo100(Sucet(krv, 4));
+        if (porovnanie != 0)
+            return TChybaPodielov{porovnanie < 0 ? TDruh::SucetPod100 : TDruh::SucetNad100, 1};
+    }
+    for (int i = 0; i < 4; ++i)
+        if (plemena[i].isEmpty() != (podiely[i] == 0))
+            return TChybaPodielov{TDruh::PlemenoBezPodielu, i + 1};
+    for (int n = 1; n <= 4; ++n)
+        if (PravidloPodielu(n, krv).ChybaNad100)
+            return TChybaPodielov{TDruh::PodielNad100, n};
+    return std::nullopt;
+}
+
 TVysledokPodieluOpravy PravidloPodieluOpravy(int n, const TPodielyKrvi &podiely, bool plemeno5)
 {
     using TFokus = TVysledokPodielu::TFokus;

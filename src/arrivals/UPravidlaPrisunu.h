@@ -92,6 +92,28 @@ TVysledokPodieluOpravy PravidloPodieluOpravy(int n, const TPodielyKrvi &podiely,
 // A sum of shares compared with 100 %, free of floating-point noise: -1, 0, 1.
 int PorovnajSo100(double sucet);
 
+// The first fault of an animal's breeds and shares that a save refuses.
+struct TChybaPodielov
+{
+    enum class TDruh {
+        SucetPod100,        // shares 1 to 4 sum to less than 100 %
+        SucetNad100,        // ... to more
+        PlemenoBezPodielu,  // breed N without share N, or share N without breed N
+        PodielNad100,       // share N brings the sum so far above 100 %
+    };
+    TDruh Druh;
+    // The breed (PlemenoBezPodielu) or share (the others) the focus goes to, 1 to 4.
+    int N = 1;
+    bool operator==(const TChybaPodielov &) const = default;
+};
+
+// The save's checks of breeds 1 to 5 and shares 1 to 4, in order: the sum of
+// the shares is 100 % when breed 1 is given and breed 5 is not (with breed 5
+// the sum is not checked), each breed 1 to 4 has its share and each share its
+// breed, and no share brings the sum so far above 100 %.
+std::optional<TChybaPodielov> KontrolaPodielov(const std::array<QString, 5> &plemena,
+                                               const std::array<double, 4> &podiely);
+
 enum class TOznacenieFarmy { Spravne, KratkeOznacenie, Nekorektne };
 
 // The form of a farm number of origin: six characters, a letter and five

@@ -14,16 +14,6 @@ namespace {
 
 const QString textCisloNARV = QStringLiteral("Nekorektne uvedené číslo NARV !");
 
-TPodielyKrvi PodielyKrvi(const TZviera &z)
-{
-    TPodielyKrvi podiely;
-    for (int i = 0; i < 4; ++i) {
-        podiely.Plemena[i] = Plemena(z)[i];
-        podiely.Podiely[i] = Podiely(z)[i];
-    }
-    return podiely;
-}
-
 TPolePrisunu PolePlemena(int i)
 {
     static constexpr TPolePrisunu polia[] = {TPolePrisunu::Plemeno1, TPolePrisunu::Plemeno2, TPolePrisunu::Plemeno3,
@@ -398,30 +388,26 @@ TChybaKontroly KontrolaUdajovZvierata(TPrisun &prisun, const TKontextPrisunu &ko
     if (!z.PL1.isEmpty() && skupina == QLatin1String("6"))
         return ChybaPrisunu(QStringLiteral("Pri pohybe Oprava pohlavia sa neudáva plemeno zvieraťa !"));
     const auto plemena = Plemena(z);
-    const auto podiely = Podiely(z);
     for (int i = 1; i < 5; ++i) {
         if (!plemena[i].isEmpty() && !ZnamePlemeno(plemena[i], kontext.Plemena))
             return ChybaPrisunu(zlePlemeno, PolePlemena(i));
     }
-    if (z.PL5.isEmpty() && !z.PL1.isEmpty()) {
-        const int porovnanie = PorovnajSo100(z.Pk1 + z.Pk2 + z.Pk3 + z.Pk4);
-        if (porovnanie < 0)
-            return ChybaPrisunu(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), TPolePrisunu::Podiel1);
-        if (porovnanie > 0)
-            return ChybaPrisunu(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), TPolePrisunu::Podiel1);
+    const std::optional<TChybaPodielov> podiely = KontrolaPodielov(plemena, Podiely(z));
+    if (!podiely)
+        return std::nullopt;
+    const int i = podiely->N - 1;
+    switch (podiely->Druh) {
+    case TChybaPodielov::TDruh::SucetPod100:
+        return ChybaPrisunu(QStringLiteral("Súčet podielu krvi je menší ako 100%!"), PolePodielu(i));
+    case TChybaPodielov::TDruh::SucetNad100:
+        return ChybaPrisunu(QStringLiteral("Súčet podielu krvi je väčší ako 100%!"), PolePodielu(i));
+    case TChybaPodielov::TDruh::PlemenoBezPodielu:
+        return ChybaPrisunu(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
+                            PolePlemena(i));
+    case TChybaPodielov::TDruh::PodielNad100:
+        break;
     }
-    for (int i = 0; i < 4; ++i) {
-        if (plemena[i].isEmpty() != (podiely[i] == 0))
-            return ChybaPrisunu(QStringLiteral("Je zadané plemeno a nie je zadaný podiel krvi alebo naopak !"),
-                                PolePlemena(i));
-    }
-    // With breed 5 given the sum above is not checked; no share may bring the
-    // sum of the shares so far above 100 %.
-    for (int n = 1; n <= 4; ++n) {
-        if (PravidloPodielu(n, PodielyKrvi(z)).ChybaNad100)
-            return ChybaPodieluNad100(PolePodielu(n - 1));
-    }
-    return std::nullopt;
+    return ChybaPodieluNad100(PolePodielu(i));
 }
 
 // The dam as the save finds her now, not as her field was last left; sets
@@ -774,7 +760,7 @@ std::optional<QDate> PosledneOtelenie(const QSqlDatabase &db, const QString &sta
 const QString SqlUdalostiPrisunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='P'\nand Kod <> '21' and Kod <> '22'");
 const QString SqlUdalostiOpravyPrisunu = QStringLiteral("SELECT *\nFROM kodudal\nWHERE typ='P'");
 
-std::optional<QSqlRecord> PohybNaOpravu(const QSqlDatabase &db, int idPohybu)
+QSqlRecord PohybNaOpravu(const QSqlDatabase &db, int idPohybu)
 {
     QSqlQuery dotaz(db);
     dotaz.prepare(QStringLiteral("SELECT p.*, k.Kod, k.PreEdit, k.Popis, k.Poznamka AS PoznamkaUdalosti\n"
@@ -783,6 +769,6 @@ std::optional<QSqlRecord> PohybNaOpravu(const QSqlDatabase &db, int idPohybu)
     dotaz.bindValue(QStringLiteral(":id"), idPohybu);
     Otvor(dotaz);
     if (!dotaz.first())
-        return std::nullopt;
+        throw TChybaUdajov(TextPrisunNieJeZapisany);
     return dotaz.record();
 }

@@ -206,8 +206,11 @@ TDotazZoznamu ZoznamPrisunov(const QString &stlpce, int farmaId);
 std::optional<QDate> PosledneOtelenie(const QSqlDatabase &db, const QString &stat, const QString &cislo);
 
 // A recorded movement with its event's code, edit group, description and
-// note, as the correction shows it; none when it is gone. Throws TChybaSql.
-std::optional<QSqlRecord> PohybNaOpravu(const QSqlDatabase &db, int idPohybu);
+// note, as the correction shows it. Throws TChybaSql; TChybaUdajov when it
+// is no longer recorded.
+inline const QString TextPrisunNieJeZapisany =
+    QStringLiteral("Prísun už nie je zapísaný. Zatvorte okno a otvorte ho znova.");
+QSqlRecord PohybNaOpravu(const QSqlDatabase &db, int idPohybu);
 
 // The event lists of the arrival windows: every arrival event for a
 // correction, without the owner's own records 21 and 22 for a new arrival.

@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QStyledItemDelegate>
+#include <QAbstractItemView>
 
 #include "UDatum.h"
 #include "UFormaty.h"
@@ -281,10 +285,10 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka)
     return e;
 }
 
-void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, const char *stlpec)
+namespace {
+
+void Viaz(QLineEdit *edit, const QSqlDatabase &db, const QString &t, const QString &s)
 {
-    const QString t = QString::fromLatin1(tabulka);
-    const QString s = QString::fromLatin1(stlpec);
     const TDefiniciaStlpca definicia = DefiniciaStlpca(db, t, s);
     edit->setProperty(VlastnostStlpca, t + QLatin1Char('.') + s);
     QString cislice;
@@ -305,6 +309,35 @@ void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, 
     }
     if (!cislice.isEmpty())
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(cislice), edit));
+}
+
+// A cell's editor bound to the cell's column of the grid's table.
+class TEditorStlpca : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *rodic, const QStyleOptionViewItem &volby, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(rodic, volby, index);
+        auto *edit = qobject_cast<QLineEdit *>(editor);
+        const auto *tabulka = qobject_cast<const QSqlTableModel *>(index.model());
+        if (edit && tabulka)
+            Chranene([&] { Viaz(edit, tabulka->database(), tabulka->tableName(), tabulka->record().fieldName(index.column())); });
+        return editor;
+    }
+};
+
+} // namespace
+
+void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, const char *stlpec)
+{
+    Viaz(edit, db, QString::fromLatin1(tabulka), QString::fromLatin1(stlpec));
+}
+
+void ViazBunkyNaStlpce(QAbstractItemView *mriezka)
+{
+    mriezka->setItemDelegate(new TEditorStlpca(mriezka));
 }
 
 void TRiadkyFormulara::Pridaj(const QString &popis, std::initializer_list<QWidget *> ovladace)

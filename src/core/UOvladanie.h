@@ -9,6 +9,7 @@ class TDatum;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QAbstractItemView;
 class QLineEdit;
 class QPushButton;
 class QSqlDatabase;
@@ -40,6 +41,10 @@ QLineEdit *NoveCislice(QWidget *okno, const char *meno, int dlzka);
 // "tabulka.stlpec" in its property VlastnostStlpca. Throws TChybaSql, TChyba.
 inline constexpr char VlastnostStlpca[] = "stlpec";
 void ViazNaStlpec(QLineEdit *edit, const QSqlDatabase &db, const char *tabulka, const char *stlpec);
+// The cell editors of a grid over a table (a QSqlTableModel) are bound to
+// their cells' columns the same way when they open; a failure to read the
+// column's definition is shown in the error box.
+void ViazBunkyNaStlpce(QAbstractItemView *mriezka);
 
 // The rows of a form in a grid, one after another: the label in the first
 // column (none for an empty text) and the controls beside it. A form in

@@ -120,18 +120,3 @@ void UlozAktualnuFarmu(const QSqlDatabase &db, int farmaId, const QString &cisFa
     Otvor(dotaz, sql.Sql());
 }
 
-QVariant HlasenaDo(const QSqlDatabase &db, int farmaId)
-{
-    QSqlQuery dotaz(db);
-    dotaz.prepare(QStringLiteral("SELECT HlasDo FROM FarlLic WHERE Farma_ID = :FarmaID"));
-    dotaz.bindValue(QStringLiteral(":FarmaID"), farmaId);
-    Otvor(dotaz);
-    return dotaz.first() ? dotaz.value(0) : QVariant();
-}
-
-void ZalozPrvuFarmu(TPrikaz &prikaz, const QString &cisFarmy, const QString &nazov)
-{
-    prikaz.CommandText = TSqlText("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES (")
-                         << SqlText(cisFarmy) << ", " << SqlText(nazov) << ")";
-    prikaz.Execute();
-}

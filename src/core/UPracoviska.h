@@ -44,13 +44,6 @@ void ZamkniZvierata(const QSqlDatabase &db, const QList<std::pair<QString, QStri
 // transaction ends. Throws TChybaSql.
 void ZamkniFarmu(const QSqlDatabase &db, int farmaId);
 
-// Writes the installation's first own farm, its number and name. Throws TChybaSql.
-void ZalozPrvuFarmu(TPrikaz &prikaz, const QString &cisFarmy, const QString &nazov);
-
-// The end of the own farm's last reported period (FarlLic.HlasDo); null
-// when none was reported or the farm is gone. Throws TChybaSql.
-QVariant HlasenaDo(const QSqlDatabase &db, int farmaId);
-
 // The workstation's current farm into its parameters (irpar), the row
 // written when there is none yet. Throws TChybaSql.
 void UlozAktualnuFarmu(const QSqlDatabase &db, int farmaId, const QString &cisFarmy);

@@ -28,6 +28,11 @@ std::function<void()> obnovaSpojenia;
 
 } // namespace
 
+int TRozhranieSprav::SpustiOkno(QDialog &)
+{
+    return 0;  // QDialog::Rejected
+}
+
 TRozhranieSprav &Spravy()
 {
     return *aktualneSpravy;

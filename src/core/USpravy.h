@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <functional>
 
-// Every message box and file dialog of the program, and a written file shown
-// to the user, goes through this seam:
+class QDialog;
+
+// Every message box and file dialog of the program, every window that asks
+// for a choice (a picker, a report's set-up), and a written file shown to the
+// user, goes through this seam:
 // the program shows real Qt dialogs, tests install a scripted stand-in that
 // records each message and answers questions from a queue.
 
@@ -38,6 +42,9 @@ public:
     virtual TOdpoved Ukaz(const TSprava &sprava) = 0;
     // The chosen file's path, or empty when the dialog was cancelled.
     virtual QString VyberSubor(const TSuborovyDialog &dialog) = 0;
+    // Runs a window that asks for a choice (a picker, a report's set-up) to its
+    // end and returns its QDialog result; without windows it is rejected.
+    virtual int SpustiOkno(QDialog &okno);
     // Shows a file the program wrote (the desktop's viewer opens it); without
     // windows nothing is shown.
     virtual void UkazSubor(const QString &) {}
@@ -75,9 +82,15 @@ void NastavObnovuSpojenia(std::function<void()> obnova);
 // action that only read runs once more, and one that was writing is
 // reported as not saved. Returns whether the action ran to its end.
 bool Chranene(const std::function<void()> &akcia, const QString &titulok = QStringLiteral("Chyba"));
-// A slot for connect() that runs its handler through Chranene.
+// A slot for connect() that runs its handler through Chranene: every slot of
+// a window is connected through it (tools/sloty_bez_hranice checks that). The
+// handler takes the signal's leading arguments it names, or none.
 template <typename F>
 auto ChranenaObsluha(F obsluha, const QString &titulok = QStringLiteral("Chyba"))
 {
-    return [obsluha, titulok] { Chranene(obsluha, titulok); };
+    return [obsluha, titulok](auto &&...argumenty)
+        requires std::invocable<const F &, decltype(argumenty)...>
+    {
+        Chranene([&] { obsluha(argumenty...); }, titulok);
+    };
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -42,6 +43,8 @@ public:
         box.exec();
         return TOdpoved::OK;
     }
+
+    int SpustiOkno(QDialog &okno) override { return okno.exec(); }
 
     void UkazSubor(const QString &subor) override { QDesktopServices::openUrl(QUrl::fromLocalFile(subor)); }
 

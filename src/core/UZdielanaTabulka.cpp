@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "UChyba.h"
+
 namespace {
 
 // Whether the query found the row and it holds every value as read.
@@ -24,13 +26,44 @@ bool RovnakyRiadok(QSqlQuery &dotaz, const QSqlRecord &precitany)
 
 } // namespace
 
-template <typename F>
-bool TZdielanaTabulka::AkNezmeneny(int row, F ulozenie)
+QSqlRecord TZdielanaTabulka::Precitany(int row) const
 {
-    // The values as the list read them (the table model's own data() gives the edited ones).
+    // The table model's own data() gives the edited values.
     QSqlRecord precitany = QSqlQueryModel::record();
     for (int i = 0; i < precitany.count(); ++i)
         precitany.setValue(i, QSqlQueryModel::data(index(row, i), Qt::EditRole));
+    return precitany;
+}
+
+QSqlRecord TZdielanaTabulka::SoZmenami(int row, const QSqlRecord &values) const
+{
+    QSqlRecord zaznam = Precitany(row);
+    for (int i = 0; i < zaznam.count(); ++i) {
+        const int stlpec = values.indexOf(zaznam.fieldName(i));
+        if (stlpec >= 0 && values.isGenerated(stlpec))
+            zaznam.setValue(i, values.value(stlpec));
+    }
+    return zaznam;
+}
+
+bool TZdielanaTabulka::Zapis(const std::function<std::optional<QString>()> &ulozenie)
+{
+    std::optional<QString> odmietnutie;
+    try {
+        odmietnutie = ulozenie();
+    } catch (const TChyba &chyba) {
+        odmietnutie = chyba.Text();
+    }
+    // Without the server's number the navigator shows the text as it is.
+    if (odmietnutie)
+        setLastError(QSqlError(*odmietnutie, QString(), QSqlError::TransactionError));
+    return !odmietnutie;
+}
+
+template <typename F>
+bool TZdielanaTabulka::AkNezmeneny(int row, F ulozenie)
+{
+    const QSqlRecord precitany = Precitany(row);
     const QString kluc = primaryKey().fieldName(0);
     QSqlDatabase db = database();
     if (!db.transaction()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSqlTableModel>
+#include <functional>
+#include <optional>
 
 // A list of shared rows edited in a grid (own farms, owners, sire lines) that
 // several workstations may edit at once. A row is stored or deleted only
@@ -15,7 +17,18 @@ public:
     static inline const QString TextZmenenyInde =
         QStringLiteral("Záznam medzitým zmenilo iné pracovisko. Zrušte opravu, načítajte zoznam znova a opravu zopakujte.");
 
+    // The row as the list read it (record() gives the edited values).
+    QSqlRecord Precitany(int row) const;
+    // The row as the list read it with the values the user changed (`values`
+    // of updateRowInTable, whose changed columns are generated).
+    QSqlRecord SoZmenami(int row, const QSqlRecord &values) const;
+
 protected:
+    // A table whose rows its subsystem's layer stores runs the layer's save
+    // here: the refusal it returns, or the failure it throws, becomes
+    // lastError() and the store fails.
+    bool Zapis(const std::function<std::optional<QString>()> &ulozenie);
+
     bool updateRowInTable(int row, const QSqlRecord &values) override;
     bool deleteRowFromTable(int row) override;
 

@@ -252,10 +252,9 @@ void TFormOdsun::SpeedButtonVyberFarmuClick()
 
 void TFormOdsun::SpeedButtonVyberMajClick()
 {
-    FormMajitelia.NastavVyber(true);
-    FormMajitelia.exec();
-    if (!FormMajitelia.VybraneICO().isEmpty())
-        MaskEditICO->setText(FormMajitelia.VybraneICO());
+    const QString ico = FormMajitelia.Vyber();
+    if (!ico.isEmpty())
+        MaskEditICO->setText(ico);
     MaskEditICO->setFocus();
 }
 

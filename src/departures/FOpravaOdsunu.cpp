@@ -23,7 +23,7 @@
 #include "UOpravaPrisunu.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
+#include "UFarma.h"
 #include "UStlpce.h"
 #include "USpolocne.h"
 #include "USpravy.h"
@@ -408,10 +408,9 @@ void TFormOpravaOdsunu::SpeedButtonVyberFarmuClick()
 
 void TFormOpravaOdsunu::SpeedButtonVyberMajClick()
 {
-    FormMajitelia.NastavVyber(true);
-    FormMajitelia.exec();
-    if (!FormMajitelia.VybraneICO().isEmpty())
-        MaskEditICO->setText(FormMajitelia.VybraneICO());
+    const QString ico = FormMajitelia.Vyber();
+    if (!ico.isEmpty())
+        MaskEditICO->setText(ico);
     MaskEditICO->setFocus();
 }
 

@@ -154,7 +154,7 @@ QSqlRecord ZamknutyPohyb(TDataModuleHlavny &dm, int idPohybu, const QString &chy
 {
     const std::optional<QSqlRecord> riadok = RiadokPohybu(dm.ADOConnectionVuradeDE(), idPohybu);
     if (!riadok)
-        throw TChybaSql(chyba + QStringLiteral(" už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
+        throw TChybaUdajov(chyba + QStringLiteral(" už nie je zapísaný. Zatvorte okno a otvorte ho znova."));
     return *riadok;
 }
 

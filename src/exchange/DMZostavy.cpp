@@ -225,7 +225,7 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
 {
     QWidget *okno = QApplication::activeWindow();
     TFormNastaveniaZostavy nastavenia(okno);
-    if (nastavenia.exec() != QDialog::Accepted)
+    if (Spravy().SpustiOkno(nastavenia) != QDialog::Accepted)
         return false;
     const TVystupZostavy vystup = nastavenia.Vystup();
     QString subor;
@@ -288,12 +288,12 @@ bool TDataModuleZostavy::Spusti(const QString &zostava, const QMap<QString, QStr
         nahlad.setWindowState(Qt::WindowMaximized);
         if (QAction *naSirkuStrany = nahlad.findChild<QAction *>(QStringLiteral("fitWidthAction")))
             naSirkuStrany->trigger();
-        nahlad.exec();
+        Spravy().SpustiOkno(nahlad);
     } else if (vystup == TVystupZostavy::Tlaciaren) {
         QPrinter tlaciaren(QPrinter::HighResolution);
         tlaciaren.setPageLayout(Strana(*dokument));
         QPrintDialog dialog(&tlaciaren, okno);
-        if (dialog.exec() != QDialog::Accepted)
+        if (Spravy().SpustiOkno(dialog) != QDialog::Accepted)
             return false;
         Vytlac(*dokument, tlaciaren);
     } else {

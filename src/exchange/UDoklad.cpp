@@ -82,10 +82,12 @@ std::optional<QString> PotvrdDoklad(const QSqlDatabase &db, TPrikaz &prikaz, int
     // The farm's documents are numbered from its history: another
     // workstation's confirmation of the farm's document goes first or after.
     ZamkniFarmu(db, farmaId);
+    // The number as the document's view gives it now, read under the lock:
+    // the view alone defines it. A document without lines writes nothing.
     QSqlQuery dotaz(db);
-    Otvor(dotaz, (TSqlText("SELECT COALESCE(MAX(KOD), 0) + 1 FROM presun WHERE Farma_id = ") << SqlCislo(farmaId))
+    Otvor(dotaz, (TSqlText("SELECT KOD FROM pohyby10por01 WHERE Farma_id = ") << SqlCislo(farmaId) << " LIMIT 1")
                      .Sql());
-    const qint64 cislo = dotaz.next() ? dotaz.value(0).toLongLong() : 1;
+    const qint64 cislo = dotaz.next() ? dotaz.value(0).toLongLong() : cisloVystupu;
     if (cislo != cisloVystupu)
         return QStringLiteral("Doklad č. %1 tejto farmy medzitým potvrdilo iné pracovisko, nič nebolo zapísané. "
                               "Vytvorte výstup znova: doklad dostane číslo %2.")

@@ -577,133 +577,190 @@ TSuborImportu CitajSuborImportu(const QString &cesta, const TCiselnikyImportu &c
     return s;
 }
 
-TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, const TOknaImportu &okna)
+namespace {
+
+// One import on its way through its steps: read, stage, ask, write.
+struct TPriebehImportu
 {
-    TVysledokImportu vysledok;
+    TPriebehImportu(TDataModuleHlavny &dm, const TOknaImportu &okna) : dm(dm), okna(okna) {}
+
+    TDataModuleHlavny &dm;
+    const TOknaImportu &okna;
     TSuborImportu s;
+    std::optional<TVlastnaFarma> farma;
     // The progress of a file of many animals; cancelling writes nothing.
     bool sPostupom = false;
-    const auto postup = [&okna, &sPostupom](qint64 pozicia, qint64 maximum) {
+    QList<TMajitel> majitelia;
+    QString icoSuboru;
+    std::optional<TMajitelImportu> navrhnuty;
+    // The staged animals' farms in the register (0: on none) as the staging saw them.
+    QHash<QString, int> staging;
+
+    void Postup(qint64 pozicia, qint64 maximum) const
+    {
         if (sPostupom && okna.Postup && (pozicia % krokPostupu == 0 || pozicia == maximum) &&
             !okna.Postup(pozicia, maximum))
             throw TZrusenie();
-    };
-    try {
-        s = CitajSuborImportu(cesta, NacitajCiselniky(dm), QDate::currentDate(), okna.Postup);
-        if (okna.Postup)
-            okna.Postup(0, 0);
-        if (s.Stav == TSuborImportu::TStav::Zruseny)
-            throw TZrusenie();
-        if (s.Stav == TSuborImportu::TStav::Neotvoreny) {
-            UkazSpravu(QStringLiteral("Súbor zo zvoleného priečinka nie je možné otvoriť"), QString(),
-                       TIkona::Informacia);
-            return vysledok;
-        }
-        PripravPracovnuTabulku(dm);
-        if (s.Stav == TSuborImportu::TStav::ChybaHlavicky) {
-            ZaverecnaChyba(s, chybaStruktury);
-            return vysledok;
-        }
-        const std::optional<TVlastnaFarma> farma = dm.FarmaPodlaCisla(s.Ciel);
-        if (!farma) {
-            ZaverecnaChyba(s, QStringLiteral("Farma číslo \"") + s.Ciel + QStringLiteral("\" nie je v databáze."));
-            return vysledok;
-        }
-        if (s.Stav != TSuborImportu::TStav::Precitany) {
-            ZaverecnaChyba(s, s.Chyba.isEmpty() ? chybaStruktury : s.Chyba);
-            return vysledok;
-        }
-        sPostupom = s.Zvierata.size() > zvieratBezPostupu;
-        const QList<TMajitel> majitelia = NacitajMajitelov(dm);
-        QString icoSuboru = s.CielICO;
-        std::optional<TMajitelImportu> navrhnuty = MajitelPodlaICO(majitelia, icoSuboru);
+    }
+};
 
-        // Staging: the file's animals in RegZvPom, none of them on a farm.
-        QHash<QString, int> staging;
-        {
-            TTransakcia transakcia(dm.ADOConnectionVuradeDE());
-            for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
-                dm.ADOCommandPom.CommandText =
-                    PrikazPracovnehoRiadku(s.Zvierata[i], farma->Farma_ID, navrhnuty ? navrhnuty->Id : 0);
-                dm.ADOCommandPom.Execute();
-                postup(i + 1, s.Zvierata.size());
-            }
-            staging = FarmyVRegistri(dm);
-            NieJeNaFarme(staging);
-            transakcia.Commit();
-        }
-        postup(0, 0);
-        // The questions, with no transaction open.
-        if (Otazka(QStringLiteral("V importovanom súbore je prísun z farmy ") + s.Zdroj +
-                   QStringLiteral(" na farmu ") + s.Ciel + QStringLiteral(" počet prisúvaných zvierat ") +
-                   QString::number(s.Zvierata.size()) + QStringLiteral(". Môžem urobiť prísun ? ")) != TOdpoved::Ano) {
-            ZaverecnaChyba(s, QStringLiteral("Nebol povolený prísun."));
-            return vysledok;
-        }
-        if (const auto spolocny = MajitelPodlaICO(majitelia, s.SpolocneICO())) {
-            navrhnuty = spolocny;
-            icoSuboru = spolocny->ICO;
-        }
-        std::optional<TMajitelImportu> pridany;
-        if (navrhnuty && Otazka(QStringLiteral(" Prisúvané zvieratá majú byť pridelené majiteľovi ") + navrhnuty->Meno +
-                                QStringLiteral(". Je to správne? ")) == TOdpoved::Ano)
-            pridany = navrhnuty;
-        if (!pridany && !majitelia.isEmpty()) {
-            if (Otazka(QStringLiteral("Prisúvané zvieratá chceš prideliť jednému majiteľovi ? ")) == TOdpoved::Ano) {
-                UkazSpravu(QStringLiteral(" V nasledujúcom okne výber majiteľa prisúvaných zvierat !"), QString(),
-                           TIkona::Informacia);
-                pridany = MajitelPodlaICO(majitelia, okna.VyberMajitela ? okna.VyberMajitela() : QString());
-            } else {
-                pridany = navrhnuty;
-            }
-        }
-        if (!pridany && !majitelia.isEmpty())
-            UkazSpravu(QStringLiteral("Pridelenie majiteľa prisúvaným zvieratam si môžeš urobiť v menu Súbor - "
-                                      "Priradenie majiteľa zvieratám ."),
-                       QString(), TIkona::Informacia);
-        const TMajitelImportu majitel = pridany.value_or(TMajitelImportu{});
+// Reads the file and finds its destination farm; false when the import ends
+// here, its message shown.
+bool CitajImport(TPriebehImportu &p, const QString &cesta)
+{
+    TDataModuleHlavny &dm = p.dm;
+    TSuborImportu &s = p.s;
+    s = CitajSuborImportu(cesta, NacitajCiselniky(dm), QDate::currentDate(), p.okna.Postup);
+    if (p.okna.Postup)
+        p.okna.Postup(0, 0);
+    if (s.Stav == TSuborImportu::TStav::Zruseny)
+        throw TZrusenie();
+    if (s.Stav == TSuborImportu::TStav::Neotvoreny) {
+        UkazSpravu(QStringLiteral("Súbor zo zvoleného priečinka nie je možné otvoriť"), QString(),
+                   TIkona::Informacia);
+        return false;
+    }
+    PripravPracovnuTabulku(dm);
+    if (s.Stav == TSuborImportu::TStav::ChybaHlavicky) {
+        ZaverecnaChyba(s, chybaStruktury);
+        return false;
+    }
+    p.farma = dm.FarmaPodlaCisla(s.Ciel);
+    if (!p.farma) {
+        ZaverecnaChyba(s, QStringLiteral("Farma číslo \"") + s.Ciel + QStringLiteral("\" nie je v databáze."));
+        return false;
+    }
+    if (s.Stav != TSuborImportu::TStav::Precitany) {
+        ZaverecnaChyba(s, s.Chyba.isEmpty() ? chybaStruktury : s.Chyba);
+        return false;
+    }
+    p.sPostupom = s.Zvierata.size() > zvieratBezPostupu;
+    return true;
+}
 
-        // The write: every animal with its arrival, or none.
-        const TPrisunImportu prisun{farma->Farma_ID, farma->CisFarmy, s.Zdroj, s.Datum, PoznamkaKodu00(dm, "P"),
-                                    PoznamkaKodu00(dm, "O")};
+// Staging: the file's animals in RegZvPom, none of them on a farm.
+void PripravImport(TPriebehImportu &p)
+{
+    TDataModuleHlavny &dm = p.dm;
+    const TSuborImportu &s = p.s;
+    p.majitelia = NacitajMajitelov(dm);
+    p.icoSuboru = s.CielICO;
+    p.navrhnuty = MajitelPodlaICO(p.majitelia, p.icoSuboru);
+    {
         TTransakcia transakcia(dm.ADOConnectionVuradeDE());
-        // The staging saw the animals as they were before the questions: a
-        // save of one of them by another workstation since then is waited
-        // for, and then refuses the whole file.
-        QList<std::pair<QString, QString>> znacky;
-        znacky.reserve(s.Zvierata.size());
-        for (const TZvieraImportu &z : s.Zvierata)
-            znacky.append({z.ZVStat, z.JCNARV});
-        const QSqlDatabase db = dm.ADOConnectionVuradeDE();
-        ZamkniZvierata(db, znacky);
-        if (FarmyVRegistri(dm) != staging)
-            throw TChybaUdajov(TextZvieraZapisujeIne);
         for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
-            const TZvieraImportu &z = s.Zvierata[i];
-            const std::optional<QSqlRecord> pred = RiadokZvierata(db, z.ZVStat, z.JCNARV);
-            dm.ADOCommandRegZv.CommandText = staging.contains(Kluc(z))
-                                                 ? PrikazReaktivacie(z, farma->Farma_ID, majitel.Id)
-                                                 : PrikazNovehoZvierata(z, farma->Farma_ID, majitel.Id);
-            dm.ADOCommandRegZv.Execute();
-            // The file's owner, or the animal's own when the file names none,
-            // keeps the arrival; another owner takes the animal over after it.
-            const QString predchodca = icoSuboru.isEmpty() ? z.ICO : icoSuboru;
-            const bool zmena = !majitel.ICO.isEmpty() && majitel.ICO != predchodca;
-            dm.ADOCommandPrisun.CommandText = PrikazPrisunu(z, prisun, zmena ? 0 : majitel.Id);
-            dm.ADOCommandPrisun.Execute();
-            ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaImport, IdPoslednehoVlozenia(db), farma->Farma_ID,
-                                  z.ZVStat, z.JCNARV, pred);
-            if (zmena) {
-                dm.ADOCommandOdsun.CommandText = PrikazOdsunuKMajitelovi(z, prisun, majitel.ICO);
-                dm.ADOCommandOdsun.Execute();
-                dm.ADOCommandPrisun.CommandText = PrikazPrisunuMajitela(z, prisun, majitel.Id);
-                dm.ADOCommandPrisun.Execute();
-            }
-            postup(i + 1, s.Zvierata.size());
+            dm.ADOCommandPom.CommandText =
+                PrikazPracovnehoRiadku(s.Zvierata[i], p.farma->Farma_ID, p.navrhnuty ? p.navrhnuty->Id : 0);
+            dm.ADOCommandPom.Execute();
+            p.Postup(i + 1, s.Zvierata.size());
         }
+        p.staging = FarmyVRegistri(dm);
+        NieJeNaFarme(p.staging);
         transakcia.Commit();
-        postup(0, 0);
-        vysledok = {true, int(s.Zvierata.size()), s.PocetSamic(), farma->Farma_ID, s.Zdroj, s.Datum};
+    }
+    p.Postup(0, 0);
+}
+
+// The questions, with no transaction open: the owner the animals get (none:
+// an empty one), or nothing when the user refused the arrival, its message shown.
+std::optional<TMajitelImportu> OtazkyImportu(TPriebehImportu &p)
+{
+    const TSuborImportu &s = p.s;
+    if (Otazka(QStringLiteral("V importovanom súbore je prísun z farmy ") + s.Zdroj +
+               QStringLiteral(" na farmu ") + s.Ciel + QStringLiteral(" počet prisúvaných zvierat ") +
+               QString::number(s.Zvierata.size()) + QStringLiteral(". Môžem urobiť prísun ? ")) != TOdpoved::Ano) {
+        ZaverecnaChyba(s, QStringLiteral("Nebol povolený prísun."));
+        return std::nullopt;
+    }
+    if (const auto spolocny = MajitelPodlaICO(p.majitelia, s.SpolocneICO())) {
+        p.navrhnuty = spolocny;
+        p.icoSuboru = spolocny->ICO;
+    }
+    std::optional<TMajitelImportu> pridany;
+    if (p.navrhnuty && Otazka(QStringLiteral(" Prisúvané zvieratá majú byť pridelené majiteľovi ") + p.navrhnuty->Meno +
+                              QStringLiteral(". Je to správne? ")) == TOdpoved::Ano)
+        pridany = p.navrhnuty;
+    if (!pridany && !p.majitelia.isEmpty()) {
+        if (Otazka(QStringLiteral("Prisúvané zvieratá chceš prideliť jednému majiteľovi ? ")) == TOdpoved::Ano) {
+            UkazSpravu(QStringLiteral(" V nasledujúcom okne výber majiteľa prisúvaných zvierat !"), QString(),
+                       TIkona::Informacia);
+            pridany = MajitelPodlaICO(p.majitelia, p.okna.VyberMajitela ? p.okna.VyberMajitela() : QString());
+        } else {
+            pridany = p.navrhnuty;
+        }
+    }
+    if (!pridany && !p.majitelia.isEmpty())
+        UkazSpravu(QStringLiteral("Pridelenie majiteľa prisúvaným zvieratam si môžeš urobiť v menu Súbor - "
+                                  "Priradenie majiteľa zvieratám ."),
+                   QString(), TIkona::Informacia);
+    return pridany.value_or(TMajitelImportu{});
+}
+
+// The write: every animal with its arrival, or none.
+void ZapisImport(const TPriebehImportu &p, const TMajitelImportu &majitel)
+{
+    TDataModuleHlavny &dm = p.dm;
+    const TSuborImportu &s = p.s;
+    const std::optional<TVlastnaFarma> &farma = p.farma;
+    const QHash<QString, int> &staging = p.staging;
+    const QString &icoSuboru = p.icoSuboru;
+    const TPrisunImportu prisun{farma->Farma_ID, farma->CisFarmy, s.Zdroj, s.Datum, PoznamkaKodu00(dm, "P"),
+                                PoznamkaKodu00(dm, "O")};
+    TTransakcia transakcia(dm.ADOConnectionVuradeDE());
+    // The staging saw the animals as they were before the questions: a
+    // save of one of them by another workstation since then is waited
+    // for, and then refuses the whole file.
+    QList<std::pair<QString, QString>> znacky;
+    znacky.reserve(s.Zvierata.size());
+    for (const TZvieraImportu &z : s.Zvierata)
+        znacky.append({z.ZVStat, z.JCNARV});
+    const QSqlDatabase db = dm.ADOConnectionVuradeDE();
+    ZamkniZvierata(db, znacky);
+    if (FarmyVRegistri(dm) != staging)
+        throw TChybaUdajov(TextZvieraZapisujeIne);
+    for (qsizetype i = 0; i < s.Zvierata.size(); ++i) {
+        const TZvieraImportu &z = s.Zvierata[i];
+        const std::optional<QSqlRecord> pred = RiadokZvierata(db, z.ZVStat, z.JCNARV);
+        dm.ADOCommandRegZv.CommandText = staging.contains(Kluc(z))
+                                             ? PrikazReaktivacie(z, farma->Farma_ID, majitel.Id)
+                                             : PrikazNovehoZvierata(z, farma->Farma_ID, majitel.Id);
+        dm.ADOCommandRegZv.Execute();
+        // The file's owner, or the animal's own when the file names none,
+        // keeps the arrival; another owner takes the animal over after it.
+        const QString predchodca = icoSuboru.isEmpty() ? z.ICO : icoSuboru;
+        const bool zmena = !majitel.ICO.isEmpty() && majitel.ICO != predchodca;
+        dm.ADOCommandPrisun.CommandText = PrikazPrisunu(z, prisun, zmena ? 0 : majitel.Id);
+        dm.ADOCommandPrisun.Execute();
+        ZapisHistoriuRegistra(db, dm.ADOCommandPom2, AkciaImport, IdPoslednehoVlozenia(db), farma->Farma_ID,
+                              z.ZVStat, z.JCNARV, pred);
+        if (zmena) {
+            dm.ADOCommandOdsun.CommandText = PrikazOdsunuKMajitelovi(z, prisun, majitel.ICO);
+            dm.ADOCommandOdsun.Execute();
+            dm.ADOCommandPrisun.CommandText = PrikazPrisunuMajitela(z, prisun, majitel.Id);
+            dm.ADOCommandPrisun.Execute();
+        }
+        p.Postup(i + 1, s.Zvierata.size());
+    }
+    transakcia.Commit();
+    p.Postup(0, 0);
+}
+
+} // namespace
+
+TVysledokImportu ImportujZvierata(TDataModuleHlavny &dm, const QString &cesta, const TOknaImportu &okna)
+{
+    TVysledokImportu vysledok;
+    TPriebehImportu p{dm, okna};
+    const TSuborImportu &s = p.s;
+    try {
+        if (!CitajImport(p, cesta))
+            return vysledok;
+        PripravImport(p);
+        const std::optional<TMajitelImportu> majitel = OtazkyImportu(p);
+        if (!majitel)
+            return vysledok;
+        ZapisImport(p, *majitel);
+        vysledok = {true, int(s.Zvierata.size()), s.PocetSamic(), p.farma->Farma_ID, s.Zdroj, s.Datum};
     } catch (const TZrusenie &) {
         if (okna.Postup)
             okna.Postup(0, 0);

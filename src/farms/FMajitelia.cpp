@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -11,12 +10,11 @@
 
 #include "DMHlavny.h"
 #include "UFarma.h"
-#include "UIco.h"
 #include "UNavigatorTabulky.h"
+#include "UOvladanie.h"
 #include "USpolocne.h"
 #include "USpravy.h"
-#include "USql.h"
-#include "UZdielanaTabulka.h"
+#include "UMajitelia.h"
 
 namespace {
 
@@ -42,13 +40,8 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     setObjectName(QStringLiteral("FormMajitelia"));
     setWindowTitle(titulok);
 
-    ADOQueryMajitelia = new TZdielanaTabulka(this, m_dm.ADOConnectionVuradeDE());
+    ADOQueryMajitelia = new TTabulkaMajitelov(this, m_dm.ADOConnectionVuradeDE());
     ADOQueryMajitelia->setObjectName(QStringLiteral("ADOQueryMajitelia"));
-    ADOQueryMajitelia->setTable(QStringLiteral("vlastnik"));
-    ADOQueryMajitelia->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    connect(ADOQueryMajitelia, &QSqlTableModel::beforeInsert, this, &TFormMajitelia::ADOQueryMajiteliaBeforePost);
-    connect(ADOQueryMajitelia, &QSqlTableModel::beforeUpdate, this,
-            [this](int, QSqlRecord &zaznam) { ADOQueryMajiteliaBeforePost(zaznam); });
 
     GroupBoxMajitelia = new QGroupBox(QStringLiteral("Zoznam majiteľov zvierat"), this);
     GroupBoxMajitelia->setObjectName(QStringLiteral("GroupBoxMajitelia"));
@@ -56,6 +49,7 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     DBGridMajitelia->setObjectName(QStringLiteral("DBGridMajitelia"));
     DBGridMajitelia->setModel(ADOQueryMajitelia);
     DBGridMajitelia->setSelectionMode(QAbstractItemView::SingleSelection);
+    ViazBunkyNaStlpce(DBGridMajitelia);
     for (int stlpec = 0; stlpec < ADOQueryMajitelia->columnCount(); ++stlpec)
         DBGridMajitelia->setColumnHidden(stlpec, true);
     for (const auto &[stlpec, popis] : stlpce) {
@@ -63,7 +57,7 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
         DBGridMajitelia->setColumnHidden(index, false);
         ADOQueryMajitelia->setHeaderData(index, Qt::Horizontal, QString::fromUtf8(popis));
     }
-    connect(DBGridMajitelia, &QTableView::doubleClicked, this, &TFormMajitelia::DBGridMajiteliaDblClick);
+    connect(DBGridMajitelia, &QTableView::doubleClicked, this, ChranenaObsluha([this] { DBGridMajiteliaDblClick(); }, titulok));
     auto *skupina = new QVBoxLayout(GroupBoxMajitelia);
     skupina->addWidget(DBGridMajitelia);
 
@@ -73,7 +67,7 @@ TFormMajitelia::TFormMajitelia(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
 
     BitBtnVyber = new QPushButton(QStringLiteral("Výber majiteľa"), this);
     BitBtnVyber->setObjectName(QStringLiteral("BitBtnVyber"));
-    connect(BitBtnVyber, &QPushButton::clicked, this, &TFormMajitelia::BitBtnVyberClick);
+    connect(BitBtnVyber, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVyberClick(); }, titulok));
 
     auto *spodok = new QHBoxLayout;
     spodok->addWidget(DBNavigatorMajitelia);
@@ -94,6 +88,12 @@ void TFormMajitelia::NastavVyber(bool vyber)
     DBNavigatorMajitelia->setEnabled(!vyber);
     // Without the navigator an edited row could be neither posted nor cancelled.
     DBGridMajitelia->setEditTriggers(vyber ? QAbstractItemView::NoEditTriggers : upravaBunky);
+}
+
+QString TFormMajitelia::Vyber()
+{
+    NastavVyber(true);
+    return Spravy().SpustiOkno(*this) == QDialog::Accepted ? m_ico : QString();
 }
 
 void TFormMajitelia::showEvent(QShowEvent *event)
@@ -118,16 +118,6 @@ void TFormMajitelia::BitBtnVyberClick()
 void TFormMajitelia::DBGridMajiteliaDblClick()
 {
     BitBtnVyberClick();
-}
-
-void TFormMajitelia::ADOQueryMajiteliaBeforePost(QSqlRecord &zaznam)
-{
-    const QString ico = zaznam.value(QStringLiteral("ICO_RC")).toString();
-    const QString doplnene = DoplnNulyICO(ico);
-    if (doplnene == ico)
-        return;
-    zaznam.setValue(QStringLiteral("ICO_RC"), doplnene);
-    zaznam.setGenerated(QStringLiteral("ICO_RC"), true);
 }
 
 // Animals keep their owner by Vlastnik_ID, and nothing in the database stops

@@ -12,9 +12,7 @@ class TNavigatorTabulky;
 class TSpolocneUdaje;
 
 // The owners of animals (table vlastnik): edited in the grid, and the picker
-// of an owner for the other windows:
-//     Majitelia.NastavVyber(true);
-//     if (Majitelia.exec() == QDialog::Accepted) ico = Majitelia.VybraneICO();
+// of an owner for the other windows (Vyber).
 class TFormMajitelia : public QDialog
 {
     Q_OBJECT
@@ -27,6 +25,8 @@ public:
     void NastavVyber(bool vyber);
     // ICO_RC of the owner chosen in the last showing; empty when none was chosen.
     QString VybraneICO() const { return m_ico; }
+    // Shown as a picker: ICO_RC of the owner chosen, empty when none was.
+    QString Vyber();
 
     // An owner typed and not stored: the user is asked whether to store it,
     // drop it or stay (a refused store keeps the window open with it); then
@@ -46,8 +46,6 @@ private:
 
     void BitBtnVyberClick();
     void DBGridMajiteliaDblClick();
-    // A company number of 1 to 7 characters is stored padded to 8.
-    void ADOQueryMajiteliaBeforePost(QSqlRecord &zaznam);
 
     bool PotvrdVymazanie(int riadok);
 

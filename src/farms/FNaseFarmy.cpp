@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -22,6 +21,7 @@
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "USql.h"
+#include "UZdielanaTabulka.h"
 
 struct TFormNaseFarmy::TDetail
 {
@@ -55,36 +55,19 @@ const TFormNaseFarmy::TDetail TFormNaseFarmy::Detaily[] = {
 
 // The own farms' list. A row edited in the grid or in the details below it
 // is stored whole by the farm's one save, not column by column.
-class TFormNaseFarmy::TTabulkaFariem : public QSqlTableModel
+class TFormNaseFarmy::TTabulkaFariem : public TZdielanaTabulka
 {
 public:
-    using QSqlTableModel::QSqlTableModel;
-
-    // The farm's details in the row as the list read them (record() gives the edited ones).
-    TDetailFarmy Precitany(int row) const
-    {
-        QSqlRecord zaznam = QSqlQueryModel::record();
-        for (int i = 0; i < zaznam.count(); ++i)
-            zaznam.setValue(i, QSqlQueryModel::data(index(row, i), Qt::EditRole));
-        return DetailFarmy(zaznam);
-    }
+    using TZdielanaTabulka::TZdielanaTabulka;
 
 protected:
     bool updateRowInTable(int row, const QSqlRecord &values) override
     {
-        QSqlRecord zaznam = QSqlQueryModel::record();
-        for (int i = 0; i < zaznam.count(); ++i)
-            zaznam.setValue(i, values.isGenerated(i) ? values.value(i)
-                                                     : QSqlQueryModel::data(index(row, i), Qt::EditRole));
-        std::optional<TOdmietnutieFarmy> odmietnutie;
-        try {
-            odmietnutie = UlozDetailFarmy(database(), Precitany(row), DetailFarmy(zaznam));
-        } catch (const TChyba &chyba) {
-            odmietnutie = TOdmietnutieFarmy{chyba.Text(), QString()};
-        }
-        if (odmietnutie)
-            setLastError(QSqlError(odmietnutie->Sprava, QString(), QSqlError::TransactionError));
-        return !odmietnutie;
+        return Zapis([&]() -> std::optional<QString> {
+            const std::optional<TOdmietnutieFarmy> odmietnutie =
+                UlozDetailFarmy(database(), DetailFarmy(Precitany(row)), DetailFarmy(SoZmenami(row, values)));
+            return odmietnutie ? std::optional(odmietnutie->Sprava) : std::nullopt;
+        });
     }
 };
 
@@ -137,7 +120,8 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     GroupBoxVyberFarmy->setObjectName(QStringLiteral("GroupBoxVyberFarmy"));
     ComboBoxNFarmy = new QComboBox(GroupBoxVyberFarmy);
     ComboBoxNFarmy->setObjectName(QStringLiteral("ComboBoxNFarmy"));
-    connect(ComboBoxNFarmy, &QComboBox::currentIndexChanged, this, &TFormNaseFarmy::ComboBoxNaseFarmyChange);
+    connect(ComboBoxNFarmy, &QComboBox::currentIndexChanged, this,
+            ChranenaObsluha([this](int polozka) { ComboBoxNaseFarmyChange(polozka); }));
     auto *vyber = new QVBoxLayout(GroupBoxVyberFarmy);
     vyber->addWidget(ComboBoxNFarmy);
 
@@ -147,11 +131,12 @@ TFormNaseFarmy::TFormNaseFarmy(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
         new TNavigatorTabulky(DBGridNFarmy, TNavigatorTabulky::Pohyb + QList{TNavigatorTabulky::Potvrd}, this);
     DBNavigatorNFarmy->setObjectName(QStringLiteral("DBNavigatorNFarmy"));
     DBNavigatorNFarmy->PrenesUpravy = [this](int riadok) { PrenesDetaily(riadok); };
-    connect(DBNavigatorNFarmy, &TNavigatorTabulky::RiadokZobrazeny, this, &TFormNaseFarmy::ZobrazDetaily);
+    connect(DBNavigatorNFarmy, &TNavigatorTabulky::RiadokZobrazeny, this,
+            ChranenaObsluha([this](int riadok) { ZobrazDetaily(riadok); }));
 
     BitBtnUloz = new QPushButton(QStringLiteral("Ulož zmeny detailov farmy"), this);
     BitBtnUloz->setObjectName(QStringLiteral("BitBtnUloz"));
-    connect(BitBtnUloz, &QPushButton::clicked, this, &TFormNaseFarmy::BitBtnUlozClick);
+    connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }));
     BitBtnOK = new QPushButton(QStringLiteral("Ulož výber farmy"), this);
     BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
     connect(BitBtnOK, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnOKClick(); }));
@@ -314,7 +299,7 @@ bool TFormNaseFarmy::UlozDetaily()
     const int riadok = DBNavigatorNFarmy->Riadok();
     if (riadok < 0)
         return true;
-    const TDetailFarmy precitany = ADOQueryFarLic2->Precitany(riadok);
+    const TDetailFarmy precitany = DetailFarmy(ADOQueryFarLic2->Precitany(riadok));
     TDetailFarmy detail = precitany;
     for (const TDetail &d : Detaily)
         detail.*d.pole = (this->*d.edit)->text();

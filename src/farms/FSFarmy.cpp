@@ -1,4 +1,3 @@
-#include "UChybyServera.h"
 #include "FSFarmy.h"
 
 #include <QGridLayout>
@@ -7,17 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "DMHlavny.h"
+#include "UFarma.h"
 #include "UOvladaceDB.h"
 #include "UOvladanie.h"
 #include "USpravy.h"
-#include "USql.h"
 
 namespace {
 
@@ -47,7 +45,7 @@ TFormSFarmy::TFormSFarmy(TDataModuleHlavny &dm, QWidget *parent) : QDialog(paren
     DBGridSFarmy->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridSFarmy->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridSFarmy->horizontalHeader()->setStretchLastSection(true);
-    connect(DBGridSFarmy, &QTableView::doubleClicked, this, &TFormSFarmy::DBGridSFarmyDblClick);
+    connect(DBGridSFarmy, &QTableView::doubleClicked, this, ChranenaObsluha([this] { DBGridSFarmyDblClick(); }, windowTitle()));
 
     EditCislo = new QLineEdit(this);
     EditCislo->setObjectName(QStringLiteral("EditCislo"));
@@ -61,18 +59,19 @@ TFormSFarmy::TFormSFarmy(TDataModuleHlavny &dm, QWidget *parent) : QDialog(paren
     RadioGroupNazov->NastavHodnotu(stlpceNazvov.first());
     BitBtnVyhladaj = new QPushButton(QStringLiteral("&Vyhľadaj"), this);
     BitBtnVyhladaj->setObjectName(QStringLiteral("BitBtnVyhladaj"));
-    connect(BitBtnVyhladaj, &QPushButton::clicked, this, &TFormSFarmy::BitBtnVyhladajClick);
+    connect(BitBtnVyhladaj, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVyhladajClick(); }, windowTitle()));
 
     RadioGroupTriedenie = new TRadioHodnoty(QStringLiteral("Usporiadať podľa"),
                                             {QStringLiteral("čísla farmy"), QStringLiteral("názvu farmy"),
                                              QStringLiteral("názvu podniku"), QStringLiteral("názvu obce")},
                                             QStringList{stlpecCisla} + stlpceNazvov, this);
     RadioGroupTriedenie->setObjectName(QStringLiteral("RadioGroupTriedenie"));
-    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this, &TFormSFarmy::RadioGroupTriedenieClick);
+    connect(RadioGroupTriedenie, &TRadioHodnoty::Click, this,
+            ChranenaObsluha([this] { RadioGroupTriedenieClick(); }, windowTitle()));
 
     BitBtnVyber = new QPushButton(QStringLiteral("Výber"), this);
     BitBtnVyber->setObjectName(QStringLiteral("BitBtnVyber"));
-    connect(BitBtnVyber, &QPushButton::clicked, this, &TFormSFarmy::BitBtnVyberClick);
+    connect(BitBtnVyber, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnVyberClick(); }, windowTitle()));
     BitBtnZavriet = new QPushButton(QStringLiteral("&Koniec"), this);
     BitBtnZavriet->setObjectName(QStringLiteral("BitBtnZavriet"));
     connect(BitBtnZavriet, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,7 +107,7 @@ void TFormSFarmy::NastavVyber(bool vyber)
 void TFormSFarmy::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    Chranene([this] { FormActivate(); }, windowTitle());
 }
 
 // Each showing starts over: the list by farm number, no search, no choice.
@@ -129,15 +128,7 @@ void TFormSFarmy::RadioGroupTriedenieClick()
 
 void TFormSFarmy::OtvorZoznam()
 {
-    const QString parTried = RadioGroupTriedenie->Hodnota();
-    ADOQuerySFarmy->setQuery(QStringLiteral("select CisFarmy, Nazov, NazovP, obec, ulica, pcislo,PSC from farmy\n"
-                                            "order by ") +
-                                 parTried,
-                             m_dm.ADOConnectionVuradeDE());
-    if (ADOQuerySFarmy->lastError().isValid()) {
-        UkazChybu(SlovenskaChyba(ADOQuerySFarmy->lastError()));
-        return;
-    }
+    ADOQuerySFarmy->setQuery(FarmySlovenska(m_dm.ADOConnectionVuradeDE(), RadioGroupTriedenie->Hodnota()));
     // The search walks the whole list.
     while (ADOQuerySFarmy->canFetchMore())
         ADOQuerySFarmy->fetchMore();
@@ -198,8 +189,7 @@ void TFormSFarmy::DBGridSFarmyDblClick()
 bool TFormSFarmy::VyberDo(QLineEdit *cislo)
 {
     NastavVyber(true);
-    exec();
-    const bool vybrana = !m_cislo.isEmpty();
+    const bool vybrana = Spravy().SpustiOkno(*this) == QDialog::Accepted && !m_cislo.isEmpty();
     if (vybrana)
         cislo->setText(m_cislo);
     cislo->setFocus();

@@ -99,6 +99,21 @@ std::optional<TOdmietnutieFarmy> UlozDetailFarmy(const QSqlDatabase &db, const T
     return std::nullopt;
 }
 
+void ZalozPrvuFarmu(const QSqlDatabase &db, const QString &cisFarmy, const QString &nazov)
+{
+    TPrikaz prikaz(db.connectionName());
+    prikaz.CommandText = TSqlText("INSERT INTO FarlLic (CisFarmy, Nazov) VALUES (")
+                         << SqlText(cisFarmy) << ", " << SqlText(nazov) << ")";
+    prikaz.Execute();
+}
+
+QVariant HlasenaDo(const QSqlDatabase &db, int farmaId)
+{
+    QSqlQuery dotaz(db);
+    Otvor(dotaz, (TSqlText("SELECT HlasDo FROM FarlLic WHERE Farma_ID = ") << SqlCislo(farmaId)).Sql());
+    return dotaz.next() ? dotaz.value(0) : QVariant();
+}
+
 QList<QPair<QString, int>> ZoznamVlastnychFariem(const QSqlDatabase &db)
 {
     QSqlQuery farmy(db);
@@ -115,4 +130,16 @@ int PocetZvieratMajitela(const QSqlDatabase &db, int vlastnikId)
     QSqlQuery pocet(db);
     Otvor(pocet, (TSqlText("SELECT COUNT(*) FROM RegZv WHERE Vlastnik_ID = ") << SqlCislo(vlastnikId)).Sql());
     return pocet.next() ? pocet.value(0).toInt() : 0;
+}
+
+QSqlQuery FarmySlovenska(const QSqlDatabase &db, const QString &poradie)
+{
+    // The column is one of the picker's own, never a typed text.
+    Q_ASSERT((QStringList{QStringLiteral("CisFarmy"), QStringLiteral("Nazov"), QStringLiteral("NazovP"),
+                          QStringLiteral("Obec")}
+                  .contains(poradie)));
+    QSqlQuery farmy(db);
+    Otvor(farmy, QStringLiteral("SELECT CisFarmy, Nazov, NazovP, obec, ulica, pcislo, PSC FROM farmy ORDER BY ") +
+                     poradie);
+    return farmy;
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <optional>
@@ -55,8 +56,20 @@ TSqlText PrikazUlozeniaFarmy(const TDetailFarmy &detail);
 std::optional<TOdmietnutieFarmy> UlozDetailFarmy(const QSqlDatabase &db, const TDetailFarmy &precitany,
                                                  const TDetailFarmy &novy);
 
+// Writes the installation's first own farm, its number and name. Throws TChybaSql.
+void ZalozPrvuFarmu(const QSqlDatabase &db, const QString &cisFarmy, const QString &nazov);
+
+// The end of the own farm's last reported period (FarlLic.HlasDo); null
+// when none was reported or the farm is gone. Throws TChybaSql.
+QVariant HlasenaDo(const QSqlDatabase &db, int farmaId);
+
 // The own farms as the own farms' picker lists them: "number name" (a farm
 // without a name by its number) and the farm's id. Throws TChybaSql.
 QList<QPair<QString, int>> ZoznamVlastnychFariem(const QSqlDatabase &db);
 // The number of animals of the register that have the owner. Throws TChybaSql.
 int PocetZvieratMajitela(const QSqlDatabase &db, int vlastnikId);
+
+// The farms of Slovakia (farmy) as the farm picker lists them (CisFarmy,
+// Nazov, NazovP, obec, ulica, pcislo, PSC), ordered by the column `poradie`:
+// CisFarmy, Nazov, NazovP or Obec. Throws TChybaSql.
+QSqlQuery FarmySlovenska(const QSqlDatabase &db, const QString &poradie);

@@ -10,6 +10,7 @@
 
 #include "DMHlavny.h"
 #include "UCiselniky.h"
+#include "UOvladanie.h"
 #include "UZdielanaTabulka.h"
 
 TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog(parent)
@@ -58,6 +59,7 @@ TFormCiselniky::TFormCiselniky(TDataModuleHlavny &dm, QWidget *parent) : QDialog
     ADOTableLinie->setSort(0, Qt::AscendingOrder);
     PridajZalozku(QStringLiteral("Linie"), QStringLiteral("Linie býkov"), ADOTableLinie, TNavigatorTabulky::Vsetky,
                   DBGridLinie, DBNavigatorLinie);
+    ViazBunkyNaStlpce(DBGridLinie);
     DBGridLinie->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
 }

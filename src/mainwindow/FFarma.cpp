@@ -59,8 +59,8 @@ TFrameFarma::TFrameFarma(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TDataMod
     PageControlFarma->addTab(m_terminy, QStringLiteral("Termíny hlásenia"));
     PageControlFarma->addTab(stavStada, QStringLiteral("Stav stáda"));
 
-    connect(m_zaklUdaje, &TZalozkaZaklUdaje::Ulozene, this, &TFrameFarma::NastavNadpis);
-    connect(m_zvierata, &TZalozkaZvierata::Stav, this, &TFrameFarma::Stav);
+    connect(m_zaklUdaje, &TZalozkaZaklUdaje::Ulozene, this, ChranenaObsluha([this] { NastavNadpis(); }));
+    connect(m_zvierata, &TZalozkaZvierata::Stav, this, ChranenaObsluha([this](const QString &text) { emit Stav(text); }));
     connect(FrameStavStada, &TFrameStavStada::PohybyDruhu, this, [this](const QDate &mesiac, TDruhPohybu druh) {
         Chranene([=, this] {
             m_pohyby->ZobrazPohybyDruhu(mesiac, druh);

@@ -72,9 +72,9 @@ void TFormHlavny::VytvorRozlozenie()
     TreeViewZvierata->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeViewZvierata->setUniformRowHeights(true);
     connect(TreeViewZvierata, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *uzol) { TreeViewZvierataChange(uzol); });
+            ChranenaObsluha([this](QTreeWidgetItem *uzol) { TreeViewZvierataChange(uzol); }));
     connect(TreeViewZvierata, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem *uzol) { Chranene([&] { NaplnFarmu(uzol); }); });
+            ChranenaObsluha([this](QTreeWidgetItem *uzol) { NaplnFarmu(uzol); }));
 
     StatusBarStrom = new QStatusBar(panelLavy);
     StatusBarStrom->setObjectName(QStringLiteral("StatusBarStrom"));
@@ -97,7 +97,7 @@ void TFormHlavny::VytvorRozlozenie()
     EditHladajJCNARV->setMaxLength(DlzkaCisla);
     BitBtnHladaj = new QPushButton(QStringLiteral("&Vyhľadaj"), panelHladaj);
     BitBtnHladaj->setObjectName(QStringLiteral("BitBtnHladaj"));
-    connect(BitBtnHladaj, &QPushButton::clicked, this, &TFormHlavny::BitBtnHladajClick);
+    connect(BitBtnHladaj, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnHladajClick(); }));
     PriOdchode(EditHladajStat, QStringLiteral("Chyba"), [this] { EditHladajStatExit(); });
     PriOdchode(EditHladajJCNARV, QStringLiteral("Chyba"), [this] { EditHladajJCNARVExit(); });
     auto *hladaj = new QGridLayout(panelHladaj);
@@ -260,7 +260,8 @@ void TFormHlavny::VytvorPohlady()
         pohlad->installEventFilter(miesto);
     }
     connect(FrameFarma, &TFrameFarma::Stav, PanelStavu0, &QLabel::setText);
-    connect(FrameZviera, &TFrameZviera::MajitelUlozeny, TreeViewZvierata, [this] { TreeViewZvierata->setFocus(); });
+    connect(FrameZviera, &TFrameZviera::MajitelUlozeny, TreeViewZvierata,
+            ChranenaObsluha([this] { TreeViewZvierata->setFocus(); }));
 }
 
 void TFormHlavny::SkryPohlady()

@@ -84,9 +84,9 @@ void TFormHlavny::VytvorHladanie()
     PanelNajdene->hide();
 
     connect(EditHladajZviera, &QLineEdit::textEdited, this, ChranenaObsluha([this] { EditHladajZvieraChange(); }));
-    connect(TreeViewNajdene, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *riadok) {
+    connect(TreeViewNajdene, &QTreeWidget::itemClicked, this, ChranenaObsluha([this](QTreeWidgetItem *riadok) {
         VyberNajdene(TreeViewNajdene->indexOfTopLevelItem(riadok));
-    });
+    }));
     EditHladajZviera->installEventFilter(new TKlavesyHladania(EditHladajZviera, [this](int klaves) {
         if (!PanelNajdene->isVisible())
             return false;
@@ -99,7 +99,7 @@ void TFormHlavny::VytvorHladanie()
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            VyberNajdene(riadok);
+            Chranene([&] { VyberNajdene(riadok); });
             return true;
         case Qt::Key_Escape:
             PanelNajdene->hide();
@@ -109,10 +109,10 @@ void TFormHlavny::VytvorHladanie()
         }
     }));
     // The list goes away as soon as the user works elsewhere.
-    connect(qApp, &QApplication::focusChanged, PanelNajdene, [this](QWidget *, QWidget *teraz) {
+    connect(qApp, &QApplication::focusChanged, PanelNajdene, ChranenaObsluha([this](QWidget *, QWidget *teraz) {
         if (teraz != EditHladajZviera)
             PanelNajdene->hide();
-    });
+    }));
 }
 
 void TFormHlavny::EditHladajZvieraChange()
@@ -175,7 +175,7 @@ void TFormHlavny::VyberNajdene(int riadok)
     EditHladajZviera->clear();
     TreeViewNajdene->clear();
     m_najdene.clear();
-    Chranene([&] { OtvorNajdene(zviera); });
+    OtvorNajdene(zviera);
 }
 
 void TFormHlavny::OtvorNajdene(const TZvieraHladania &zviera)

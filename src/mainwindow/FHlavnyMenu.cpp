@@ -149,7 +149,7 @@ void TFormHlavny::VytvorMenu()
         kopia->setObjectName(QStringLiteral("ToolButton") + prikaz->objectName());
         kopia->setToolTip(t.Napoveda);
         kopia->setEnabled(prikaz->isEnabled());
-        connect(prikaz, &QAction::changed, kopia, [prikaz, kopia] { kopia->setEnabled(prikaz->isEnabled()); });
+        connect(prikaz, &QAction::enabledChanged, kopia, &QAction::setEnabled);
         connect(kopia, &QAction::triggered, prikaz, &QAction::trigger);
     }
 }
@@ -226,11 +226,7 @@ void TFormHlavny::ImportzXML1Click()
     ProgressBarImport.setAutoReset(false);
     ProgressBarImport.reset();
     TOknaImportu okna;
-    okna.VyberMajitela = [this] {
-        m_dialogy->FormMajitelia.NastavVyber(true);
-        m_dialogy->FormMajitelia.exec();
-        return m_dialogy->FormMajitelia.VybraneICO();
-    };
+    okna.VyberMajitela = [this] { return m_dialogy->FormMajitelia.Vyber(); };
     okna.Postup = [&ProgressBarImport](qint64 pozicia, qint64 maximum) {
         if (maximum == 0) {
             ProgressBarImport.reset();

@@ -168,22 +168,20 @@ void TFormHlavny::TreeViewZvierataChange(QTreeWidgetItem *uzol)
     if (!uzol)
         return;
     SkryPohlady();
-    Chranene([&] {
-        switch (DruhUzla(uzol)) {
-        case TDruhUzla::Koren:
-            return;
-        case TDruhUzla::Farma:
-            ZmenAktFarmu(CisloFarmyUzla(uzol));
-            FrameFarma->ZobrazFarmu();
-            break;
-        case TDruhUzla::Samec:
-        case TDruhUzla::Samica:
-            HladaneZviera = uzol->text(0);
-            ZmenAktFarmu(CisloFarmyUzla(uzol->parent()));
-            FrameZviera->ZobrazZviera();
-            break;
-        }
-    });
+    switch (DruhUzla(uzol)) {
+    case TDruhUzla::Koren:
+        return;
+    case TDruhUzla::Farma:
+        ZmenAktFarmu(CisloFarmyUzla(uzol));
+        FrameFarma->ZobrazFarmu();
+        break;
+    case TDruhUzla::Samec:
+    case TDruhUzla::Samica:
+        HladaneZviera = uzol->text(0);
+        ZmenAktFarmu(CisloFarmyUzla(uzol->parent()));
+        FrameZviera->ZobrazZviera();
+        break;
+    }
 }
 
 void TFormHlavny::EditHladajStatExit()
@@ -204,13 +202,10 @@ void TFormHlavny::BitBtnHladajClick()
     HladaneZviera = EditHladajStat->text() + QLatin1Char(' ') + EditHladajJCNARV->text();
     QTreeWidgetItem *uzol = NajdiUzol(TreeViewZvierata, HladaneZviera);
     // A farm not opened yet reads its animals when the register puts the animal there.
-    const auto naFarme = [&] {
-        const QString farma =
-            VlastnaFarmaZvierata(m_dm.ADOConnectionVuradeDE(), EditHladajStat->text(), EditHladajJCNARV->text());
-        uzol = UzolZvierata(farma, HladaneZviera);
-    };
-    if (!uzol && !Chranene(naFarme))
-        return;
+    if (!uzol)
+        uzol = UzolZvierata(
+            VlastnaFarmaZvierata(m_dm.ADOConnectionVuradeDE(), EditHladajStat->text(), EditHladajJCNARV->text()),
+            HladaneZviera);
     if (uzol) {
         TreeViewZvierata->setFocus();
         TreeViewZvierata->setCurrentItem(uzol);

@@ -35,10 +35,10 @@ TFormPrehladUZ::TFormPrehladUZ(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QW
     auto *rozlozenie = new QVBoxLayout(this);
     rozlozenie->addWidget(skupina, 1);
     rozlozenie->addLayout(tlacidla);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    connect(BitBtn1, &QPushButton::clicked, this, ChranenaObsluha([this] {
         m_hlavny.ZmenitUzitZam = true;
         accept();
-    });
+    }));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -178,13 +178,13 @@ void TFrameStavStada::KresliStav()
     for (const TMesiacStada &m : std::as_const(m_stav.Mesiace))
         najviac = std::max(najviac, m.Samice + m.Samce);
     for (QBarSet *sada : {samice, samce})
-        connect(sada, &QBarSet::hovered, this, [this, sada](bool nad, int i) {
+        connect(sada, &QBarSet::hovered, this, ChranenaObsluha([this, sada](bool nad, int i) {
             const TMesiacStada &m = m_stav.Mesiace[i];
             ZobrazHodnotu(ChartViewStav, nad, QStringLiteral("%1 %2: %3 (spolu %4)")
                                    .arg(m_stav.Mesiace[i].Mesiac.toString(QStringLiteral("MM/yyyy")), sada->label())
                                    .arg(int(sada->at(i)))
                                    .arg(m.Samice + m.Samce));
-        });
+        }));
     NovyGraf(ChartViewStav, QStringLiteral("Počet zvierat na farme na konci mesiaca (tento mesiac k dnešku)"), seria,
              m_mesiace, 0, najviac);
 }
@@ -207,12 +207,13 @@ void TFrameStavStada::KresliPohyby()
         for (const TMesiacStada &m : std::as_const(m_stav.Mesiace))
             sada->append(JePrisun(druh) ? m.Pohyby[d] : -m.Pohyby[d]);
         seria->append(sada);
-        connect(sada, &QBarSet::hovered, this, [this, druh](bool nad, int i) {
+        connect(sada, &QBarSet::hovered, this, ChranenaObsluha([this, druh](bool nad, int i) {
             ZobrazHodnotu(ChartViewPohyby, nad, QStringLiteral("%1 %2: %3")
                                    .arg(m_stav.Mesiace[i].Mesiac.toString(QStringLiteral("MM/yyyy")), NazovDruhu(druh))
                                    .arg(m_stav.Mesiace[i].Pohyby[int(druh)]));
-        });
-        connect(sada, &QBarSet::clicked, this, [this, druh](int i) { emit PohybyDruhu(m_stav.Mesiace[i].Mesiac, druh); });
+        }));
+        connect(sada, &QBarSet::clicked, this,
+                ChranenaObsluha([this, druh](int i) { emit PohybyDruhu(m_stav.Mesiace[i].Mesiac, druh); }));
     }
     NovyGraf(ChartViewPohyby, QStringLiteral("Prísuny (nad osou) a odsuny (pod osou) po mesiacoch"), seria, m_mesiace,
              -odsunov, prisunov);
@@ -233,10 +234,10 @@ void TFrameStavStada::KresliVek()
     }
     seria->append({samice, samce});
     for (QBarSet *sada : {samice, samce})
-        connect(sada, &QBarSet::hovered, this, [this, sada](bool nad, int i) {
+        connect(sada, &QBarSet::hovered, this, ChranenaObsluha([this, sada](bool nad, int i) {
             ZobrazHodnotu(ChartViewVek, nad, QStringLiteral("%1, %2 mesiacov: %3").arg(sada->label(), NazovVekovejTriedy(i))
                                    .arg(int(sada->at(i))));
-        });
+        }));
     NovyGraf(ChartViewVek, QStringLiteral("Stádo dnes podľa veku (mesiace)"), seria, triedy, 0, najviac);
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 
+#include "OdpovedeOknam.h"
 #include "OknoNovehoPrisunu.h"
 #include "TestKlavesnica.h"
 #include "TestMriezka.h"
@@ -436,6 +437,11 @@ private slots:
                                                "Nekorektne uvedené označenie farmy !", "Nekorektne uvedené číslo NARV !",
                                                "Nekorektne uvedené číslo NARV !"}));
         QVERIFY(spravy->Zaznam[0].Titulok == "Prísun" && spravy->Zaznam[0].Ikona == TIkona::Chyba);
+        // Digits alone, as many as the register's column holds: a letter is not taken.
+        Edit("EditOtecRegister")->setFocus();
+        Edit("EditOtecRegister")->clear();
+        QTest::keyClicks(Edit("EditOtecRegister"), "12A345678");
+        QCOMPARE(Edit("EditOtecRegister")->text(), QStringLiteral("12345"));
     }
 
     // An import needs a foreign state of origin, which becomes the animal's
@@ -643,16 +649,16 @@ private slots:
         POROVNAJ_OBSAH(Obsah(), pred);
     }
 
-    // Last: the modal picker leaves the offscreen window without focus events.
+    // Last: the picker leaves the offscreen window without focus events.
     void vyberFarmySlovenska()
     {
         KROK(Zvol("00"));
         QString vybrana;
-        QTimer::singleShot(0, this, [&] {
-            auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());
+        spravy->Okna << OdpovedOknu([&](QDialog &okno) {
+            auto *vyber = qobject_cast<TFormSFarmy *>(&okno);
             QVERIFY(vyber);
             TestOkno::Ovladac<QTableView>(vyber, "DBGridSFarmy")->selectRow(0);
-            TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber")->click();
+            QTest::mouseClick(TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber"), Qt::LeftButton);
             vybrana = vyber->VybraneCislo();
         });
         QTest::mouseClick(Ovladac<QToolButton>("SpeedButtonNajdiFarmu"), Qt::LeftButton);

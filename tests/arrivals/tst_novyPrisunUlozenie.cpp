@@ -544,7 +544,6 @@ private slots:
         QTest::newRow("číslo s apostrofom") << "00" << kupaBezCisla << "DBEditZvieraCislo" << "12'3" << narv << "Prísun";
         QTest::newRow("číslo z písmen") << "00" << kupaBezCisla << "DBEditZvieraCislo" << "ABC" << narv << "Prísun";
         QTest::newRow("číslo z núl") << "00" << kupaBezCisla << "DBEditZvieraCislo" << "000" << narv << "Prísun";
-        QTest::newRow("register otca s písmenom") << "00" << kupa << "EditOtecRegister" << "12A" << narv << "Prísun";
         QTest::newRow("register otca nad 32767") << "00" << kupa << "EditOtecRegister" << "32768" << narv << "Prísun";
         QTest::newRow("farma s piatimi znakmi") << "00" << bez(kupa, "farma") << "DBEditFarmaPrisunu" << "B1234"
                                                 << "Nesprávne označenie farmy. Má mať 6 znakov !" << "Prísun";

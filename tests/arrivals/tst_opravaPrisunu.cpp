@@ -42,6 +42,10 @@ Q_DECLARE_METATYPE(TZmeny)
 using TZmenaOpravy = std::function<void(TPrisun &, QString &)>;
 Q_DECLARE_METATYPE(TZmenaOpravy)
 Q_DECLARE_METATYPE(TPolePrisunu)
+Q_DECLARE_METATYPE(TIkona)
+// A case's change of a recorded arrival as the fields show it.
+using TZmenaPrisunu = std::function<void(TPrisun &)>;
+Q_DECLARE_METATYPE(TZmenaPrisunu)
 
 class TestOpravaPrisunu : public TTestSDatabazou
 {
@@ -273,6 +277,11 @@ private slots:
         QVERIFY2(!cesta.isEmpty(), qPrintable(spravy->Texty().join(" | ")));
         QVERIFY(cesta.contains(Radio("RadioGroupPohlavie")->Polozka("1")));
         QVERIFY(cesta.contains(Tlacidlo("BitBtnUloz")));
+        // The colour, where a full share sends the focus, comes after the
+        // parents: Enter goes on from it to the owner.
+        const qsizetype farba = cesta.indexOf(Combo("ComboBoxFarba"));
+        QVERIFY(farba >= 0);
+        QCOMPARE(cesta.value(farba + 1), Combo("DBLookupComboBoxMajitel"));
         QCOMPARE(TestOkno::Volby(okno.get()), volby);
         QCOMPARE(TestDB::Riadky(db(), "SELECT * FROM pohyby ORDER BY id_pohybu"), pohyby);
         QVERIFY(okno->isVisible());
@@ -671,6 +680,127 @@ private slots:
             QCOMPARE(kontrola.Odmietnutie->Titulok, "Prísun");
         QCOMPARE(otazky, QStringList());
         POROVNAJ_OBSAH(ObsahTabuliek(db()), pred);
+    }
+
+    // The save's check sequence of a correction without the window, in its
+    // order (each case breaks two checks; the earlier one refuses): its
+    // message, caption, icon, field and the message before it; whether the
+    // reported-period question was asked; nothing written. A passing check
+    // gives the record, the recorded movement and the changed values.
+    void kontrolaUlozeniaOpravy_data()
+    {
+        QTest::addColumn<QString>("priprava");
+        QTest::addColumn<int>("idPohybu");
+        QTest::addColumn<TZmenaPrisunu>("zmena");
+        QTest::addColumn<bool>("odpoved");  // to the reported-period question
+        QTest::addColumn<bool>("otazka");   // the question was asked
+        QTest::addColumn<QString>("pred");
+        QTest::addColumn<QString>("sprava");  // empty with no icon: passes
+        QTest::addColumn<QString>("titulok");
+        QTest::addColumn<TIkona>("ikona");
+        QTest::addColumn<TPolePrisunu>("fokus");
+        const auto farba = [](TPrisun &p) { p.Zviera.KodFarby = "02"; };
+        const QString redatovanie = "Zviera má po tomto prísune zapísaný ďalší pohyb. Prísun nemôžete zrušiť, zmeniť "
+                                    "jeho dátum ani zviera, kým neopravíte neskorší pohyb !";
+        QTest::newRow("bez zmeny sa nepýta") << QString() << 3 << TZmenaPrisunu([](TPrisun &) {}) << true << false
+            << QString() << "Nezmenili ste žiadny údaj prísunu. Nič nebolo zapísané." << "Prísun"
+            << TIkona::Informacia << TPolePrisunu::Ziadne;
+        QTest::newRow("hlásené, Nie, pred zvieraťom") << QString() << 3 << TZmenaPrisunu([=](TPrisun &p) {
+            farba(p);
+            p.Zviera.JCNARV = "12A";
+        }) << false << true << QString() << QString() << QString() << TIkona::Chyba << TPolePrisunu::Ziadne;
+        QTest::newRow("zviera s písmenom pred dátumom") << QString() << 1 << TZmenaPrisunu([](TPrisun &p) {
+            p.Zviera.JCNARV = "12A";
+            p.DatUdal = p.DatUdal.addDays(1);
+        }) << true << true << QString() << "Nesprávne zadané zviera !" << "Prísun" << TIkona::Chyba
+            << TPolePrisunu::ZvieraCislo;
+        QTest::newRow("31 sa dá len zrušiť") << QString() << 15 << TZmenaPrisunu(farba) << true << true << QString()
+            << "Pri tomto kóde udalosti nemôžete opravovať prísun. Môžete ho len zrušiť !" << QString()
+            << TIkona::Ziadna << TPolePrisunu::ZvieraCislo;
+        QTest::newRow("zmetanie inej farmy: správa pred odmietnutím") << QString() << 10
+            << TZmenaPrisunu([](TPrisun &p) { p.Zviera.JCNARV = "000000000201"; }) << true << true
+            << "Zviera nie je na aktuál.farme. Nemôžeš mu hlásiť zmetanie/nar.mŕtv.teľ./zmenu úžit.zam.!"
+            << "Dané zviera je už prisunuté na farme B20002. Nemôžem ho prisunuť!" << QString() << TIkona::Ziadna
+            << TPolePrisunu::ZvieraCislo;
+        QTest::newRow("nový dátum po ďalšom pohybe pred farmou") << QString() << 1 << TZmenaPrisunu([](TPrisun &p) {
+            p.DatUdal = p.DatUdal.addDays(1);
+            p.POCisFarmy.clear();
+        }) << true << true << QString() << redatovanie << "Prísun" << TIkona::Chyba << TPolePrisunu::ZvieraCislo;
+        const QString typ2 = "UPDATE pohyby SET UzitZam = '2' WHERE id_pohybu = 3";
+        QTest::newRow("farba pred neskoršou zmenou") << typ2 << 3 << TZmenaPrisunu([](TPrisun &p) {
+            p.Zviera.UzitZam = "1";
+            p.Zviera.KodFarby.clear();
+        }) << true << true << QString() << "Nezadaná farba zvieraťa !" << "Prísun" << TIkona::Chyba
+            << TPolePrisunu::Farba;
+        QTest::newRow("neskoršia zmena typu matky") << typ2 << 3
+            << TZmenaPrisunu([](TPrisun &p) { p.Zviera.UzitZam = "1"; }) << true << true << QString()
+            << "Údaj „Úžitkové zameranie matky“ v registri už zmenil neskorší pohyb „08 - zmetanie“ zo dňa "
+               "01.06.2025. Oprava prísunu ho nemôže prepísať, nič nebolo zapísané !"
+            << "Prísun" << TIkona::Chyba << TPolePrisunu::UzitZam;
+        QTest::newRow("platná oprava") << QString() << 3 << TZmenaPrisunu(farba) << true << true << QString()
+            << QString() << QString() << TIkona::Ziadna << TPolePrisunu::Ziadne;
+    }
+    void kontrolaUlozeniaOpravy()
+    {
+        QFETCH(QString, priprava);
+        QFETCH(int, idPohybu);
+        QFETCH(TZmenaPrisunu, zmena);
+        QFETCH(bool, odpoved);
+        QFETCH(bool, otazka);
+        QFETCH(QString, pred);
+        QFETCH(QString, sprava);
+        QFETCH(QString, titulok);
+        QFETCH(TIkona, ikona);
+        QFETCH(TPolePrisunu, fokus);
+        if (!priprava.isEmpty())
+            VYKONAJ_SQL(db(), priprava);
+        // The arrival as the fields show the recorded movement.
+        const QSqlRecord r = PohybNaOpravu(db(), idPohybu);
+        const auto text = [&r](const char *stlpec) { return r.value(stlpec).toString(); };
+        TPrisun zobrazeny;
+        zobrazeny.Udal_ID = r.value("Udal_ID").toInt();
+        zobrazeny.DatUdal = r.value("DatUdal").toDate();
+        zobrazeny.POCisFarmy = text("POCisFarmy");
+        TZviera &z = zobrazeny.Zviera;
+        z.ZVStat = text("ZVStat");
+        z.JCNARV = text("JCNARV");
+        z.DatNar = DatumZRegistra(r.value("DatNar"));
+        z.Pohlavie = text("Pohlavie");
+        z.PL1 = text("PL1");
+        z.Pk1 = r.value("Pk1").toDouble();
+        z.KodFarby = text("KodFarby");
+        z.MaStat = text("MaStat");
+        z.MaJCNARV = text("MaJCNARV");
+        z.UzitZam = JeUzitZam(text("UzitZam")) ? text("UzitZam") : "0";
+        z.Vlastnik_ID = r.value("Vlastnik_ID").toInt();
+        TPrisun prisun = zobrazeny;
+        zmena(prisun);
+        TKontextPrisunu kontext = KontextFarmy(1, hlavny);
+        kontext.Udalost = TUdalost{zobrazeny.Udal_ID, text("Kod"), QString(), text("PreEdit")};
+        kontext.Plemena = QStringList{"SS", "HO"};
+        kontext.Otazka = [](const QString &) { return false; };
+        int otazok = 0;
+        const TStav predtym = Stav();
+        const TKontrolaUlozeniaOpravy kontrola = KontrolaUlozeniaOpravy(*dm, zobrazeny, prisun, kontext, idPohybu,
+                                                                        [&] {
+                                                                            ++otazok;
+                                                                            return odpoved;
+                                                                        });
+        KROK(NicNezapisane(predtym));
+        QCOMPARE(otazok, otazka ? 1 : 0);
+        QCOMPARE(kontrola.PredOdmietnutim, pred);
+        const TOdmietnutie odmietnutie = kontrola.Odmietnutie.value_or(TOdmietnutie{{}, {}, TIkona::Ziadna, {}});
+        QCOMPARE(odmietnutie.Sprava, sprava);
+        QCOMPARE(odmietnutie.Titulok, titulok);
+        QCOMPARE(odmietnutie.Ikona, ikona);
+        QCOMPARE(odmietnutie.Fokus, fokus);
+        if (kontrola.Odmietnutie)
+            return;
+        QCOMPARE(kontrola.Oprava.IdPohybu, idPohybu);
+        QCOMPARE(kontrola.Oprava.CisloPrisunu, z.JCNARV);
+        QCOMPARE(kontrola.Prisun.Zviera.KodFarby, prisun.Zviera.KodFarby);
+        QCOMPARE(kontrola.Zmenene.size(), 1);
+        QCOMPARE(kontrola.Zmenene.front()->Stlpec, "KodFarby");
     }
 
     // "&Zrušiť prísun": the movement deleted, the register by the event, a

@@ -234,6 +234,53 @@ private slots:
         QCOMPARE(PorovnajSo100(99.9), -1);
     }
 
+    // The save's checks of breeds and shares, in order: the sum (only with
+    // breed 1 and without breed 5), each breed with its share, no share
+    // bringing the sum so far above 100 %. "breed share" 1 to 4, breed 5;
+    // the fault and its breed or share, empty for none.
+    void kontrolaPodielov_data()
+    {
+        QTest::addColumn<QStringList>("krv");
+        QTest::addColumn<QString>("plemeno5");
+        QTest::addColumn<QString>("chyba");
+        QTest::newRow("jedno plemeno 100") << QStringList{"SS 100", " 0", " 0", " 0"} << "" << "";
+        QTest::newRow("tri tretiny bez šumu") << QStringList{"SS 33.3", "HO 33.3", "CH 33.4", " 0"} << "" << "";
+        QTest::newRow("bez plemien a podielov") << QStringList{" 0", " 0", " 0", " 0"} << "" << "";
+        QTest::newRow("súčet pod 100") << QStringList{"SS 60", " 0", " 0", " 0"} << "" << "pod100 1";
+        QTest::newRow("súčet nad 100 pred podielom nad 100") << QStringList{"SS 60", "HO 50", " 0", " 0"} << ""
+                                                             << "nad100 1";
+        QTest::newRow("súčet pred plemenom bez podielu") << QStringList{"SS 60", "HO 0", " 0", " 0"} << ""
+                                                         << "pod100 1";
+        QTest::newRow("podiel bez plemena") << QStringList{"SS 60", " 40", " 0", " 0"} << "" << "plemeno 2";
+        QTest::newRow("bez plemena 1 sa súčet nekontroluje") << QStringList{" 60", " 0", " 0", " 0"} << ""
+                                                             << "plemeno 1";
+        QTest::newRow("s plemenom 5 sa súčet nekontroluje") << QStringList{"SS 60", "HO 30", " 0", " 0"} << "PC"
+                                                            << "";
+        QTest::newRow("s plemenom 5 plemeno bez podielu") << QStringList{"SS 60", "HO 0", " 0", " 0"} << "PC"
+                                                          << "plemeno 2";
+        QTest::newRow("s plemenom 5 podiel nad 100") << QStringList{"SS 80", "HO 30", " 0", " 0"} << "PC"
+                                                     << "podiel 2";
+        QTest::newRow("plemeno bez podielu pred podielom nad 100") << QStringList{"SS 80", "HO 30", "CH 0", " 0"}
+                                                                   << "PC" << "plemeno 3";
+        QTest::newRow("podiel 4 nad 100") << QStringList{"SS 50", "HO 25", "CH 25", "PC 0.5"} << "PL" << "podiel 4";
+    }
+    void kontrolaPodielov()
+    {
+        QFETCH(QStringList, krv);
+        QFETCH(QString, plemeno5);
+        QFETCH(QString, chyba);
+        std::array<QString, 5> plemena;
+        std::array<double, 4> podiely{};
+        for (int i = 0; i < 4; ++i) {
+            plemena[i] = krv[i].section(' ', 0, 0);
+            podiely[i] = krv[i].section(' ', 1).toDouble();
+        }
+        plemena[4] = plemeno5;
+        const std::optional<TChybaPodielov> v = KontrolaPodielov(plemena, podiely);
+        const QStringList druhy{"pod100", "nad100", "plemeno", "podiel"};
+        QCOMPARE(v ? druhy[static_cast<int>(v->Druh)] + " " + QString::number(v->N) : QString(), chyba);
+    }
+
     void oznacenieFarmy_data()
     {
         QTest::addColumn<QString>("text");

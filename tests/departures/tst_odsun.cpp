@@ -88,12 +88,6 @@ class TestOdsun : public TTestSDatabazou
         return TestOkno::Ovladac<T>(okno.get(), meno);
     }
 
-    // The window opened from the main window on farm A10001.
-    void Otvor()
-    {
-        okno->ZobrazPre(1);
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
     // Moves the focus to a control without an exit handler: the focused field is left.
     void Opusti() { O<QPushButton>("BitBtnKoniec")->setFocus(); }
     void Zadaj(const char *pole, const QString &text)
@@ -196,7 +190,7 @@ private slots:
     // The caption names the farm; closing rebuilds the main window's tree.
     void otvorenieAZatvorenie()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         QCOMPARE(okno->windowTitle(), QStringLiteral("Nový odsun z farmy A10001 PD Dolný Háj"));
         QCOMPARE(O<TLookupCombo>("DBLookupComboBoxUdalost")->currentIndex(), -1);
         QCOMPARE(O<QLineEdit>("EditSkupina")->text(), QStringLiteral("0"));
@@ -217,7 +211,7 @@ private slots:
     // and changes no choice; nothing is written.
     void enterNemeniVolby()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Zvol("00"));
         KROK(Vypln({{"farma", "C33333"}}));
         KROK(Vyber({"000000000101"}));
@@ -256,7 +250,7 @@ private slots:
         QFETCH(QString, kod);
         QFETCH(QString, otvorene);
         QFETCH(QStringList, spravy);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Zvol(kod));
         const QStringList o = otvorene.split(' ', Qt::SkipEmptyParts);
         const QList<std::pair<const char *, QString>> ovladace = {
@@ -272,7 +266,7 @@ private slots:
     // A field that the new event closes is emptied with it.
     void zatvorenePolePrazdne()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Zvol("80"));
         O<TLookupCombo>("DBLookupComboBoxStatKam")->NastavKluc("AT");
         KROK(Zadaj("EditFarmaKam", "AT1234"));
@@ -312,7 +306,7 @@ private slots:
         QFETCH(QString, farma);
         QFETCH(QString, sprava);
         QFETCH(bool, uhyn);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Zvol(kod));
         KROK(Zadaj("EditFarmaKam", farma));
         QCOMPARE(Spravy(), sprava.isEmpty() ? QStringList() : QStringList{sprava});
@@ -324,7 +318,7 @@ private slots:
     // takes one digit only.
     void icoASkupina()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Zvol("00"));
         KROK(Zadaj("MaskEditICO", "12345"));
         QCOMPARE(O<QLineEdit>("MaskEditICO")->text(), QStringLiteral("00012345"));
@@ -382,7 +376,7 @@ private slots:
         QFETCH(QString, sprava);
         QFETCH(QString, titulok);
         QFETCH(QString, fokus);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101", "103"}));
         KROK(Zvol(kod));
         KROK(Vypln(polia));
@@ -397,7 +391,7 @@ private slots:
 
     void prazdnyZoznam()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Zvol("51"));
         Uloz();
         QCOMPARE(Spravy(), QStringList{Sprava("V zozname na odsun nie je ani jedno zviera.", "", TIkona::Informacia)});
@@ -449,7 +443,7 @@ private slots:
         // The movements are another farm's: the test is not limited to the current one.
         VYKONAJ_SQL(db(), "INSERT INTO pohyby (id_pohybu, Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal,"
                           " POCisFarmy, PoStat) VALUES " + pohyby);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101", "103"}));
         KROK(Zvol(kod));
         O<TLookupCombo>("DBLookupComboBoxStatKam")->NastavKluc(stat);
@@ -547,7 +541,7 @@ private slots:
         // The arrival that 93 cancels.
         VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal, POCisFarmy)"
                           " VALUES (1, 1, 18, 'SK', '000000000101', CURDATE(), '" + polia.value("farma") + "')");
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101"}));
         KROK(Zvol(kod));
         KROK(Vypln(polia));
@@ -574,7 +568,7 @@ private slots:
     {
         VYKONAJ_SQL(db(), "INSERT INTO pohyby (Farma_ID, Vlastnik_ID, Udal_ID, ZVStat, JCNARV, DatUdal)"
                           " VALUES (1, 1, 33, 'SK', '000000000101', CURDATE())");
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101"}));
         KROK(Zvol("88"));
         TObsah ocakavany = ObsahTabuliek(db());
@@ -596,7 +590,7 @@ private slots:
         VYKONAJ_SQL(db(), "CREATE TRIGGER chyba_tretieho BEFORE UPDATE ON RegZv FOR EACH ROW"
                           " IF NEW.JCNARV = '000000000103' THEN"
                           " SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'Zápis zlyhal'; END IF");
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101", "102", "103", "104", "105"}));
         KROK(Zvol("00"));
         KROK(Zadaj("EditFarmaKam", "B20002"));
@@ -613,11 +607,11 @@ private slots:
     // it was chosen is refused and nothing is written.
     void zvieraUzNieJeNaFarme()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101", "102"}));
         QTest::mouseClick(O<QPushButton>("BitBtnKoniec"), Qt::LeftButton);
         VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID = 2 WHERE JCNARV = '000000000102'");
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         QCOMPARE(Zoznam(), QStringList({"SK 000000000101", "SK 000000000102"}));
         KROK(Zvol("51"));
         const TObsah pred = ObsahTabuliek(db());
@@ -632,7 +626,7 @@ private slots:
     // reading the committed rows.
     void dokladPremiestnenia()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"101", "103"}));
         KROK(Zvol("00"));
         KROK(Zadaj("EditFarmaKam", "C33333"));

@@ -21,7 +21,7 @@
 #include <QTest>
 
 #include "DMZostavy.h"
-#include "OdpovedNastaveniam.h"
+#include "OdpovedeOknam.h"
 #include "FPremiestnenie.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
@@ -211,21 +211,6 @@ class TestDoklad : public TTestSDatabazou
         return zvierata;
     }
     QString Vystup() const { return QDir(dm->Nastavenia().Koren).filePath("Vystup/"); }
-    // Answers the report's set-up dialog with a PDF file while the timer lives.
-    std::unique_ptr<QTimer> DoPdf()
-    {
-        auto casovac = std::make_unique<QTimer>();
-        connect(casovac.get(), &QTimer::timeout, this, [] {
-            QWidget *o = QApplication::activeModalWidget();
-            if (o && o->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-                o->findChild<QRadioButton *>("RadioButtonSubor")->setChecked(true);
-                o->findChild<QComboBox *>("ComboBoxTypSuboru")->setCurrentIndex(0);
-                o->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        casovac->start(20);
-        return casovac;
-    }
 
     // The document as "Výber OK" leaves it: the chosen movements copied
     // into pohybypom and made into lines with the typed company number and
@@ -517,10 +502,8 @@ private slots:
         QTemporaryDir pdf;
         this->spravy->Subory << pdf.filePath("doklad.pdf");
         this->spravy->Odpovede << TOdpoved::Nie;
-        {
-            const auto odpovede = DoPdf();
-            Ovladac<QPushButton>("BitBtnVystup")->click();
-        }
+        this->spravy->Okna << NastaveniaZostavy(TVystupZostavy::Pdf);
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         const QString nazovP = "P AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
         const QString nazovE = "E AB0123 CD0456_2_12345678 2007.01.15_HD_.xml";
         QCOMPARE(this->spravy->Texty(), QStringList({
@@ -586,10 +569,8 @@ private slots:
         const QString subor = adresar.filePath("doklad.xlsx");
         spravy->Subory << subor;
         spravy->Odpovede << TOdpoved::Nie;
-        {
-            const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
-            Ovladac<QPushButton>("BitBtnVystup")->click();
-        }
+        this->spravy->Okna << NastaveniaZostavy(TVystupZostavy::Excel);
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         QCOMPARE(spravy->Texty(), (QStringList{"Zoznam je uložený v súbore " + QDir::toNativeSeparators(subor) + " (riadkov: 2).",
                                                "Výstup je v poriadku ?"}));
         QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Doklad_AB0123_c42_2007-01-15.xlsx"));
@@ -632,8 +613,8 @@ private slots:
         QFETCH(QString, nazov);
         QFETCH(QString, nazovPotom);
         OtvorOkno();
-        QTimer::singleShot(0, this, [] {
-            auto *vyber = qobject_cast<TFormSFarmy *>(QApplication::activeModalWidget());
+        spravy->Okna << OdpovedOknu([](QDialog &okno) {
+            auto *vyber = qobject_cast<TFormSFarmy *>(&okno);
             QVERIFY(vyber);
             auto *model = TestOkno::Ovladac<QSqlQueryModel>(vyber, "ADOQuerySFarmy");
             while (model->canFetchMore())
@@ -642,7 +623,7 @@ private slots:
             for (int i = 0; i < model->rowCount(); ++i)
                 if (model->index(i, stlpec).data().toString() == "CD0456")
                     TestOkno::Ovladac<QTableView>(vyber, "DBGridSFarmy")->selectRow(i);
-            TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber")->click();
+            QTest::mouseClick(TestOkno::Ovladac<QPushButton>(vyber, "BitBtnVyber"), Qt::LeftButton);
         });
         QTest::mouseClick(okno->findChild<QToolButton *>(tlacidlo), Qt::LeftButton);
         QCOMPARE(okno->findChild<QLineEdit *>(pole)->text(), QStringLiteral("CD0456"));

@@ -21,7 +21,7 @@
 
 #include "DMZostavy.h"
 #include "FHlasenie.h"
-#include "OdpovedNastaveniam.h"
+#include "OdpovedeOknam.h"
 #include "SubeznyZapis.h"
 #include "TestDB.h"
 #include "TestOkno.h"
@@ -231,21 +231,6 @@ class TestHlasenie : public TTestSDatabazou
         Ovladac<QCheckBox>("CheckBoxZostava")->setChecked(false);
         spravy->Odpovede << odpoved;
         Ovladac<QPushButton>("BitBtnVystup")->click();
-    }
-    // Answers the report's set-up dialog with a PDF file while the timer lives.
-    std::unique_ptr<QTimer> DoPdf()
-    {
-        auto casovac = std::make_unique<QTimer>();
-        connect(casovac.get(), &QTimer::timeout, this, [] {
-            QWidget *o = QApplication::activeModalWidget();
-            if (o && o->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-                o->findChild<QRadioButton *>("RadioButtonSubor")->setChecked(true);
-                o->findChild<QComboBox *>("ComboBoxTypSuboru")->setCurrentIndex(0);
-                o->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        casovac->start(20);
-        return casovac;
     }
     // The rows of the tables a confirmation changes, and of the selection.
     QStringList Stav() const
@@ -537,10 +522,8 @@ private slots:
         QTemporaryDir pdf;
         spravy->Subory << pdf.filePath("hlasenie.pdf");
         spravy->Odpovede << TOdpoved::Nie;
-        {
-            const auto odpovede = DoPdf();
-            Ovladac<QPushButton>("BitBtnVystup")->click();
-        }
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Pdf);
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         QCOMPARE(spravy->Texty(), QStringList{"Výstup je v poriadku ?"});
         // Offered under the report's, the farm's and the number's name; shown before the question.
         QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Hlasenie_A10001_c7_" + Dnes("yyyy-MM-dd") + ".pdf"));
@@ -575,10 +558,8 @@ private slots:
         const QString subor = adresar.filePath("hlasenie.xlsx");
         spravy->Subory << subor;
         spravy->Odpovede << TOdpoved::Nie;
-        {
-            const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
-            Ovladac<QPushButton>("BitBtnVystup")->click();
-        }
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Excel);
+        Ovladac<QPushButton>("BitBtnVystup")->click();
         QCOMPARE(spravy->Texty(), (QStringList{"Zoznam je uložený v súbore " + QDir::toNativeSeparators(subor) + " (riadkov: 6).",
                                                "Výstup je v poriadku ?"}));
         QCOMPARE(spravy->Dialogy[0].Subor, QDir(dm->Nastavenia().Koren).filePath("Vystup/Hlasenie_A10001_c7_" + Dnes("yyyy-MM-dd") + ".xlsx"));

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "OdpovedeOknam.h"
 #include "FMajitelia.h"
 #include "StavPriSprave.h"
 #include "SubeznyZapis.h"
@@ -175,24 +176,17 @@ class TestImport : public TTestSDatabazou
     {
         TOknaImportu okna;
         okna.VyberMajitela = [&] {
-            QTimer::singleShot(0, this, [&] {
-                auto *okno = qobject_cast<TFormMajitelia *>(QApplication::activeModalWidget());
-                if (!okno)
-                    return;
-                if (vybraneICO.isEmpty()) {
-                    okno->reject();
-                    return;
-                }
-                auto *mriezka = TestOkno::Ovladac<QTableView>(okno, "DBGridMajitelia");
-                auto *model = TestOkno::Ovladac<QSqlTableModel>(okno, "ADOQueryMajitelia");
+            spravy->Okna << OdpovedOknu([&](QDialog &okno) {
+                if (vybraneICO.isEmpty())
+                    return;  // closed as Esc closes it
+                auto *mriezka = TestOkno::Ovladac<QTableView>(&okno, "DBGridMajitelia");
+                auto *model = TestOkno::Ovladac<QSqlTableModel>(&okno, "ADOQueryMajitelia");
                 for (int i = 0; i < model->rowCount(); ++i)
                     if (model->record(i).value("ICO_RC").toString() == vybraneICO)
                         mriezka->setCurrentIndex(model->index(i, 1));
-                TestOkno::Ovladac<QPushButton>(okno, "BitBtnVyber")->click();
+                QTest::mouseClick(TestOkno::Ovladac<QPushButton>(&okno, "BitBtnVyber"), Qt::LeftButton);
             });
-            majitelia->NastavVyber(true);
-            majitelia->exec();
-            return majitelia->VybraneICO();
+            return majitelia->Vyber();
         };
         return ImportujZvierata(*dm, cesta, okna);
     }

@@ -21,6 +21,7 @@
 #include <list>
 
 #include "DMZostavy.h"
+#include "OdpovedeOknam.h"
 #include "TestDB.h"
 #include "TestSDatabazou.h"
 #include "TestSubor.h"
@@ -106,28 +107,6 @@ class TestZostavy : public TTestSDatabazou
         "{{#Zvierata}}<tr><td>{{ZVStat}} {{JCNARV}}</td><td>{{DatNar}}</td><td class=\"cislo\">{{Pk1}}</td></tr>\n"
         "{{/Zvierata}}</table>\n");
 
-    // Answers the set-up dialog with the chosen output while the returned
-    // timer lives; a preview that opens is closed and its title and zoom noted.
-    std::unique_ptr<QTimer> OdpovedzNastaveniam(const char *volba, int typSuboru = 0, QString *nahlad = nullptr,
-                                                QPrintPreviewWidget::ZoomMode *zvacsenie = nullptr)
-    {
-        auto casovac = std::make_unique<QTimer>();
-        connect(casovac.get(), &QTimer::timeout, this, [volba, typSuboru, nahlad, zvacsenie] {
-            QWidget *okno = QApplication::activeModalWidget();
-            if (okno && okno->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-                okno->findChild<QRadioButton *>(QLatin1String(volba))->setChecked(true);
-                okno->findChild<QComboBox *>(QStringLiteral("ComboBoxTypSuboru"))->setCurrentIndex(typSuboru);
-                okno->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            } else if (auto *nahladTlace = qobject_cast<QPrintPreviewDialog *>(okno); nahladTlace && nahlad) {
-                *nahlad = nahladTlace->windowTitle();
-                if (zvacsenie)
-                    *zvacsenie = nahladTlace->findChild<QPrintPreviewWidget *>()->zoomMode();
-                nahladTlace->reject();
-            }
-        });
-        casovac->start(20);
-        return casovac;
-    }
 
 private slots:
     void initTestCase()
@@ -233,7 +212,7 @@ private slots:
         QFETCH(QString, filter);
         QTemporaryDir vystup;
         spravy->Subory << vystup.filePath(subor);
-        const auto odpovede = OdpovedzNastaveniam("RadioButtonSubor", typ);
+        spravy->Okna << NastaveniaZostavy(typ == 0 ? TVystupZostavy::Pdf : TVystupZostavy::Rtf);
         QVERIFY(zostavy->Spusti("ReportSkuska", {{"pPohlavie", "všetky & iné"}}, {"Skuska", "A10001", "7", QDate(2026, 12, 13)}));
         QCOMPARE(spravy->Dialogy.size(), 1);
         QVERIFY(spravy->Dialogy[0].Ulozit);
@@ -267,22 +246,20 @@ private slots:
     {
         QString nahlad;
         QPrintPreviewWidget::ZoomMode zvacsenie = QPrintPreviewWidget::CustomZoom;
-        {
-            const auto odpovede = OdpovedzNastaveniam("RadioButtonNahlad", 0, &nahlad, &zvacsenie);
-            QVERIFY(zostavy->Spusti("ReportSkuska", {{"pPohlavie", "samice"}}, {"Skuska", "A10001"}));
-        }
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Nahlad) << OdpovedOknu([&](QDialog &okno) {
+            nahlad = okno.windowTitle();
+            zvacsenie = okno.findChild<QPrintPreviewWidget *>()->zoomMode();
+        });
+        QVERIFY(zostavy->Spusti("ReportSkuska", {{"pPohlavie", "samice"}}, {"Skuska", "A10001"}));
         QCOMPARE(nahlad, QStringLiteral("Náhľad tlače"));
         QCOMPARE(zvacsenie, QPrintPreviewWidget::FitToWidth);
         QVERIFY(spravy->Ukazane.isEmpty());
 
         // Cancelled in the set-up dialog: nothing runs.
-        QTimer::singleShot(0, this, [] {
-            if (auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                QCOMPARE(okno->windowTitle(), QStringLiteral("Nastavenia"));
-                okno->reject();
-            }
-        });
+        QString titulok;
+        spravy->Okna << OdpovedOknu([&](QDialog &okno) { titulok = okno.windowTitle(); });
         QVERIFY(!zostavy->Spusti("ReportSkuska", {}, {"Skuska", "A10001"}));
+        QCOMPARE(titulok, QStringLiteral("Nastavenia"));
         QVERIFY(spravy->Zaznam.isEmpty());
     }
 
@@ -291,7 +268,7 @@ private slots:
     {
         QTemporaryDir vystup;
         spravy->Subory << vystup.filePath("nic.pdf");
-        const auto odpovede = OdpovedzNastaveniam("RadioButtonSubor");
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Pdf);
         QVERIFY(!zostavy->Spusti("ReportNeexistuje", {}, {"Neexistuje", "A10001"}));
         QCOMPARE(spravy->Texty(), QStringList{"V projekte zostáv chýba súbor " + projekt.filePath("ReportNeexistuje.html") +
                                               ", zostava sa nedá vytlačiť."});

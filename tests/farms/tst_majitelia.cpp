@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -15,8 +16,11 @@
 #include "TestMriezka.h"
 #include "TestOkno.h"
 #include "TestSDatabazou.h"
+#include "SubeznyZapis.h"
 #include "UIco.h"
+#include "UMajitelia.h"
 #include "UNavigatorTabulky.h"
+#include "UZdielanaTabulka.h"
 #include "ZaznamHlavneho.h"
 
 namespace {
@@ -257,24 +261,27 @@ private slots:
 
     void neuspesneUlozenieZostaneNapisane()
     {
+        // The cell takes no more than the column holds, so the server refuses by a rule of its own.
+        TestDB::Vykonaj(db(), "ALTER TABLE vlastnik ADD CONSTRAINT vlastnik_skuska CHECK (ICO_RC <> '12345678')");
+        const auto bezPravidla =
+            qScopeGuard([this] { TestDB::Vykonaj(db(), "ALTER TABLE vlastnik DROP CONSTRAINT vlastnik_skuska"); });
+        const QString odmietnutie = QStringLiteral("Chyba: Databázový server ohlásil chybu.\nPodrobnosti: CONSTRAINT `vlastnik_skuska` failed");
         Zobraz(false);
         const int riadok = RiadokMajitela(1);
-        QVERIFY(Napis(riadok, "ICO_RC", "12345678901"));  // one character more than the column holds
+        QVERIFY(Napis(riadok, "ICO_RC", "12345678"));
         Stlac(TNavigatorTabulky::Potvrd);
         QCOMPARE(spravy->Zaznam.size(), 1);
-        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Hodnota je dlhšia, než koľko pole v databáze pojme.\nPodrobnosti: Data too long for column 'ICO_RC'"),
-                 qPrintable(spravy->Zaznam[0].Text));
+        QVERIFY2(spravy->Zaznam[0].Text.startsWith(odmietnutie), qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(Majitel("ICO_RC", "Vlastnik_ID = 1"), QStringLiteral("31234567"));
         QCOMPARE(Mriezka()->currentIndex().row(), riadok);
-        QCOMPARE(Bunka(riadok, "ICO_RC").data().toString(), QStringLiteral("12345678901"));
+        QCOMPARE(Bunka(riadok, "ICO_RC").data().toString(), QStringLiteral("12345678"));
 
         spravy->Odpovede << TOdpoved::Ano;
         okno->close();  // cannot be stored: the window stays
         QVERIFY(okno->isVisible());
         QCOMPARE(spravy->Zaznam.size(), 3);
         QCOMPARE(spravy->Zaznam[1].Text, otazkaZmien);
-        QVERIFY2(spravy->Zaznam[2].Text.startsWith("Chyba: Hodnota je dlhšia, než koľko pole v databáze pojme.\nPodrobnosti: Data too long for column 'ICO_RC'"),
-                 qPrintable(spravy->Zaznam[2].Text));
+        QVERIFY2(spravy->Zaznam[2].Text.startsWith(odmietnutie), qPrintable(spravy->Zaznam[2].Text));
         QVERIFY(hlavny.Volania.isEmpty());
 
         Stlac(TNavigatorTabulky::Zrus);
@@ -298,6 +305,71 @@ private slots:
         QCOMPARE(spravy->Texty(), QStringList{"Chyba: Taký záznam už v databáze je (zhoduje sa jeho kľúč).\nPodrobnosti: Duplicate entry 'Žilina' for key 'vlastnik_obec'"});
         QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(pred));
         Stlac(TNavigatorTabulky::Zrus);
+    }
+
+    // Another workstation changes an owner while its cell is typed here, and
+    // still holds the row when the row is posted: the post waits for it,
+    // finds the row changed and refuses; the other's change stays whole and
+    // nothing typed here is written. Read again, the row takes the change.
+    void majitelZmenenyInymPracoviskom()
+    {
+        Zobraz(false);
+        const int riadok = RiadokMajitela(2);
+        QLineEdit *editor = Napis(riadok, "Obec", "Nitra");
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!Mriezka()->indexWidget(Bunka(riadok, "Obec")));
+        QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov);
+        ocakavane[1]["Ulica"] = "Krátka";
+        {
+            TSubeznyZapis ine({"UPDATE vlastnik SET Ulica = 'Krátka' WHERE Vlastnik_ID = 2"});
+            Stlac(TNavigatorTabulky::Potvrd);
+            QCOMPARE(ine.Dokonci(), QString());
+        }
+        QCOMPARE(spravy->Texty(), QStringList{"Chyba: " + TZdielanaTabulka::TextZmenenyInde});
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(ocakavane));
+        QCOMPARE(TestDB::Hodnota(db(), "SELECT @@in_transaction").toInt(), 0);
+
+        spravy->Vymaz();
+        Stlac(TNavigatorTabulky::Zrus);
+        Stlac(TNavigatorTabulky::Obnov);
+        QVERIFY(Napis(RiadokMajitela(2), "Obec", "Nitra"));
+        Stlac(TNavigatorTabulky::Potvrd);
+        QVERIFY(spravy->Zaznam.isEmpty());
+        ocakavane[1]["Obec"] = "Nitra";
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(ocakavane));
+    }
+
+    // The owner's save itself: the whole record written, its NULLs kept and
+    // the company number padded; a row deleted meanwhile is refused and not
+    // written again.
+    void ulozenieMajitela_data()
+    {
+        QTest::addColumn<bool>("vymazany");
+        QTest::newRow("zapísaný") << false;
+        QTest::newRow("medzitým vymazaný") << true;
+    }
+    void ulozenieMajitela()
+    {
+        QFETCH(bool, vymazany);
+        QSqlQuery riadok(db());
+        QVERIFY(riadok.exec("SELECT * FROM vlastnik WHERE Vlastnik_ID = 3") && riadok.next());
+        const TUdajeMajitela precitany = ::Majitel(riadok.record());
+        riadok.finish();
+        TUdajeMajitela novy = precitany;
+        novy.ICO_RC = QStringLiteral("4567");
+        novy.Obec = QStringLiteral("Nitra");
+        QList<TestDB::TRiadok> ocakavane = TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov);
+        if (vymazany) {
+            TestDB::Vykonaj(db(), "DELETE FROM vlastnik WHERE Vlastnik_ID = 3");
+            ocakavane.removeLast();
+        } else {
+            ocakavane.last()["ICO_RC"] = "00004567";
+            ocakavane.last()["Obec"] = "Nitra";
+        }
+        const std::optional<QString> odmietnutie = UlozMajitela(dm->ADOConnectionVuradeDE(), precitany, novy);
+        QCOMPARE(odmietnutie, vymazany ? std::optional(TZdielanaTabulka::TextZmenenyInde) : std::nullopt);
+        QCOMPARE(TestDB::Text(TestDB::RiadkyPodlaStlpcov(db(), sqlMajitelov)), TestDB::Text(ocakavane));
     }
 
     void vymazanieSaPyta_data()

@@ -41,11 +41,6 @@ class TestUzitZam : public TTestSDatabazou
     {
         return TestOkno::Ovladac<T>(okno.get(), meno);
     }
-    void Otvor()
-    {
-        okno->ZobrazPre(1);
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
     // The offer: number, production type and mark of each female, sorted.
     QStringList Ponuka() const
     {
@@ -130,7 +125,7 @@ private slots:
     // tooltip what they hold, and no caption is cut.
     void stlpcePonuky()
     {
-        Otvor();
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         const QTableView *ponuka = O<QTableView>("DBGridPonuka");
         QCOMPARE(TestMriezka::Titulky(*ponuka), QStringList({"ZVStat", "JCNARV", "Dát.nar.", "Úžit.zam.", "Krava"}));
         QCOMPARE(TestMriezka::TitulkyBezPopisu(*ponuka, {"ZVStat", "JCNARV"}), QStringList());
@@ -145,7 +140,7 @@ private slots:
     // sold off the own farms, "-" otherwise; males are not offered.
     void znacky()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         const QStringList vsetky{"000000000101|dojnica|K", "000000000103| |J", "000000000701| |K",
                                  "000000000703|dojčiaca krava|K", "000000000704| |J", "000000000705| |-",
                                  "000000000706| |-", "000000000707| |-", "000000000709| |K",
@@ -172,7 +167,7 @@ private slots:
     // production type; nothing twice.
     void hromadnyVyber()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         Klikni("ButtonVyberVsetky");
         QCOMPARE(Zoznam(), (QStringList{"SK 000000000101", "SK 000000000701", "SK 000000000703", "SK 000000000709"}));
         Klikni("ButtonOdoberVsetky");
@@ -191,7 +186,7 @@ private slots:
     void ulozenie()
     {
         const QDate datum = QDate::currentDate().addDays(-5);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"704", "701"}));
         O<TRadioHodnoty>("RadioGroupUzitZam")->Polozka("2")->click();
         O<TDatum>("DateTimePickerDatZmeny")->setDate(datum);
@@ -245,7 +240,7 @@ private slots:
     // Nothing written: an empty list; an animal that has left the farm.
     void odmietnutie()
     {
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         Klikni("BitBtnUloz");
         KROK(Vyber({"706"}));
         VYKONAJ_SQL(db(), "UPDATE RegZv SET Farma_ID=2 WHERE JCNARV='000000000706'");
@@ -275,7 +270,7 @@ private slots:
     void subeznyZapis()
     {
         QFETCH(QStringList, ine);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"704", "701"}));
         O<TRadioHodnoty>("RadioGroupUzitZam")->Polozka("2")->click();
         VYKONAJ_SQL(db(), "BEGIN");

@@ -77,11 +77,6 @@ class TestZvieraMajitel : public TTestSDatabazou
     {
         return TestOkno::Ovladac<T>(okno.get(), meno);
     }
-    void Otvor()
-    {
-        okno->ZobrazPre(1);
-        QVERIFY(QTest::qWaitForWindowActive(okno.get()));
-    }
     // The offer's animals, sorted.
     QStringList Ponuka() const
     {
@@ -179,12 +174,12 @@ private slots:
     void ponukaAMajitelia()
     {
         const QStringList ponuka{"SK 000000000501", "SK 000000000502", "SK 000000000503"};
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         QCOMPARE(Ponuka(), ponuka);
         QCOMPARE(O<QLabel>("LabelPocet1")->text(), QStringLiteral("3"));
         KROK(Vyber({"502"}));
         okno->close();
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         QCOMPARE(Ponuka(), ponuka);
         QCOMPARE(Zoznam(), QStringList{"SK 000000000502"});
         QCOMPARE(O<QLabel>("LabelPocet2")->text(), QStringLiteral("1"));
@@ -216,7 +211,7 @@ private slots:
     {
         QFETCH(QString, z);
         QFETCH(QString, na);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         QWidget *pole = O<QWidget>(qPrintable(z));
         pole->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -241,7 +236,7 @@ private slots:
         QFETCH(QDate, datum);
         QFETCH(QString, farma);
         QFETCH(QStringList, ponuka);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Filter(datum, farma));
         QCOMPARE(O<QCheckBox>("CheckBoxFilter")->text(), QStringLiteral("Zapnutý filter"));
         QCOMPARE(Ponuka(), ponuka);
@@ -261,7 +256,7 @@ private slots:
     void ulozenie()
     {
         const QDate datum = QDate::currentDate().addDays(-3);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"503", "501"}));
         O<QComboBox>("ComboBoxVlastnik")->setCurrentIndex(1);
         O<TDatum>("DateTimePicker2")->setDate(datum);
@@ -312,7 +307,7 @@ private slots:
     void subeznyZapis()
     {
         QFETCH(QStringList, ine);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber({"501", "503"}));
         VYKONAJ_SQL(db(), "BEGIN");
         for (const QString &sql : ine)
@@ -375,7 +370,7 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, sprava);
         QFETCH(QString, fokus);
-        KROK(Otvor());
+        QVERIFY(TestOkno::OtvorPre(okno.get(), 1));
         KROK(Vyber(cisla));
         if (!majitel.isEmpty())
             O<QComboBox>("ComboBoxVlastnik")->setEditText(majitel);

@@ -265,15 +265,15 @@ private slots:
         const int pocet = Linie()->rowCount();
         ChodNaLiniu("BEL", 0);
         Stlac(TNavigatorTabulky::Vloz);
-        Napis("ABCD");  // the abbreviation has at most 3 characters
+        Napis("BEL");  // the abbreviation of a line already there
         Stlac(TNavigatorTabulky::Potvrd);
         QCOMPARE(spravy->Zaznam.size(), 1);
         QCOMPARE(spravy->Zaznam[0].Ikona, TIkona::Chyba);
-        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Hodnota je dlhšia, než koľko pole v databáze pojme.\nPodrobnosti: Data too long for column 'skratka'"),
+        QVERIFY2(spravy->Zaznam[0].Text.startsWith("Chyba: Taký záznam už v databáze je (zhoduje sa jeho kľúč).\nPodrobnosti: Duplicate entry 'BEL'"),
                  qPrintable(spravy->Zaznam[0].Text));
         QCOMPARE(Odtlacok("linie"), pred);
         QCOMPARE(Linie()->rowCount(), pocet + 1);
-        QCOMPARE(Linie()->data(MriezkaLinii()->currentIndex()).toString(), QStringLiteral("ABCD"));
+        QCOMPARE(Linie()->data(MriezkaLinii()->currentIndex()).toString(), QStringLiteral("BEL"));
 
         // Closing tries the store again and stays open while it fails.
         okno->reject();

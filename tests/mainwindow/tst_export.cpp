@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "DMZostavy.h"
-#include "OdpovedNastaveniam.h"
+#include "OdpovedeOknam.h"
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
@@ -351,7 +351,7 @@ private slots:
         TOknoPohladov okno(*dm);
         KROK(okno.Vyber(QStringLiteral("Farma: A10001")));
         okno.Farma<QTabWidget>("PageControlFarma")->setCurrentIndex(zalozka);
-        const auto nastavenia = OdpovedNastaveniam("RadioButtonExcel");
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Excel);
         const QString subor = Subor(nazov + ".xlsx");
         spravy->Subory << subor;
         QTest::mouseClick(okno.Farma<QPushButton>(qPrintable(tlacidlo)), Qt::LeftButton);

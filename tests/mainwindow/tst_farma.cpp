@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "FNaseFarmy.h"
+#include "OdpovedeOknam.h"
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
 #include "StavPriSprave.h"
@@ -153,21 +154,6 @@ class TestFarma : public TTestSDatabazou
         else
             pole->insert(text);  // typed at once: the test's keys know no accented letters
         dalej->setFocus();
-    }
-
-    // Answers the report engine's set-up dialog with a PDF file while the timer lives.
-    std::unique_ptr<QTimer> UlozPdf()
-    {
-        auto casovac = std::make_unique<QTimer>();
-        connect(casovac.get(), &QTimer::timeout, this, [] {
-            QWidget *modalne = QApplication::activeModalWidget();
-            if (modalne && modalne->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-                modalne->findChild<QRadioButton *>(QStringLiteral("RadioButtonSubor"))->setChecked(true);
-                modalne->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        casovac->start(20);
-        return casovac;
     }
 
 private slots:
@@ -755,7 +741,7 @@ private slots:
         KROK(Napis(F<QLineEdit>("EditCisloZvierata"), "501", F<QTableView>("DBGridIR")));
         QTemporaryDir vystup;
         spravy->Subory << vystup.filePath("register.pdf");
-        const auto odpovede = UlozPdf();
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Pdf);
         F<QPushButton>("BitBtnVytvorVystup")->click();
         QCOMPARE(TextSuboru(vystup.filePath("register.pdf")),
                  (QStringList{"Individuálny register HD",
@@ -782,7 +768,7 @@ private slots:
         TOknoPohladov::Klikni(F<TRadioHodnoty>("RadioGroupUzitZam"), "2");
         QTemporaryDir vystup;
         spravy->Subory << vystup.filePath("zvierata.pdf") << vystup.filePath("pohyby.pdf");
-        const auto odpovede = UlozPdf();
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Pdf) << NastaveniaZostavy(TVystupZostavy::Pdf);
         F<QPushButton>("BitBtn1")->click();
         const QStringList zvierata = TextSuboru(vystup.filePath("zvierata.pdf"));
         QCOMPARE(zvierata.mid(3), (QStringList{

@@ -20,7 +20,7 @@
 #include <QValueAxis>
 
 #include "FStavStada.h"
-#include "OdpovedNastaveniam.h"
+#include "OdpovedeOknam.h"
 #include "OknoPohladov.h"
 #include "SkriptovaneSpravy.h"
 #include "TestDB.h"
@@ -239,11 +239,9 @@ private slots:
         QCOMPARE(druh->text(), QStringLiteral("Len pohyby druhu „predaj“ (z grafu Stav stáda)"));
         QCOMPARE(okno.Farma<QCheckBox>("CheckBoxDatUdal")->text(), QStringLiteral("Filter zapnutý"));
         // the printout of the list names the kind among its filters
-        {
-            const auto nastavenia = OdpovedNastaveniam("RadioButtonSubor");
-            spravy->Subory << m_adresar.filePath("pohyby.pdf");
-            QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
-        }
+        spravy->Okna << NastaveniaZostavy(TVystupZostavy::Pdf);
+        spravy->Subory << m_adresar.filePath("pohyby.pdf");
+        QTest::mouseClick(okno.Farma<QPushButton>("BitBtn2"), Qt::LeftButton);
         QVERIFY(TextSuboru(m_adresar.filePath("pohyby.pdf"))
                     .contains("Typ pohybu: odsun, dátum pohybu: od 01.05.2025 do 31.05.2025, udalosť: druh pohybu predaj"));
         QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));  // on its box

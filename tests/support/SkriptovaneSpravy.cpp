@@ -56,6 +56,15 @@ QString TSkriptovaneSpravy::VyberSubor(const TSuborovyDialog &dialog)
     return Subory.takeFirst();
 }
 
+int TSkriptovaneSpravy::SpustiOkno(QDialog &okno)
+{
+    if (Okna.isEmpty()) {
+        Necakane << QStringLiteral("okno bez odpovede");
+        return 0;  // QDialog::Rejected, as Esc would leave it
+    }
+    return Okna.takeFirst()(okno);
+}
+
 QStringList TSkriptovaneSpravy::Texty() const
 {
     QStringList texty;

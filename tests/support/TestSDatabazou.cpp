@@ -22,8 +22,8 @@ void TTestSDatabazou::SkonciTest()
 {
     const QStringList necakane = spravy->Necakane;
     // An answer left over means a question the test waited for never came.
-    const qsizetype nepouzite = spravy->Odpovede.size() + spravy->Subory.size();
+    const qsizetype nepouzite = spravy->Odpovede.size() + spravy->Subory.size() + spravy->Okna.size();
     spravy.reset();
     QVERIFY2(necakane.isEmpty(), qPrintable(necakane.join(QStringLiteral(" | "))));
-    QVERIFY2(nepouzite == 0, "answers prepared for questions or file dialogs that never came");
+    QVERIFY2(nepouzite == 0, "answers prepared for questions, file dialogs or windows that never came");
 }

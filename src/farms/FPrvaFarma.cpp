@@ -10,7 +10,7 @@
 
 #include "DMHlavny.h"
 #include "UOvladanie.h"
-#include "UPracoviska.h"
+#include "UFarma.h"
 #include "USpravy.h"
 
 namespace {
@@ -39,7 +39,7 @@ TFormPrvaFarma::TFormPrvaFarma(TDataModuleHlavny &dm, QWidget *parent) : QDialog
     BitBtnUloz->setObjectName(QStringLiteral("BitBtnUloz"));
     BitBtnZrus = new QPushButton(QStringLiteral("&Zrušiť"), this);
     BitBtnZrus->setObjectName(QStringLiteral("BitBtnZrus"));
-    connect(BitBtnUloz, &QPushButton::clicked, this, &TFormPrvaFarma::BitBtnUlozClick);
+    connect(BitBtnUloz, &QPushButton::clicked, this, ChranenaObsluha([this] { BitBtnUlozClick(); }, titulok));
     connect(BitBtnZrus, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *formular = new QFormLayout;
@@ -74,7 +74,6 @@ void TFormPrvaFarma::BitBtnUlozClick()
         EditNazov->setFocus();
         return;
     }
-    if (!Chranene([&] { ZalozPrvuFarmu(m_dm.ADOCommandPom, CisloFarmy(), nazov); }))
-        return;
+    ZalozPrvuFarmu(m_dm.ADOConnectionVuradeDE(), CisloFarmy(), nazov);
     accept();
 }
