@@ -37,13 +37,6 @@ const QStringList titulkyStlpcov = {
     "Ušná značka-štát", "Ušná značka-číslo NARV", "Dátum prísunu", "Kód", "Popis udalosti", "Farm-odkiaľ",
     "Štát-odkiaľ", "Dátum narodenia", "Pohlavie"};
 
-template <typename T>
-T *Ovladac(const char *meno, T *ovladac)
-{
-    ovladac->setObjectName(QString::fromLatin1(meno));
-    return ovladac;
-}
-
 } // namespace
 
 void ChybovyBoxPrisunu(const QString &text)
@@ -52,7 +45,7 @@ void ChybovyBoxPrisunu(const QString &text)
 }
 
 TFormNovyPrisun::TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
-    : QDialog(parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
+    : TOknoFarmy(TitulokPrisunu, parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
 {
     setObjectName(QStringLiteral("FormNovyPrisun"));
     VytvorOvladace();
@@ -71,24 +64,24 @@ QString TFormNovyPrisun::TitulokOkna() const
 
 void TFormNovyPrisun::VytvorOvladace()
 {
-    DBLookupComboBoxUdalost = Ovladac("DBLookupComboBoxUdalost", new TLookupCombo(this));
+    DBLookupComboBoxUdalost = Pomenovany("DBLookupComboBoxUdalost", new TLookupCombo(this));
     DBLookupComboBoxUdalost->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_polia = TPoliaPrisunu(this, DBLookupComboBoxUdalost, m_dm.ADOConnectionVuradeDE(), TOknoPrisunu::NovyPrisun);
-    LabelPocDni = Ovladac("LabelPocDni", new QLabel(this));
+    LabelPocDni = Pomenovany("LabelPocDni", new QLabel(this));
     LabelPocDni->setStyleSheet(QStringLiteral("color: grey"));
     // Its room is kept while it is empty, so the fields do not move when it shows.
     LabelPocDni->setMinimumWidth(LabelPocDni->fontMetrics().horizontalAdvance(PocitadloDni(QStringLiteral("01"), QDate(9999, 1, 1), QDate(1900, 1, 1))));
-    BitBtnUloz = Ovladac("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
-    BitBtnKoniec = Ovladac("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
+    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
+    BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
 
-    GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral("Zobrazenie prísunov"), this));
+    GroupBoxPrisuny = Pomenovany("GroupBoxPrisuny", new QGroupBox(QStringLiteral("Zobrazenie prísunov"), this));
     ADOQueryPrisuny = new TZoznam(this);
     ADOQueryPrisuny->setObjectName(QStringLiteral("ADOQueryPrisuny"));
-    DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
+    DBGridPrisuny = Pomenovany("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setModel(ADOQueryPrisuny);
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
+    StatusBarPrisuny = Pomenovany("StatusBarPrisuny", new QStatusBar(this));
     StatusBarPrisuny->setSizeGripEnabled(false);
     StatusBarPrisuny->showMessage(QStringLiteral("Počet záznamov: "));
 }
@@ -170,19 +163,6 @@ void TFormNovyPrisun::PripravDotazy()
     m_zoznamy.Priprav(db);
 }
 
-void TFormNovyPrisun::ZobrazPre(int farmaId)
-{
-    FarmaID = farmaId;
-    open();
-}
-
-void TFormNovyPrisun::showEvent(QShowEvent *udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!udalost->spontaneous())
-        FormShow();
-}
-
 void TFormNovyPrisun::FormShow()
 {
     setWindowTitle(TitulokOkna());
@@ -212,7 +192,7 @@ void TFormNovyPrisun::OtvorZoznamy()
 
 void TFormNovyPrisun::OtvorPrisuny()
 {
-    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
+    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaId()));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     UpravStlpce(DBGridPrisuny);

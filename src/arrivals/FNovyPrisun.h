@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QSqlQuery>
 #include <array>
@@ -13,6 +12,7 @@
 #include "UPravidlaPrisunu.h"
 #include "UPrisun.h"
 #include "USql.h"
+#include "UOknoFarmy.h"
 
 class QGroupBox;
 class QLabel;
@@ -34,25 +34,17 @@ void ChybovyBoxPrisunu(const QString &text);
 // The event's edit group and code decide which fields are open, each field is
 // checked as it is left, and "&Ulož" writes the movement and brings the
 // animal's register row into step in one transaction.
-class TFormNovyPrisun : public QDialog
+class TFormNovyPrisun : public TOknoFarmy
 {
     Q_OBJECT
 
 public:
     TFormNovyPrisun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // Opens the window, modal over its parent, for recording arrivals onto
-    // this farm; returns at once.
-    void ZobrazPre(int farmaId);
-
 protected:
-    void showEvent(QShowEvent *udalost) override;
     bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
-    // The farm the arrivals are recorded onto (ZobrazPre).
-    int FarmaID = 0;
-
     QString AktKod;
     QString AktSkupina;
     QString PoznamkaUdalosti;
@@ -78,7 +70,7 @@ private:
     TFormSFarmy FormSFarmy;
 
     // Window life cycle and event rules.
-    void FormShow();
+    void FormShow() override;
     void FormClose();
     void NastavEdit();
     void DBLookupComboBoxUdalostExit();

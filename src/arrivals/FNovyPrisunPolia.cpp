@@ -35,7 +35,7 @@ bool Otazka(const QString &text)
 
 TKontextPrisunu TFormNovyPrisun::KontextPrisunu() const
 {
-    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
+    TKontextPrisunu kontext = KontextFarmy(FarmaId(), m_hlavny);
     kontext.Udalost = TUdalost{ZvolenaUdalost(), AktKod, PoznamkaUdalosti, AktSkupina};
     kontext.TextRegistraOtca = m_polia.OtecRegister->text();
     kontext.Plemena = m_polia.Plemena[0]->Kluce();

@@ -61,7 +61,7 @@ void TFormNovyPrisun::BitBtnUlozClick()
     OpustenyDatumNarodenia = false;
     // The main window offers the window only with a farm current; without
     // one the animal would be recorded on no farm.
-    if (FarmaID == 0) {
+    if (FarmaId() == 0) {
         VyzvaNaVyberFarmy();
         return;
     }

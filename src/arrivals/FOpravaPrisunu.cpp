@@ -44,17 +44,10 @@ constexpr int stlpcovMriezky = 29;
 
 const QString titulokOpravy = QStringLiteral("Oprava prísunu");
 
-template <typename T>
-T *Ovladac(const char *meno, T *ovladac)
-{
-    ovladac->setObjectName(QString::fromLatin1(meno));
-    return ovladac;
-}
-
 } // namespace
 
 TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
-    : QDialog(parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
+    : TOknoFarmy(titulokOpravy, parent), FormSFarmy(dm, this), m_dm(dm), m_hlavny(hlavny)
 {
     setObjectName(QStringLiteral("FormOpravaPrisunu"));
     VytvorOvladace();
@@ -67,31 +60,31 @@ TFormOpravaPrisunu::TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hl
 void TFormOpravaPrisunu::VytvorOvladace()
 {
     const QSqlDatabase db = m_dm.ADOConnectionVuradeDE();
-    EditUdalost = Ovladac("EditUdalost", new QLineEdit(this));
+    EditUdalost = Pomenovany("EditUdalost", new QLineEdit(this));
     EditUdalost->setReadOnly(true);
     m_polia = TPoliaPrisunu(this, EditUdalost, db, TOknoPrisunu::Oprava);
-    LabelUzHlasene = Ovladac("LabelUzHlasene", new QLabel(this));
+    LabelUzHlasene = Pomenovany("LabelUzHlasene", new QLabel(this));
     LabelUzHlasene->setStyleSheet(QStringLiteral("color: red"));
-    BitBtnUloz = Ovladac("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
-    BitBtnZrusPrisun = Ovladac("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
-    BitBtnKoniec = Ovladac("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
+    BitBtnUloz = Pomenovany("BitBtnUloz", new QPushButton(QStringLiteral("&Ulož"), this));
+    BitBtnZrusPrisun = Pomenovany("BitBtnZrusPrisun", new QPushButton(QStringLiteral("&Zrušiť prísun"), this));
+    BitBtnKoniec = Pomenovany("BitBtnKoniec", new QPushButton(QStringLiteral("&Koniec"), this));
     // The ear tag searched for holds what the list's ear-tag columns hold.
-    EditZvieraStat = Ovladac("EditZvieraStat", new QLineEdit(this));
+    EditZvieraStat = Pomenovany("EditZvieraStat", new QLineEdit(this));
     ViazNaStlpec(EditZvieraStat, db, "pohyby", "ZVStat");
     VelkePismena(EditZvieraStat);
-    EditZvieraCislo = Ovladac("EditZvieraCislo", new QLineEdit(this));
+    EditZvieraCislo = Pomenovany("EditZvieraCislo", new QLineEdit(this));
     ViazNaStlpec(EditZvieraCislo, db, "pohyby", "JCNARV");
-    BitBtnVyhladaj = Ovladac("BitBtnVyhladaj", new QPushButton(QStringLiteral("Vyhľadaj"), this));
+    BitBtnVyhladaj = Pomenovany("BitBtnVyhladaj", new QPushButton(QStringLiteral("Vyhľadaj"), this));
 
-    GroupBoxPrisuny = Ovladac("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
-    DBGridPrisuny = Ovladac("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
+    GroupBoxPrisuny = Pomenovany("GroupBoxPrisuny", new QGroupBox(QStringLiteral(" Prísuny "), this));
+    DBGridPrisuny = Pomenovany("DBGridPrisuny", new QTableView(GroupBoxPrisuny));
     DBGridPrisuny->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridPrisuny->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridPrisuny->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridPrisuny->verticalHeader()->setDefaultSectionSize(DBGridPrisuny->fontMetrics().height() + 4);
     ADOQueryPrisuny = new TZoznam(this);
     DBGridPrisuny->setModel(ADOQueryPrisuny);
-    StatusBarPrisuny = Ovladac("StatusBarPrisuny", new QStatusBar(this));
+    StatusBarPrisuny = Pomenovany("StatusBarPrisuny", new QStatusBar(this));
     StatusBarPrisuny->setSizeGripEnabled(false);
     StatusBarPrisuny->showMessage(QStringLiteral("Počet záznamov: "));
 }
@@ -171,19 +164,6 @@ void TFormOpravaPrisunu::PripravDotazy()
     m_zoznamy.Priprav(db);
 }
 
-void TFormOpravaPrisunu::ZobrazPre(int farmaId)
-{
-    FarmaID = farmaId;
-    open();
-}
-
-void TFormOpravaPrisunu::showEvent(QShowEvent *udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!udalost->spontaneous())
-        Chranene([this] { FormShow(); });
-}
-
 void TFormOpravaPrisunu::FormShow()
 {
     setWindowTitle(QStringLiteral("Oprava/prezeranie prísunu na farme ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
@@ -193,7 +173,7 @@ void TFormOpravaPrisunu::FormShow()
     m_polia.DatumNarodenia->setMaximumDate(zajtra);
     OtvorZoznamy();
     IdPohybu = 0;
-    HlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaID);
+    HlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaId());
     BezZobrazenia = true;
     OtvorPrisuny();
     BezZobrazenia = false;
@@ -218,7 +198,7 @@ void TFormOpravaPrisunu::OtvorZoznamy()
 void TFormOpravaPrisunu::OtvorPrisuny()
 {
     // The grid reads the rows it shows as it scrolls.
-    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaID));
+    ADOQueryPrisuny->Otvor(m_dm.ADOConnectionVuradeDE(), ZoznamPrisunov(QString::fromUtf8(stlpcePrisunov), FarmaId()));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
         ADOQueryPrisuny->setHeaderData(i, Qt::Horizontal, titulkyStlpcov[i]);
     UpravStlpce(DBGridPrisuny);
@@ -310,7 +290,7 @@ void TFormOpravaPrisunu::NastavEdit()
 
 TKontextPrisunu TFormOpravaPrisunu::KontextPrisunu() const
 {
-    TKontextPrisunu kontext = KontextFarmy(FarmaID, m_hlavny);
+    TKontextPrisunu kontext = KontextFarmy(FarmaId(), m_hlavny);
     kontext.Udalost = Udalost;
     kontext.TextRegistraOtca = m_polia.OtecRegister->text();
     kontext.Plemena = m_polia.Plemena[0]->Kluce();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QSqlQuery>
 #include <QVariant>
@@ -12,6 +11,7 @@
 #include "UOpravaPrisunu.h"
 #include "FPoliaPrisunu.h"
 #include "UPrisun.h"
+#include "UOknoFarmy.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,22 +25,14 @@ class TSpolocneUdaje;
 // movement in the controls, its correction ("&Ulož") and its deletion
 // ("&Zrušiť prísun"). The event of a recorded arrival stays; its ear tag may
 // be corrected to another animal. Each change keeps a row of history.
-class TFormOpravaPrisunu : public QDialog
+class TFormOpravaPrisunu : public TOknoFarmy
 {
     Q_OBJECT
 
 public:
     TFormOpravaPrisunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // Opens the window, modal over its parent, for the arrivals of this
-    // farm; returns at once.
-    void ZobrazPre(int farmaId);
-
-protected:
-    void showEvent(QShowEvent *udalost) override;
-
 private:
-    int FarmaID = 0;
     QString AktKod;
     QString AktSkupina;
     TStavZvierata StavZvierata = TStavZvierata::MimoRegistra;
@@ -80,7 +72,7 @@ private:
     void VytvorRozlozenie();
     void PripojObsluhy();
     void PripravDotazy();
-    void FormShow();
+    void FormShow() override;
     void FormClose();
     void OtvorZoznamy();
     void OtvorPrisuny();

@@ -30,7 +30,7 @@ const QString titulokOdsun = QStringLiteral("Odsun");
 
 TFormOdsun::TFormOdsun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TFormPremiestnenie &premiestnenie,
                        QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), m_premiestnenie(premiestnenie), FormSFarmy(dm, this),
+    : TOknoFarmy(titulokOdsun, parent), m_dm(dm), m_hlavny(hlavny), m_premiestnenie(premiestnenie), FormSFarmy(dm, this),
       FormMajitelia(dm, hlavny, this)
 {
     setObjectName(QStringLiteral("FormOdsun"));
@@ -154,25 +154,12 @@ void TFormOdsun::PripojObsluhy()
     connect(this, &QDialog::finished, this, ChranenaObsluha([this] { m_hlavny.NacitajStrom(); }));
 }
 
-void TFormOdsun::ZobrazPre(int farmaId)
-{
-    m_farmaId = farmaId;
-    open();
-}
-
-void TFormOdsun::showEvent(QShowEvent *udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!udalost->spontaneous())
-        Chranene([this] { FormShow(); }, titulokOdsun);
-}
-
 void TFormOdsun::FormShow()
 {
     setWindowTitle(QStringLiteral("Nový odsun z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
                    m_hlavny.AktNazovFarmy);
     OtvorZoznamy();
-    m_vyber->PostavPonuku(m_farmaId);
+    m_vyber->PostavPonuku(FarmaId());
     m_vyber->NastavDatumy();
     const QDate dnes = QDate::currentDate();
     DateTimePickerDatumOdsunu->setMaximumDate(dnes);
@@ -287,7 +274,7 @@ TPolozkyOdsunu TFormOdsun::Polozky() const
 
 TKontextOdsunu TFormOdsun::Kontext() const
 {
-    return {m_farmaId, m_hlavny.AktCisFarmy, m_udalosti, QDate::currentDate()};
+    return {FarmaId(), m_hlavny.AktCisFarmy, m_udalosti, QDate::currentDate()};
 }
 
 QWidget *TFormOdsun::Pole(TPoleOdsunu pole) const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QSqlQuery>
 
 #include "FMajitelia.h"
 #include "FSFarmy.h"
 #include "UOdsun.h"
+#include "UOknoFarmy.h"
 
 class TDatum;
 class QGroupBox;
@@ -25,7 +25,7 @@ class TSpolocneUdaje;
 // event's field class and code decide which destination fields are open; a
 // sale to an own farm records the arrival there too, and a sale may go on
 // to the movement document.
-class TFormOdsun : public QDialog
+class TFormOdsun : public TOknoFarmy
 {
     Q_OBJECT
 
@@ -33,18 +33,11 @@ public:
     TFormOdsun(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, TFormPremiestnenie &premiestnenie,
                QWidget *parent = nullptr);
 
-    // Opens the window, modal over its parent, for departures from this farm;
-    // returns at once.
-    void ZobrazPre(int farmaId);
-
-protected:
-    void showEvent(QShowEvent *udalost) override;
-
 private:
     void VytvorOvladace();
     void VytvorRozlozenie();
     void PripojObsluhy();
-    void FormShow();
+    void FormShow() override;
     void OtvorZoznamy();
     void VycistiOdsun();
     void NastavPolia();
@@ -69,8 +62,6 @@ private:
     TFormSFarmy FormSFarmy;
     TFormMajitelia FormMajitelia;
 
-    // The farm the animals leave (ZobrazPre).
-    int m_farmaId = 0;
     // The event taken when the event list was last left.
     TUdalost m_udalost;
     QList<TUdalost> m_udalosti;

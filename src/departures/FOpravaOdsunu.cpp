@@ -43,7 +43,7 @@ constexpr int stlpecId = 9;
 } // namespace
 
 TFormOpravaOdsunu::TFormOpravaOdsunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_hlavny(hlavny), FormSFarmy(dm, this), FormMajitelia(dm, hlavny, this)
+    : TOknoFarmy(TitulokOpravyOdsunu, parent), m_dm(dm), m_hlavny(hlavny), FormSFarmy(dm, this), FormMajitelia(dm, hlavny, this)
 {
     setObjectName(QStringLiteral("FormOpravaOdsunu"));
     setWindowTitle(TitulokOpravyOdsunu);
@@ -238,19 +238,6 @@ void TFormOpravaOdsunu::PripojObsluhy()
     connect(this, &QDialog::finished, this, ChranenaObsluha([this] { m_hlavny.NacitajStrom(); }));
 }
 
-void TFormOpravaOdsunu::ZobrazPre(int farmaId)
-{
-    m_farmaId = farmaId;
-    open();
-}
-
-void TFormOpravaOdsunu::showEvent(QShowEvent *udalost)
-{
-    QDialog::showEvent(udalost);
-    if (!udalost->spontaneous())
-        Chranene([this] { FormShow(); }, TitulokOpravyOdsunu);
-}
-
 void TFormOpravaOdsunu::FormShow()
 {
     setWindowTitle(QStringLiteral("Oprava/prezeranie odsunu z farmy ") + m_hlavny.AktCisFarmy + QLatin1Char(' ') +
@@ -267,7 +254,7 @@ void TFormOpravaOdsunu::FormShow()
     CheckBoxZapnuty->setChecked(false);
     CheckBoxZapnuty->setText(QStringLiteral("Vypnutý filter"));
     RadioGroupTriedenie->NastavHodnotu(QStringLiteral("2"));
-    m_hlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), m_farmaId);
+    m_hlasDo = HlasenaDo(m_dm.ADOConnectionVuradeDE(), FarmaId());
     ObnovZoznam();
 }
 
@@ -286,7 +273,7 @@ void TFormOpravaOdsunu::OtvorOdsuny()
     const auto poradie = TPoradieOdsunov(qBound(0, RadioGroupTriedenie->Hodnota().toInt(), 2));
     // The grid reads the rows it shows as it scrolls.
     ADOQueryOdsuny->Otvor(m_dm.ADOConnectionVuradeDE(),
-                          ZoznamOdsunov(QString::fromUtf8(stlpceOdsunov), m_farmaId, poradie,
+                          ZoznamOdsunov(QString::fromUtf8(stlpceOdsunov), FarmaId(), poradie,
                                         CheckBoxZapnuty->isChecked(), DateTimePickerOd->date(),
                                         DateTimePickerDo->date()));
     for (int i = 0; i < titulkyStlpcov.size(); ++i)
@@ -534,7 +521,7 @@ TPolozkyOpravyOdsunu TFormOpravaOdsunu::Polozky() const
 
 TKontextOdsunu TFormOpravaOdsunu::Kontext() const
 {
-    return {m_farmaId, m_hlavny.AktCisFarmy, m_udalosti, QDate::currentDate(), m_hlavny.DomaciStat};
+    return {FarmaId(), m_hlavny.AktCisFarmy, m_udalosti, QDate::currentDate(), m_hlavny.DomaciStat};
 }
 
 QWidget *TFormOpravaOdsunu::Pole(TPoleOdsunu pole) const

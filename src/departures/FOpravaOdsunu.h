@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 #include <QSqlQuery>
 #include <QVariant>
@@ -9,6 +8,7 @@
 #include "FMajitelia.h"
 #include "FSFarmy.h"
 #include "UOpravaOdsunu.h"
+#include "UOknoFarmy.h"
 
 class QCheckBox;
 class TDatum;
@@ -27,25 +27,18 @@ class TSpolocneUdaje;
 // date filter and order, the selected departure in the controls, its
 // correction ("&Ulož zmeny") and its deletion ("Zrušiť odsun"). Both follow
 // up the register, the automatic arrival on an own farm and the history.
-class TFormOpravaOdsunu : public QDialog
+class TFormOpravaOdsunu : public TOknoFarmy
 {
     Q_OBJECT
 
 public:
     TFormOpravaOdsunu(TDataModuleHlavny &dm, TSpolocneUdaje &hlavny, QWidget *parent = nullptr);
 
-    // Opens the window, modal over its parent, for the departures of this
-    // farm; returns at once.
-    void ZobrazPre(int farmaId);
-
-protected:
-    void showEvent(QShowEvent *udalost) override;
-
 private:
     void VytvorOvladace();
     void VytvorRozlozenie();
     void PripojObsluhy();
-    void FormShow();
+    void FormShow() override;
     void OtvorZoznamy();
     void OtvorOdsuny();
     void NacitajOdsun();
@@ -81,7 +74,6 @@ private:
     TFormSFarmy FormSFarmy;
     TFormMajitelia FormMajitelia;
 
-    int m_farmaId = 0;
     QList<TUdalost> m_udalosti;
     // The departure shown as stored; id 0 while none is shown.
     TPovodnyOdsun m_povodny;

@@ -49,79 +49,58 @@ TFrameVyberZvierat::TFrameVyberZvierat(TDataModuleHlavny &dm, QWidget *parent) :
 
 void TFrameVyberZvierat::VytvorOvladace()
 {
-    const auto pomenuj = [](QWidget *ovladac, const char *meno) {
-        ovladac->setObjectName(QString::fromLatin1(meno));
-    };
-    const auto skupina = [&](QGroupBox *&g, const char *meno, const QString &titulok) {
-        pomenuj(g = new QGroupBox(titulok, this), meno);
-    };
-    const auto panel = [&](QFrame *&p, const char *meno) {
-        pomenuj(p = new QFrame(this), meno);
+    const auto panel = [this](const char *meno) {
+        auto *p = Pomenovany(meno, new QFrame(this));
         p->setFrameShape(QFrame::StyledPanel);
-    };
-    const auto popis = [&](QLabel *&l, const char *meno, const QString &text) { pomenuj(l = new QLabel(text, this), meno); };
-    const auto tlacidlo = [&](QPushButton *&t, const char *meno, const QString &text) {
-        pomenuj(t = new QPushButton(text, this), meno);
-    };
-    // A masked edit of digits: its mask becomes a length and a validator;
-    // a click into it while empty starts at its first position.
-    const auto cislice = [&](QLineEdit *&e, const char *meno, int dlzka) {
-        pomenuj(e = new QLineEdit(this), meno);
-        e->setMaxLength(dlzka);
-        e->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(dlzka)), e));
-        PoziciaMaskEdit(e);
-    };
-    const auto datum = [&](TDatum *&d, const char *meno) {
-        pomenuj(d = new TDatum(this), meno);
+        return p;
     };
 
-    skupina(GroupBoxZvierataNaFarme, "GroupBoxZvierataNaFarme", QStringLiteral(" Zvieratá na farme "));
-    pomenuj(DBGridZvierataNaFarme = new QTableView(this), "DBGridZvierataNaFarme");
+    GroupBoxZvierataNaFarme = NovaSkupina(this, "GroupBoxZvierataNaFarme", QStringLiteral(" Zvieratá na farme "));
+    DBGridZvierataNaFarme = Pomenovany("DBGridZvierataNaFarme", new QTableView(this));
     DBGridZvierataNaFarme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridZvierataNaFarme->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridZvierataNaFarme->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridZvierataNaFarme->verticalHeader()->hide();
-    popis(LabelZviera, "LabelZviera", QStringLiteral("Zviera:"));
-    pomenuj(MaskEditZvieraStat = new QLineEdit(this), "MaskEditZvieraStat");
+    LabelZviera = NovyPopis(this, "LabelZviera", QStringLiteral("Zviera:"));
+    MaskEditZvieraStat = Pomenovany("MaskEditZvieraStat", new QLineEdit(this));
     MaskEditZvieraStat->setMaxLength(2);
     MaskEditZvieraStat->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), MaskEditZvieraStat));
     VelkePismena(MaskEditZvieraStat);
     PoziciaMaskEdit(MaskEditZvieraStat);
-    cislice(MaskEditZvieraCislo, "MaskEditZvieraCislo", 12);
-    tlacidlo(ButtonVyhladaj, "ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
+    MaskEditZvieraCislo = NoveCislice(this, "MaskEditZvieraCislo", 12);
+    ButtonVyhladaj = NoveTlacidlo(this, "ButtonVyhladaj", QStringLiteral("Vyhľadaj"));
 
-    skupina(GroupBoxVyberZvierat, "GroupBoxVyberZvierat", QStringLiteral(" Výber zvierat "));
-    tlacidlo(ButtonVyberZviera, "ButtonVyberZviera", QStringLiteral("Pridaj zviera >>>"));
-    tlacidlo(ButtonVyberCelaFarma, "ButtonVyberCelaFarma", QStringLiteral("Celá farma >>>"));
-    panel(PanelCiselnaRada, "PanelCiselnaRada");
-    popis(LabelStat, "LabelStat", QStringLiteral("Štát :"));
-    pomenuj(EditStat = new QLineEdit(this), "EditStat");
+    GroupBoxVyberZvierat = NovaSkupina(this, "GroupBoxVyberZvierat", QStringLiteral(" Výber zvierat "));
+    ButtonVyberZviera = NoveTlacidlo(this, "ButtonVyberZviera", QStringLiteral("Pridaj zviera >>>"));
+    ButtonVyberCelaFarma = NoveTlacidlo(this, "ButtonVyberCelaFarma", QStringLiteral("Celá farma >>>"));
+    PanelCiselnaRada = panel("PanelCiselnaRada");
+    LabelStat = NovyPopis(this, "LabelStat", QStringLiteral("Štát :"));
+    EditStat = Pomenovany("EditStat", new QLineEdit(this));
     EditStat->setMaxLength(2);
     VelkePismena(EditStat);
-    popis(LabelOd, "LabelOd", QStringLiteral("Od : "));
-    cislice(MaskEditCisloMin, "MaskEditCisloMin", 12);
-    popis(LabelDo, "LabelDo", QStringLiteral("Do : "));
-    cislice(MaskEditCisloMax, "MaskEditCisloMax", 12);
-    tlacidlo(ButtonVyberCisRada, "ButtonVyberCisRada", QStringLiteral("Čiselná rada >>>"));
-    panel(PanelRocnik, "PanelRocnik");
-    popis(LabelRocnik, "LabelRocnik", QStringLiteral("Rok narodenia : "));
-    cislice(MaskEditRocnik, "MaskEditRocnik", 4);
-    tlacidlo(ButtonVyberRocnik, "ButtonVyberRocnik", QStringLiteral("Ročník narodenia >>>"));
-    tlacidlo(ButtonOdoberZviera, "ButtonOdoberZviera", QStringLiteral("<<< Odober zviera"));
-    tlacidlo(ButtonOdoberVsetky, "ButtonOdoberVsetky", QStringLiteral("<<< Odober všetky zvieratá "));
-    panel(PanelDatumPrisunu, "PanelDatumPrisunu");
-    popis(OdDatumPrisunu, "OdDatumPrisunu", QStringLiteral("Od :"));
-    datum(DateTimePickerPrisunOd, "DateTimePickerPrisunOd");
-    popis(DoDatumPrisunu, "DoDatumPrisunu", QStringLiteral("Do :"));
-    datum(DateTimePickerPrisunDo, "DateTimePickerPrisunDo");
-    tlacidlo(ButtonDatumPrisunu, "ButtonDatumPrisunu", QStringLiteral("Dátum prísunu >>>"));
+    LabelOd = NovyPopis(this, "LabelOd", QStringLiteral("Od : "));
+    MaskEditCisloMin = NoveCislice(this, "MaskEditCisloMin", 12);
+    LabelDo = NovyPopis(this, "LabelDo", QStringLiteral("Do : "));
+    MaskEditCisloMax = NoveCislice(this, "MaskEditCisloMax", 12);
+    ButtonVyberCisRada = NoveTlacidlo(this, "ButtonVyberCisRada", QStringLiteral("Čiselná rada >>>"));
+    PanelRocnik = panel("PanelRocnik");
+    LabelRocnik = NovyPopis(this, "LabelRocnik", QStringLiteral("Rok narodenia : "));
+    MaskEditRocnik = NoveCislice(this, "MaskEditRocnik", 4);
+    ButtonVyberRocnik = NoveTlacidlo(this, "ButtonVyberRocnik", QStringLiteral("Ročník narodenia >>>"));
+    ButtonOdoberZviera = NoveTlacidlo(this, "ButtonOdoberZviera", QStringLiteral("<<< Odober zviera"));
+    ButtonOdoberVsetky = NoveTlacidlo(this, "ButtonOdoberVsetky", QStringLiteral("<<< Odober všetky zvieratá "));
+    PanelDatumPrisunu = panel("PanelDatumPrisunu");
+    OdDatumPrisunu = NovyPopis(this, "OdDatumPrisunu", QStringLiteral("Od :"));
+    DateTimePickerPrisunOd = NovyDatum(this, "DateTimePickerPrisunOd");
+    DoDatumPrisunu = NovyPopis(this, "DoDatumPrisunu", QStringLiteral("Do :"));
+    DateTimePickerPrisunDo = NovyDatum(this, "DateTimePickerPrisunDo");
+    ButtonDatumPrisunu = NoveTlacidlo(this, "ButtonDatumPrisunu", QStringLiteral("Dátum prísunu >>>"));
 
-    skupina(GroupBoxOdsuvaneZvierata, "GroupBoxOdsuvaneZvierata", QStringLiteral(" Zoznam zvierat na odsun "));
-    pomenuj(ListBoxVyber = new QListWidget(this), "ListBoxVyber");
-    popis(LabelPocet, "LabelPocet", QStringLiteral("Počet odsúvaných zvierat:"));
-    popis(LabelPocetZvierat, "LabelPocetZvierat", QStringLiteral("0"));
+    GroupBoxOdsuvaneZvierata = NovaSkupina(this, "GroupBoxOdsuvaneZvierata", QStringLiteral(" Zoznam zvierat na odsun "));
+    ListBoxVyber = Pomenovany("ListBoxVyber", new QListWidget(this));
+    LabelPocet = NovyPopis(this, "LabelPocet", QStringLiteral("Počet odsúvaných zvierat:"));
+    LabelPocetZvierat = NovyPopis(this, "LabelPocetZvierat", QStringLiteral("0"));
 }
 
 void TFrameVyberZvierat::VytvorRozlozenie()

@@ -39,13 +39,6 @@ const QList<QPair<QString, QString>> stlpceMriezky = {
 
 const QString titulokDokladu = QStringLiteral("Doklad premiestnenia ...");
 
-template <typename T>
-T *Ovladac(const char *meno, T *ovladac)
-{
-    ovladac->setObjectName(QString::fromLatin1(meno));
-    return ovladac;
-}
-
 // A farm number: three upper-case letters or digits, three digits.
 void CisloFarmy(QLineEdit *edit)
 {
@@ -70,18 +63,18 @@ TFormPremiestnenie::TFormPremiestnenie(TDataModuleHlavny &dm, TSpolocneUdaje &hl
 
 void TFormPremiestnenie::VytvorOvladace()
 {
-    const auto edit = [this](const char *meno) { return Ovladac(meno, new QLineEdit(this)); };
+    const auto edit = [this](const char *meno) { return Pomenovany(meno, new QLineEdit(this)); };
     const auto tlacidlo = [this](const char *meno, const QString &text) {
-        return Ovladac(meno, new QPushButton(text, this));
+        return Pomenovany(meno, new QPushButton(text, this));
     };
     const auto vyber = [this](const char *meno) {
-        auto *t = Ovladac(meno, new QToolButton(this));
+        auto *t = Pomenovany(meno, new QToolButton(this));
         t->setText(QStringLiteral("..."));
         t->setFocusPolicy(Qt::NoFocus);
         return t;
     };
-    CheckBoxRusenie = Ovladac("CheckBoxRusenie", new QCheckBox(QStringLiteral("Rušenie premiestnenia"), this));
-    DateTimePickerDatumPrem = Ovladac("DateTimePickerDatumPrem", new TDatum(this));
+    CheckBoxRusenie = Pomenovany("CheckBoxRusenie", new QCheckBox(QStringLiteral("Rušenie premiestnenia"), this));
+    DateTimePickerDatumPrem = Pomenovany("DateTimePickerDatumPrem", new TDatum(this));
     DateTimePickerDatumPrem->setDate(QDate::currentDate());
     MaskEditFarmaKam = edit("MaskEditFarmaKam");
     CisloFarmy(MaskEditFarmaKam);
@@ -100,15 +93,15 @@ void TFormPremiestnenie::VytvorOvladace()
     EditNazovO->setReadOnly(true);
     BitBtnOK = tlacidlo("BitBtnOK", QStringLiteral("Výber OK"));
 
-    CheckBoxZostava = Ovladac("CheckBoxZostava", new QCheckBox(QStringLiteral("Zostava"), this));
-    CheckBoxElForma = Ovladac("CheckBoxElForma", new QCheckBox(QStringLiteral("Elektr.forma pre NARV"), this));
-    CheckBoxExportOdsun = Ovladac("CheckBoxExportOdsun", new QCheckBox(
+    CheckBoxZostava = Pomenovany("CheckBoxZostava", new QCheckBox(QStringLiteral("Zostava"), this));
+    CheckBoxElForma = Pomenovany("CheckBoxElForma", new QCheckBox(QStringLiteral("Elektr.forma pre NARV"), this));
+    CheckBoxExportOdsun = Pomenovany("CheckBoxExportOdsun", new QCheckBox(
         QStringLiteral("Súbor odsúvaných zvierat pre farmu, kde sa zvieratá premiestňujú"), this));
     BitBtnVystup = tlacidlo("BitBtnVystup", QStringLiteral("Vytvor výstup"));
 
     ADOQueryPresunXML = new QSqlQueryModel(this);
     ADOQueryPresunXML->setObjectName(QStringLiteral("ADOQueryPresunXML"));
-    DBGridPresun = Ovladac("DBGridPresun", new QTableView(this));
+    DBGridPresun = Pomenovany("DBGridPresun", new QTableView(this));
     DBGridPresun->setModel(ADOQueryPresunXML);
     DBGridPresun->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridPresun->setSelectionBehavior(QAbstractItemView::SelectRows);

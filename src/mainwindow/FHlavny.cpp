@@ -216,7 +216,9 @@ void TFormHlavny::NastavPrikazyFarmy()
     // A stored farm number that is no longer an own farm leaves the id 0 too.
     const bool jeFarma = AktFarmaID != 0;
     for (QAction *prikaz : std::as_const(m_prikazyFarmy))
-        prikaz->setEnabled(jeFarma && !JePripravovany(prikaz) && (prikaz != PrirMajitelZviera || m_jeMajitel));
+        prikaz->setEnabled(jeFarma);
+    for (QAction *prikaz : std::as_const(m_prikazyMajitela))
+        prikaz->setEnabled(jeFarma && m_jeMajitel);
 }
 
 namespace {

@@ -53,6 +53,23 @@ public:
     // read their animals when they are first opened.
     static constexpr int NajviacZvieratOtvorenych = 5000;
 
+    // When a command of the menu can be given.
+    enum class TDostupnost { Vzdy, SFarmou, SFarmouAMajitelom };
+    // One command of the menu: the menu it is in ("menu > submenu" for a
+    // submenu), its caption with its accelerator, its hint, the object name
+    // and the handler; a row without a name is a separator.
+    struct TPrikazMenu
+    {
+        QString Menu;
+        QString Text;
+        QString Napoveda;
+        const char *Meno;
+        void (TFormHlavny::*Obsluha)();
+        TDostupnost Dostupnost;
+    };
+    // The menu's commands in the order shown.
+    static const QList<TPrikazMenu> &PrikazyMenu();
+
 private:
     // Controls.
     QFrame *PanelHorny;
@@ -75,33 +92,6 @@ private:
     TFrameZviera *FrameZviera = nullptr;
     QLabel *PanelStavu0;
     QLabel *PanelStavu1;
-
-    // Commands of the menu (the toolbar repeats some of them).
-    QAction *ZalohaDatabazy1;
-    QAction *ObnovaDatabazy1;
-    QAction *FariemSlovenska1;
-    QAction *AktualCiselnikov;
-    QAction *ImportzXML1;
-    QAction *ZmenaUzitZam;
-    QAction *PrirMajitelZviera;
-    QAction *Cisteniedatabazy1;
-    QAction *Koniec1;
-    QAction *VyberFarmy;
-    QAction *MojeFarmy;
-    QAction *FarmySR;
-    QAction *Majitelia;
-    QAction *NovyPrisun;
-    QAction *OpravaPrisunu;
-    QAction *NovyOdsun;
-    QAction *OpravaOdsunu;
-    QAction *Hlasenie;
-    QAction *Premiestnenie;
-    QAction *Indregister;
-    QAction *PrehladyPohybov;
-    QAction *Prehladyzvierat;
-    QAction *ciselniky;
-    QAction *Prruka1;
-    QAction *Oprograme1;
 
     // Handlers.
     void KoniecClick();
@@ -156,8 +146,7 @@ private:
     void ZalozPrvuFarmu();
     void NastavAktFarmu(const QString &cisFarmy);
     // The commands that work on the current farm are enabled only while a farm
-    // is current, the owner assignment only while an owner exists too; a
-    // command whose window comes later stays disabled.
+    // is current, the owner assignment only while an owner exists too.
     void NastavPrikazyFarmy();
     void PostavStrom();
     // Reads the animals of a farm node that has none yet.
@@ -178,7 +167,10 @@ private:
     TDataModuleHlavny &m_dm;
     struct TDialogy;
     std::unique_ptr<TDialogy> m_dialogy;
+    // The commands that work on the current farm, and of them the ones that
+    // need an owner too.
     QList<QAction *> m_prikazyFarmy;
+    QList<QAction *> m_prikazyMajitela;
     QList<TZvieraHladania> m_najdene;
     bool m_jeMajitel = false;
     bool m_zobrazene = false;

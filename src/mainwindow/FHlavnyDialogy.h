@@ -44,7 +44,3 @@ struct TFormHlavny::TDialogy
     TFormZvieraMajitel FormZvieraMajitel;
     TFormUzitZam FormUzitZam;
 };
-
-// A command whose window comes with a later version: shown, but disabled.
-void OznacPripravovany(QAction *prikaz);
-bool JePripravovany(const QAction *prikaz);

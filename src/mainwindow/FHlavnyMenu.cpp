@@ -1,6 +1,7 @@
 // The main window's menu, toolbar and the handlers that open other windows.
 #include <QAction>
 #include <QDir>
+#include <QHash>
 #include <QProgressDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,21 +18,6 @@
 #include "UProgram.h"
 #include "USpravy.h"
 
-namespace {
-const char *const pripravovany = "vuradede_pripravovany";
-}
-
-void OznacPripravovany(QAction *prikaz)
-{
-    prikaz->setProperty(pripravovany, true);
-    prikaz->setEnabled(false);
-}
-
-bool JePripravovany(const QAction *prikaz)
-{
-    return prikaz->property(pripravovany).toBool();
-}
-
 TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
     : FormNaseFarmy(dm, hlavny, &hlavny), FormSFarmy(dm, &hlavny), FormMajitelia(dm, hlavny, &hlavny),
       FormCiselniky(dm, &hlavny), FormCistenieDatabazy(hlavny, &hlavny),
@@ -44,95 +30,88 @@ TFormHlavny::TDialogy::TDialogy(TDataModuleHlavny &dm, TFormHlavny &hlavny)
 {
 }
 
+// The menu's commands in the order shown. A command's menu is its caption,
+// a submenu's "menu > submenu"; a row without a name is a separator.
+const QList<TFormHlavny::TPrikazMenu> &TFormHlavny::PrikazyMenu()
+{
+    using H = TFormHlavny;
+    using D = TDostupnost;
+    static const QList<TPrikazMenu> prikazy = {
+        {"&Súbor", {}, {}, nullptr, nullptr, D::Vzdy},
+        {"&Súbor", "&Záloha databázy", {}, "ZalohaDatabazy1", &H::ZalohaDatabazy1Click, D::Vzdy},
+        {"&Súbor", "&Obnova databázy", {}, "ObnovaDatabazy1", &H::ObnovaDatabazy1Click, D::Vzdy},
+        {"&Súbor > &Aktualizácia", "&Fariem Slovenska", {}, "FariemSlovenska1", &H::FariemSlovenska1Click, D::Vzdy},
+        {"&Súbor > &Aktualizácia", "&Číselníkov", {}, "AktualCiselnikov", &H::AktualCiselnikovClick, D::Vzdy},
+        {"&Súbor", {}, {}, nullptr, nullptr, D::Vzdy},
+        {"&Súbor", "&Import zvierat z inej farmy", {}, "ImportzXML1", &H::ImportzXML1Click, D::Vzdy},
+        {"&Súbor", {}, {}, nullptr, nullptr, D::Vzdy},
+        {"&Súbor", "Z&mena úžitkového zamerania", {}, "ZmenaUzitZam", &H::ZmenaUzitZamClick, D::SFarmou},
+        {"&Súbor", "&Priradenie majiteľa zvieratám", {}, "PrirMajitelZviera", &H::PrirMajitelZvieraClick, D::SFarmouAMajitelom},
+        {"&Súbor", {}, {}, nullptr, nullptr, D::Vzdy},
+        {"&Súbor", "Čistenie databázy", {}, "Cisteniedatabazy1", &H::Cisteniedatabazy1Click, D::Vzdy},
+        {"&Súbor", {}, {}, nullptr, nullptr, D::Vzdy},
+        {"&Súbor", "&Koniec", {}, "Koniec1", &H::KoniecClick, D::Vzdy},
+        {"&Farmy a majitelia", "&Výber farmy", "Výber aktuálnej farmy", "VyberFarmy", &H::VyberFarmyClick, D::Vzdy},
+        {"&Farmy a majitelia", "&Moje farmy", "Prezeranie a editácia detailov mojch fariem", "MojeFarmy",
+         &H::MojeFarmyClick, D::Vzdy},
+        {"&Farmy a majitelia", "&Farmy SR", "Číselník fariem Slovenska", "FarmySR", &H::FarmySRClick, D::Vzdy},
+        {"&Farmy a majitelia", "M&ajitelia", "Zoznam majiteľov", "Majitelia", &H::MajiteliaClick, D::Vzdy},
+        {"&Pohyby > &Prísun", "&Nové prísuny", {}, "NovyPrisun", &H::NovyPrisunClick, D::SFarmou},
+        {"&Pohyby > &Prísun", "&Zmena už zapísaných prísunov", {}, "OpravaPrisunu", &H::OpravaPrisunuClick, D::SFarmou},
+        {"&Pohyby > &Odsun", "&Nové odsuny", {}, "NovyOdsun", &H::NovyOdsunClick, D::SFarmou},
+        {"&Pohyby > &Odsun", "&Zmena už zapísaných odsunov", {}, "OpravaOdsunu", &H::OpravaOdsunuClick, D::SFarmou},
+        {"&Hlásenia do NARV", "&Hlásenie zmien ", {}, "Hlasenie", &H::HlasenieClick, D::SFarmou},
+        {"&Hlásenia do NARV", "&Doklad k premiesteniu", {}, "Premiestnenie", &H::PremiestnenieClick, D::SFarmou},
+        {"Z&obraziť", "&Individuálny register", {}, "Indregister", &H::IndregisterClick, D::SFarmou},
+        {"Z&obraziť", "&Prehľady pohybov", {}, "PrehladyPohybov", &H::PrehladyPohybovClick, D::SFarmou},
+        {"Z&obraziť", "Prehľady &zvierat", {}, "Prehladyzvierat", &H::PrehladyzvieratClick, D::SFarmou},
+        {"Z&obraziť", "Číselníky", {}, "ciselniky", &H::ciselnikyClick, D::Vzdy},
+        {"&Pomoc", "Príručka", {}, "Prruka1", &H::Prruka1Click, D::Vzdy},
+        {"&Pomoc", "O programe", {}, "Oprograme1", &H::Oprograme1Click, D::Vzdy},
+    };
+    return prikazy;
+}
+
 void TFormHlavny::VytvorMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenuHlavne"));
-    // One menu item: caption, hint, object name, handler (none: its window comes later).
-    const auto polozka = [this](QMenu *menu, const QString &text, const QString &hint, const char *meno,
-                                void (TFormHlavny::*obsluha)()) {
-        QAction *prikaz = menu->addAction(text);
-        prikaz->setObjectName(QString::fromLatin1(meno));
-        if (!hint.isEmpty()) {
-            prikaz->setStatusTip(hint);
-            prikaz->setToolTip(hint);
+    // What a submenu's item says in the status bar.
+    const QHash<QString, QString> napovedyPodmenu = {
+        {QStringLiteral("&Pohyby > &Prísun"), QStringLiteral("Prísuny zvierat na aktuálnu farmu")},
+        {QStringLiteral("&Pohyby > &Odsun"), QStringLiteral("Odsunz yvierat z aktuálnej farmy")}};
+    QHash<QString, QMenu *> menu;
+    QHash<QString, QAction *> prikazy;
+    const auto menuPrikazu = [&](const QString &cesta) {
+        QMenu *&m = menu[cesta];
+        if (!m) {
+            const qsizetype oddelovac = cesta.lastIndexOf(QLatin1String(" > "));
+            m = oddelovac < 0 ? menuBar()->addMenu(cesta)
+                              : menu.value(cesta.left(oddelovac))->addMenu(cesta.mid(oddelovac + 3));
+            m->menuAction()->setStatusTip(napovedyPodmenu.value(cesta));
         }
-        if (obsluha)
-            connect(prikaz, &QAction::triggered, this, ChranenaObsluha([this, obsluha] { (this->*obsluha)(); }));
-        else
-            OznacPripravovany(prikaz);
-        return prikaz;
+        return m;
     };
-
-    QMenu *subor = menuBar()->addMenu(QStringLiteral("&Súbor"));
-    subor->addSeparator();
-    ZalohaDatabazy1 = polozka(subor, QStringLiteral("&Záloha databázy"), {}, "ZalohaDatabazy1",
-                              &TFormHlavny::ZalohaDatabazy1Click);
-    ObnovaDatabazy1 = polozka(subor, QStringLiteral("&Obnova databázy"), {}, "ObnovaDatabazy1",
-                              &TFormHlavny::ObnovaDatabazy1Click);
-    QMenu *aktualizacia = subor->addMenu(QStringLiteral("&Aktualizácia"));
-    FariemSlovenska1 = polozka(aktualizacia, QStringLiteral("&Fariem Slovenska"), {}, "FariemSlovenska1",
-                               &TFormHlavny::FariemSlovenska1Click);
-    AktualCiselnikov = polozka(aktualizacia, QStringLiteral("&Číselníkov"), {}, "AktualCiselnikov",
-                               &TFormHlavny::AktualCiselnikovClick);
-    subor->addSeparator();
-    ImportzXML1 = polozka(subor, QStringLiteral("&Import zvierat z inej farmy"), {}, "ImportzXML1",
-                          &TFormHlavny::ImportzXML1Click);
-    subor->addSeparator();
-    ZmenaUzitZam = polozka(subor, QStringLiteral("Z&mena úžitkového zamerania"), {}, "ZmenaUzitZam",
-                           &TFormHlavny::ZmenaUzitZamClick);
-    PrirMajitelZviera =
-        polozka(subor, QStringLiteral("&Priradenie majiteľa zvieratám"), {}, "PrirMajitelZviera",
-                &TFormHlavny::PrirMajitelZvieraClick);
-    subor->addSeparator();
-    Cisteniedatabazy1 = polozka(subor, QStringLiteral("Čistenie databázy"), {}, "Cisteniedatabazy1",
-                                &TFormHlavny::Cisteniedatabazy1Click);
-    subor->addSeparator();
-    Koniec1 = polozka(subor, QStringLiteral("&Koniec"), {}, "Koniec1", &TFormHlavny::KoniecClick);
-
-    QMenu *farmy = menuBar()->addMenu(QStringLiteral("&Farmy a majitelia"));
-    VyberFarmy = polozka(farmy, QStringLiteral("&Výber farmy"), QStringLiteral("Výber aktuálnej farmy"),
-                         "VyberFarmy", &TFormHlavny::VyberFarmyClick);
-    MojeFarmy = polozka(farmy, QStringLiteral("&Moje farmy"),
-                        QStringLiteral("Prezeranie a editácia detailov mojch fariem"), "MojeFarmy",
-                        &TFormHlavny::MojeFarmyClick);
-    FarmySR = polozka(farmy, QStringLiteral("&Farmy SR"), QStringLiteral("Číselník fariem Slovenska"), "FarmySR",
-                      &TFormHlavny::FarmySRClick);
-    Majitelia = polozka(farmy, QStringLiteral("M&ajitelia"), QStringLiteral("Zoznam majiteľov"), "Majitelia",
-                        &TFormHlavny::MajiteliaClick);
-
-    QMenu *pohyby = menuBar()->addMenu(QStringLiteral("&Pohyby"));
-    QMenu *prisun = pohyby->addMenu(QStringLiteral("&Prísun"));
-    prisun->menuAction()->setStatusTip(QStringLiteral("Prísuny zvierat na aktuálnu farmu"));
-    NovyPrisun = polozka(prisun, QStringLiteral("&Nové prísuny"), {}, "NovyPrisun", &TFormHlavny::NovyPrisunClick);
-    OpravaPrisunu = polozka(prisun, QStringLiteral("&Zmena už zapísaných prísunov"), {}, "OpravaPrisunu",
-                            &TFormHlavny::OpravaPrisunuClick);
-    QMenu *odsun = pohyby->addMenu(QStringLiteral("&Odsun"));
-    odsun->menuAction()->setStatusTip(QStringLiteral("Odsunz yvierat z aktuálnej farmy"));
-    NovyOdsun = polozka(odsun, QStringLiteral("&Nové odsuny"), {}, "NovyOdsun", &TFormHlavny::NovyOdsunClick);
-    OpravaOdsunu = polozka(odsun, QStringLiteral("&Zmena už zapísaných odsunov"), {}, "OpravaOdsunu",
-                           &TFormHlavny::OpravaOdsunuClick);
-
-    QMenu *hlasenia = menuBar()->addMenu(QStringLiteral("&Hlásenia do NARV"));
-    Hlasenie = polozka(hlasenia, QStringLiteral("&Hlásenie zmien "), {}, "Hlasenie", &TFormHlavny::HlasenieClick);
-    Premiestnenie = polozka(hlasenia, QStringLiteral("&Doklad k premiesteniu"), {}, "Premiestnenie",
-                            &TFormHlavny::PremiestnenieClick);
-
-    QMenu *zobrazit = menuBar()->addMenu(QStringLiteral("Z&obraziť"));
-    Indregister = polozka(zobrazit, QStringLiteral("&Individuálny register"), {}, "Indregister",
-                          &TFormHlavny::IndregisterClick);
-    PrehladyPohybov = polozka(zobrazit, QStringLiteral("&Prehľady pohybov"), {}, "PrehladyPohybov",
-                              &TFormHlavny::PrehladyPohybovClick);
-    Prehladyzvierat = polozka(zobrazit, QStringLiteral("Prehľady &zvierat"), {}, "Prehladyzvierat",
-                              &TFormHlavny::PrehladyzvieratClick);
-    ciselniky = polozka(zobrazit, QStringLiteral("Číselníky"), {}, "ciselniky", &TFormHlavny::ciselnikyClick);
-
-    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
-    Prruka1 = polozka(pomoc, QStringLiteral("Príručka"), {}, "Prruka1", &TFormHlavny::Prruka1Click);
-    Oprograme1 = polozka(pomoc, QStringLiteral("O programe"), {}, "Oprograme1", &TFormHlavny::Oprograme1Click);
-
-    // Each of these records, reports or shows the data of the current farm.
-    m_prikazyFarmy = {ZmenaUzitZam, PrirMajitelZviera, NovyPrisun, OpravaPrisunu, NovyOdsun, OpravaOdsunu,
-                      Hlasenie, Premiestnenie, Indregister, PrehladyPohybov, Prehladyzvierat};
+    for (const TPrikazMenu &p : PrikazyMenu()) {
+        const qsizetype oddelovac = p.Menu.indexOf(QLatin1String(" > "));
+        if (oddelovac >= 0)
+            menuPrikazu(p.Menu.left(oddelovac));
+        QMenu *m = menuPrikazu(p.Menu);
+        if (!p.Meno) {
+            m->addSeparator();
+            continue;
+        }
+        QAction *prikaz = Pomenovany(p.Meno, m->addAction(p.Text));
+        if (!p.Napoveda.isEmpty()) {
+            prikaz->setStatusTip(p.Napoveda);
+            prikaz->setToolTip(p.Napoveda);
+        }
+        connect(prikaz, &QAction::triggered, this, ChranenaObsluha([this, obsluha = p.Obsluha] { (this->*obsluha)(); }));
+        if (p.Dostupnost == TDostupnost::SFarmou)
+            m_prikazyFarmy << prikaz;
+        else if (p.Dostupnost == TDostupnost::SFarmouAMajitelom)
+            m_prikazyMajitela << prikaz;
+        prikazy.insert(QString::fromLatin1(p.Meno), prikaz);
+    }
     NastavPrikazyFarmy();
 
     // The toolbar repeats the movement and report commands, icons only.
@@ -140,24 +119,39 @@ void TFormHlavny::VytvorMenu()
     nastroje->setObjectName(QStringLiteral("ToolBarHlavny"));
     nastroje->setToolButtonStyle(Qt::ToolButtonIconOnly);
     nastroje->setMovable(false);
-    const auto tlacidlo = [nastroje](QAction *prikaz, const QString &hint, const QString &znak, const char *farba) {
-        QAction *kopia = nastroje->addAction(IkonaNastroja(znak, QColor(QLatin1String(farba))), hint);
+    // A command's button: its hint, the sign and colour of its icon; a row without a command is a gap.
+    struct TTlacidlo
+    {
+        const char *Prikaz;
+        QString Napoveda;
+        QString Znak;
+        const char *Farba;
+    };
+    const QList<TTlacidlo> tlacidla = {
+        {"NovyPrisun", QStringLiteral("Nový prísun"), QStringLiteral("P+"), "#3f8f3a"},
+        {"OpravaPrisunu", QStringLiteral("Zmena už zapísaných prísunov"), QStringLiteral("P"), "#6aa564"},
+        {},
+        {"NovyOdsun", QStringLiteral("Nový odsun"), QStringLiteral("O+"), "#b5651d"},
+        {"OpravaOdsunu", QStringLiteral("Zmena už zapísaných odsunov"), QStringLiteral("O"), "#c98c4f"},
+        {},
+        {"Hlasenie", QStringLiteral("Hlásenie zmien"), QStringLiteral("H"), "#2e6ca4"},
+        {"Premiestnenie", QStringLiteral("Doklad k premiestneniu"), QStringLiteral("D"), "#5a8cc0"},
+        {},
+        {"Koniec1", QStringLiteral("Koniec"), QStringLiteral("X"), "#8a8a8a"},
+    };
+    for (const TTlacidlo &t : tlacidla) {
+        if (!t.Prikaz) {
+            nastroje->addSeparator();
+            continue;
+        }
+        QAction *prikaz = prikazy.value(QString::fromLatin1(t.Prikaz));
+        QAction *kopia = nastroje->addAction(IkonaNastroja(t.Znak, QColor(QLatin1String(t.Farba))), t.Napoveda);
         kopia->setObjectName(QStringLiteral("ToolButton") + prikaz->objectName());
-        kopia->setToolTip(hint);
+        kopia->setToolTip(t.Napoveda);
         kopia->setEnabled(prikaz->isEnabled());
         connect(prikaz, &QAction::enabledChanged, kopia, &QAction::setEnabled);
         connect(kopia, &QAction::triggered, prikaz, &QAction::trigger);
-    };
-    tlacidlo(NovyPrisun, QStringLiteral("Nový prísun"), QStringLiteral("P+"), "#3f8f3a");
-    tlacidlo(OpravaPrisunu, QStringLiteral("Zmena už zapísaných prísunov"), QStringLiteral("P"), "#6aa564");
-    nastroje->addSeparator();
-    tlacidlo(NovyOdsun, QStringLiteral("Nový odsun"), QStringLiteral("O+"), "#b5651d");
-    tlacidlo(OpravaOdsunu, QStringLiteral("Zmena už zapísaných odsunov"), QStringLiteral("O"), "#c98c4f");
-    nastroje->addSeparator();
-    tlacidlo(Hlasenie, QStringLiteral("Hlásenie zmien"), QStringLiteral("H"), "#2e6ca4");
-    tlacidlo(Premiestnenie, QStringLiteral("Doklad k premiestneniu"), QStringLiteral("D"), "#5a8cc0");
-    nastroje->addSeparator();
-    tlacidlo(Koniec1, QStringLiteral("Koniec"), QStringLiteral("X"), "#8a8a8a");
+    }
 }
 
 // Both own-farm preparations say themselves when there is no own farm.

@@ -10,7 +10,7 @@
 
 #include "DMHlavny.h"
 #include "UOvladanie.h"
-#include "UPohlady.h"
+#include "UPrehladImportu.h"
 #include "USpolocne.h"
 #include "USpravy.h"
 #include "UStlpce.h"

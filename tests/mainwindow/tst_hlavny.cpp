@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTest>
 #include <QToolBar>
@@ -36,6 +37,44 @@
 #include "USql.h"
 
 namespace {
+
+// A command of the menu reached by the keyboard: the accelerators typed
+// after Alt, and what the command opens.
+struct TPrikazZKlavesnice
+{
+    const char *Prikaz;
+    QString Klavesy;
+    QString Otvori;
+};
+
+const QList<TPrikazZKlavesnice> &PrikazyZKlavesnice()
+{
+    static const QList<TPrikazZKlavesnice> prikazy = {
+        {"ZalohaDatabazy1", "sz", "otázka Záloha databázy"},
+        {"ObnovaDatabazy1", "so", "otázka Obnova databázy"},
+        {"FariemSlovenska1", "saf", "otázka Aktualizácia fariem Slovenska"},
+        {"AktualCiselnikov", "sač", "otázka Aktualizácia číselníkov"},
+        {"ImportzXML1", "si", "súbor Výber XML dokumentu pre prísun od registrovaného chovateľa"},
+        {"ZmenaUzitZam", "sm", "FormUzitZam"},
+        {"PrirMajitelZviera", "sp", "FormZvieraMajitel"},
+        {"Cisteniedatabazy1", QString(), "otázka Čistenie databázy"},
+        {"Koniec1", "sk", "koniec"},
+        {"VyberFarmy", "fv", "FormNaseFarmy"},
+        {"MojeFarmy", "fm", "FormNaseFarmy"},
+        {"FarmySR", "ff", "FormSFarmy"},
+        {"Majitelia", "fa", "FormMajitelia"},
+        {"NovyPrisun", "ppn", "FormNovyPrisun"},
+        {"OpravaPrisunu", "ppz", "FormOpravaPrisunu"},
+        {"NovyOdsun", "pon", "FormOdsun"},
+        {"OpravaOdsunu", "poz", "FormOpravaOdsunu"},
+        {"Hlasenie", "hh", "FormHlasenie"},
+        {"Premiestnenie", "hd", "FormPremiestnenie"},
+        {"Indregister", "oi", "záložka Individuálny register"},
+        {"PrehladyPohybov", "op", "záložka Pohyby"},
+        {"Prehladyzvierat", "oz", "záložka Zvieratá"},
+    };
+    return prikazy;
+}
 
 // Each node as "text|kind", depth first.
 QStringList Uzly(QTreeWidget *strom)
@@ -76,7 +115,8 @@ private:
 
     // Triggers a command: the name of the modal window it opened (closed at
     // once), empty when it opened none.
-    QString OtvoreneOkno(QAction *prikaz)
+    QString OtvoreneOkno(QAction *prikaz) { return OtvoreneOkno([prikaz] { prikaz->trigger(); }); }
+    QString OtvoreneOkno(const std::function<void()> &prikaz)
     {
         QString okno;
         QTimer zatvor;
@@ -88,10 +128,28 @@ private:
             }
         });
         zatvor.start(0);
-        prikaz->trigger();
+        prikaz();
         // A window opened without its own event loop is closed here.
         QCoreApplication::processEvents();
         return okno;
+    }
+
+    // Whether the command is in the menu or one of its submenus.
+    static bool ObsahujePrikaz(const QMenu *menu, const QAction *prikaz)
+    {
+        if (!menu)
+            return false;
+        for (const QAction *a : menu->actions())
+            if (a == prikaz || ObsahujePrikaz(a->menu(), prikaz))
+                return true;
+        return false;
+    }
+
+    // Types a key as the user does, the letter given as text too (an
+    // accelerator may be a letter beyond ASCII).
+    static void Klaves(QWidget *kam, QChar znak, Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+    {
+        QTest::sendKeyEvent(QTest::Click, kam, Qt::Key(znak.toUpper().unicode()), QString(znak), modifikatory);
     }
 
     void Hladaj(const QString &stat, const QString &cislo)
@@ -570,6 +628,98 @@ private slots:
         Prikaz("Majitelia")->trigger();
         QVERIFY(!vyberFariem);
         QVERIFY(!vyberMajitela);
+    }
+
+    // Every command of the menu, reached by the keyboard as the user does:
+    // Alt with the menu's accelerator, then each submenu's and the command's
+    // own (one without an accelerator from its item). What it opens: a window by its name, a question or a file dialog
+    // by its caption (answered "Nie" or cancelled), a tab of the farm view,
+    // or the end of the program.
+    void prikazyZKlavesnice_data()
+    {
+        QTest::addColumn<QString>("klavesy");
+        QTest::addColumn<QString>("prikaz");
+        QTest::addColumn<QString>("otvori");
+        for (const TPrikazZKlavesnice &p : PrikazyZKlavesnice())
+            QTest::newRow(p.Prikaz) << p.Klavesy << QString::fromLatin1(p.Prikaz) << p.Otvori;
+    }
+    void prikazyZKlavesnice()
+    {
+        QFETCH(QString, klavesy);
+        QFETCH(QString, prikaz);
+        QFETCH(QString, otvori);
+        Zobraz();
+        TFormHlavny::KoniecBezZalohy = true;  // "&Koniec" asks nothing here
+        Strom()->setCurrentItem(TFormHlavny::NajdiUzol(Strom(), "Farma: A10001"));
+        // The command is the one the keys reach, of the caption they spell.
+        QAction *akcia = Prikaz(qPrintable(prikaz));
+        QVERIFY(akcia->isEnabled());
+        // A caption without an accelerator is reached from its item only.
+        QCOMPARE(QKeySequence::mnemonic(akcia->text()),
+                 klavesy.isEmpty() ? QKeySequence() : QKeySequence(QStringLiteral("Alt+") + klavesy.back().toUpper()));
+        spravy->Odpovede << TOdpoved::Nie;
+        spravy->Subory << QString();
+        bool spusteny = false;
+        connect(akcia, &QAction::triggered, this, [&spusteny] { spusteny = true; });
+        const QString okno = OtvoreneOkno([this, &klavesy, akcia] {
+            if (klavesy.isEmpty()) {
+                akcia->trigger();
+                return;
+            }
+            // Alt+P names two menus ("&Pohyby", "&Pomoc"): pressed again
+            // after Esc, it opens the other one, as for the user.
+            Klaves(hlavny.get(), klavesy[0], Qt::AltModifier);
+            if (!ObsahujePrikaz(qobject_cast<QMenu *>(QApplication::activePopupWidget()), akcia)) {
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                Klaves(hlavny.get(), klavesy[0], Qt::AltModifier);
+            }
+            for (qsizetype i = 1; i < klavesy.size(); ++i) {
+                QWidget *menu = QApplication::activePopupWidget();
+                QVERIFY2(menu, qPrintable(klavesy.left(i)));
+                Klaves(menu, klavesy[i]);
+            }
+        });
+        QVERIFY(spusteny);
+        QString vysledok = okno;
+        if (vysledok.isEmpty() && !spravy->Zaznam.isEmpty())
+            vysledok = "otázka " + spravy->Zaznam[0].Titulok;
+        else if (vysledok.isEmpty() && !spravy->Dialogy.isEmpty())
+            vysledok = "súbor " + spravy->Dialogy[0].Titulok;
+        else if (vysledok.isEmpty() && !hlavny->isVisible())
+            vysledok = "koniec";
+        else if (vysledok.isEmpty()) {
+            auto *zalozky = Ovladac<QTabWidget>("PageControlFarma");
+            QVERIFY(zalozky->isVisible());
+            vysledok = "záložka " + zalozky->tabText(zalozky->currentIndex());
+        }
+        // The answers a command did not ask for are not its fault.
+        spravy->Odpovede.clear();
+        spravy->Subory.clear();
+        QCOMPARE(vysledok, otvori);
+    }
+
+    // The rows above cover every command of the menu's table but the three
+    // whose windows only show (the code lists, the manual, the program's
+    // version), which open from their items.
+    void prikazyMenuOtvaraju()
+    {
+        Zobraz();
+        QCOMPARE(OtvoreneOkno(Prikaz("ciselniky")), QStringLiteral("FormCiselniky"));
+        QCOMPARE(OtvoreneOkno(Prikaz("Oprograme1")), QStringLiteral("FormOPrograme"));
+        Prikaz("Prruka1")->trigger();
+        QTRY_VERIFY(Ovladac<QWidget>("FormPrirucka")->isVisible());
+        Ovladac<QWidget>("FormPrirucka")->close();
+
+        QStringList preverene = {"ciselniky", "Oprograme1", "Prruka1"};
+        for (const TPrikazZKlavesnice &p : PrikazyZKlavesnice())
+            preverene << QString::fromLatin1(p.Prikaz);
+        QStringList vTabulke;
+        for (const TFormHlavny::TPrikazMenu &p : TFormHlavny::PrikazyMenu())
+            if (p.Meno)
+                vTabulke << QString::fromLatin1(p.Meno);
+        preverene.sort();
+        vTabulke.sort();
+        QCOMPARE(vTabulke, preverene);
     }
 
     void prikazyMenu()
