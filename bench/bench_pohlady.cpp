@@ -10,14 +10,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 #include <functional>
@@ -29,8 +27,38 @@
 #include "TestOkno.h"
 #include "UDatum.h"
 #include "UOvladaceDB.h"
+#include "USpravy.h"
 
 namespace {
+
+// Stands in for the user at the report: the set-up dialog answered with the
+// preview, and the preview timed from the click until it is on screen. Other
+// messages take their default answer.
+class TOdpovedeZostave final : public TRozhranieSprav
+{
+public:
+    TOdpovedeZostave() { NastavSpravy(this); }
+    ~TOdpovedeZostave() override { NastavSpravy(nullptr); }
+
+    TOdpoved Ukaz(const TSprava &sprava) override { return sprava.Predvolena; }
+    QString VyberSubor(const TSuborovyDialog &) override { return {}; }
+    int SpustiOkno(QDialog &okno) override
+    {
+        if (okno.objectName() == QLatin1String("TFormNastaveniaZostavy")) {
+            okno.findChild<QRadioButton *>(QStringLiteral("RadioButtonNahlad"))->setChecked(true);
+            return QDialog::Accepted;
+        }
+        okno.show();
+        QApplication::processEvents();
+        if (qobject_cast<QPrintPreviewDialog *>(&okno))
+            Nahlad << OdKliku.nsecsElapsed() / 1e6;
+        okno.reject();
+        return QDialog::Rejected;
+    }
+
+    QElapsedTimer OdKliku;
+    QList<double> Nahlad;
+};
 
 double Cas(const std::function<void()> &akcia)
 {
@@ -131,22 +159,9 @@ int main(int argc, char *argv[])
 
     // The animals' printout from the click to the preview window on screen.
     klikni("RadioGroupVyberPohlavie", QStringLiteral("0"));
-    QList<double> nahlad;
-    QElapsedTimer odKliku;
-    QTimer odpovede;
-    QObject::connect(&odpovede, &QTimer::timeout, [&] {
-        QWidget *okno = QApplication::activeModalWidget();
-        if (okno && okno->objectName() == QLatin1String("TFormNastaveniaZostavy")) {
-            okno->findChild<QRadioButton *>(QStringLiteral("RadioButtonNahlad"))->setChecked(true);
-            okno->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        } else if (auto *nahladTlace = qobject_cast<QPrintPreviewDialog *>(okno)) {
-            nahlad << odKliku.nsecsElapsed() / 1e6;
-            nahladTlace->reject();
-        }
-    });
-    odpovede.start(1);
+    TOdpovedeZostave odpovede;
     for (int i = 0; i < 3; ++i) {
-        odKliku.start();
+        odpovede.OdKliku.start();
         static_cast<QPushButton *>(ovladac("BitBtn1"))->click();
     }
 
@@ -170,7 +185,7 @@ int main(int argc, char *argv[])
                 qPrintable(Suhrn(QStringLiteral("one filter changed"), filtre)),
                 qPrintable(Suhrn(QStringLiteral("individual register tab shown, work table rebuilt"), register_)),
                 qPrintable(Suhrn(QStringLiteral("register sort key changed"), triedenie)),
-                qPrintable(Suhrn(QStringLiteral("4000 animals' printout from the click to the preview"), nahlad)));
+                qPrintable(Suhrn(QStringLiteral("4000 animals' printout from the click to the preview"), odpovede.Nahlad)));
     for (int z = 0; z < zmeny.size(); ++z)
         std::printf("  %s\n    %s\n", qPrintable(Suhrn(zmeny[z].first, podlaFiltra[z])),
                     qPrintable(Suhrn(QStringLiteral("the server's own time"), filtreServera[z].Casy)));
